@@ -1,0 +1,28 @@
+#pragma once
+// The scenes in timeline order, with the order their initialisers and
+// release functions run in. A scene that has not been written yet has no
+// functions and draws nothing in its window.
+#include "shell/timeline.h"
+
+struct SceneEntry {
+    const char* name;
+    TimeWindow window;
+    void (*init)();           // may be null (no data to build)
+    void (*render)(float p);  // may be null (scene not in this build)
+    void (*release)();        // may be null
+};
+
+constexpr int SCENE_COUNT = 13;
+extern const SceneEntry scene_table[SCENE_COUNT];
+
+// Indices into scene_table. The initialiser order fixes what the scenes
+// look like: several initialisers continue the random sequences the
+// previous one left.
+constexpr int SCENE_INIT_COUNT = 11;
+extern const int scene_init_order[SCENE_INIT_COUNT];
+extern const int scene_release_order[SCENE_INIT_COUNT];
+
+void init_scenes();     // every initialiser, in scene_init_order
+void release_scenes();  // every release function, in scene_release_order
+// Renders every scene whose window contains t, in timeline order.
+void render_scenes(std::int32_t t);

@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include "toolkit/random.h"
+#include "toolkit/vec3.h"
+
+TEST(RandomUnit, FirstValueFromLoadStateAndZeroFixedPoint) {
+    seed_random(93186752u);
+    const double first = random_unit();
+    EXPECT_EQ(random_state(), 419357728u);
+    EXPECT_NEAR(first, 0.0976393, 1e-7);
+
+    seed_random(0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(random_unit(), 0.0);
+}
+
+TEST(RandomUnit, OddStateUsesBothProductsAndWraps) {
+    seed_random(3u);  // q = 1, r = 1
+    random_unit();
+    EXPECT_EQ(random_state(), 1588635695u - 1117695901u);
+    seed_random(0xFFFFFFFFu);  // large q: the product wraps modulo 2^32
+    random_unit();
+    EXPECT_EQ(random_state(), static_cast<std::uint32_t>(1588635695u - 1117695901u * 0x7FFFFFFFu));
+}
+
+TEST(RandomUnit, SphereUsesTwoDrawsAndKeepsRadius) {
+    seed_random(12345u);
+    const Vec3 a = random_on_sphere(5.0f);
+    const Vec3 b = random_on_sphere(5.0f);
+    EXPECT_NEAR(a.length(), 5.0f, 1e-5);
+    EXPECT_NEAR(b.length(), 5.0f, 1e-5);
+    seed_random(12345u);
+    for (int i = 0; i < 4; ++i) random_unit();
+    const std::uint32_t after_four = random_state();
+    seed_random(12345u);
+    random_on_sphere(5.0f);
+    random_on_sphere(5.0f);
+    EXPECT_EQ(random_state(), after_four);
+}
+
+TEST(CrtRand, ClassicFormula) {
+    crt_srand(1);
+    // The classic C runtime's first values after srand(1).
+    EXPECT_EQ(crt_rand(), 41);
+    EXPECT_EQ(crt_rand(), 18467);
+    EXPECT_EQ(crt_rand(), 6334);
+    crt_srand(0);
+    EXPECT_EQ(crt_rand(), 38);
+    crt_srand(0xFFFFFFFFu);
+    for (int i = 0; i < 1000; ++i) {
+        const int v = crt_rand();
+        ASSERT_GE(v, 0);
+        ASSERT_LE(v, CRT_RAND_MAX);
+    }
+}
