@@ -1,0 +1,27 @@
+#pragma once
+// The drawing side of the run sequence, shared by the show's window and the
+// capture tool: start-up resources, the waiting frame, one show frame, and
+// the release at the end. Everything here runs on the thread that owns the
+// current GL context; buffer swaps are the caller's.
+#include <cstdint>
+
+// What the debug overlay prints besides the show time.
+struct OverlayInfo {
+    bool visible = false;
+    bool music = false;  // with music off only the "aika" line is drawn
+    int order = 0;
+    int row = 0;
+};
+
+// Start-up steps after the window (and the music) exist: textures, fonts,
+// clear colour. width is the picture width the bitmap font scales with.
+void show_create_resources(int width, int height);
+// The "please wait..." frame, drawn but not swapped.
+void show_draw_waiting_frame(int width, int height);
+// Every scene initialiser, in the show's fixed order.
+void show_init_scenes();
+// One frame of the show at time t: per-frame GL state, projection, the
+// scenes whose windows contain t, the overlay.
+void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay);
+// Scene release functions, textures, fonts, in the show's fixed order.
+void show_release();
