@@ -1,0 +1,19 @@
+// Modulators shared by the first and the later ticks: vibrato, tremolo,
+// tremor, the instrument's auto-vibrato and the tone-portamento step.
+#pragma once
+
+struct ChannelState;
+struct XmInstrument;
+
+// period_offset from the vibrato position (the position does not move).
+void vibrato(ChannelState& channel);
+// The vibrato position moves by vibrato_speed, staying in -32..31.
+void advance_vibrato_position(ChannelState& channel);
+// volume_offset from the tremolo position, then the position moves.
+void tremolo(ChannelState& channel);
+// Mutes the channel during the off part of its Txy cycle.
+void tremor(ChannelState& channel);
+// Adds the instrument's auto-vibrato to period_offset.
+void auto_vibrato(ChannelState& channel, const XmInstrument& instrument);
+// Moves period toward porta_target by porta_speed * 4.
+void tone_porta_step(ChannelState& channel);

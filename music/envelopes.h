@@ -1,0 +1,17 @@
+// Volume and panning envelopes: one tick of stepping, and Lxx positioning.
+#pragma once
+
+#include <cstdint>
+
+struct ChannelState;
+struct EnvelopeState;
+struct EnvelopePoint;
+
+// One tick of one envelope; request is the update_flags bit to raise.
+void envelope_step(ChannelState& channel, EnvelopeState& envelope, const EnvelopePoint* points,
+                   int point_count, uint8_t type, uint8_t sustain, uint8_t loop_start,
+                   uint8_t loop_end, uint8_t request);
+
+// Moves an envelope to tick position (Lxx).
+void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count,
+                           int32_t position);

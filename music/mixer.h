@@ -1,0 +1,56 @@
+// The software mixer: 64 voices (0..31 for the song channels, 32..63 their
+// twins), interpolating mix into float stereo frames, conversion to 16 bits.
+#pragma once
+
+#include <cstdint>
+
+struct XmSample;
+struct XmSong;
+struct ChannelState;
+
+constexpr int mixer_voice_count = 64;
+constexpr int twin_voice_offset = 32;
+
+// MixVoice::direction
+constexpr int32_t direction_forward = 1;
+constexpr int32_t direction_backward = 2;
+
+struct MixVoice {
+    int32_t index;    // own table position 0..63
+    int32_t volume;   // 0..127 from the last volume update
+    int32_t panning;  // 0 left .. 255 right
+    uint32_t start_offset;    // frame the next trigger starts at (9xx)
+    const XmSample* sample;   // none = idle
+    int32_t left_target, right_target;  // wanted levels 0..127
+    uint32_t position;           // integer frame
+    uint32_t position_fraction;  // units of 2^-32
+    uint32_t step_integer, step_fraction;  // 32.32 frames per output frame
+    int32_t direction;  // direction_forward or direction_backward
+    int32_t last_left_target, last_right_target;  // targets of the running ramp
+    int32_t left_level, right_level;  // current levels * 256
+    float left_increment, right_increment;  // per-frame gain change in a ramp
+    int32_t ramp_frames_left;  // 0 = no ramp
+};
+
+// The process-wide voice table.
+extern MixVoice voice_table[mixer_voice_count];
+
+// Output frames per second; voice steps and tick lengths come from it.
+extern int32_t output_rate;
+// Length of a volume ramp in frames (128 at 44100 Hz) and its reciprocal.
+extern int32_t ramp_length;
+extern float ramp_length_reciprocal;
+
+// Stores the output rate with its ramp length and reciprocal.
+void set_output_rate(int32_t rate);
+// Zeroes the voice table; each voice gets its index and the forward direction.
+void reset_voice_table();
+
+// Turns the channel's update requests into voice parameters.
+void update_voice(ChannelState& channel, const XmSample& sample, const XmSong& song);
+
+// Adds frames of all voices into interleaved float stereo at destination.
+void mix_voices(float* destination, int32_t frames);
+
+// Float stereo to 16-bit stereo: nearest integer (ties to even), clipped.
+void convert_block(int16_t* destination, const float* source, int32_t frames);
