@@ -1,0 +1,84 @@
+#pragma once
+// The module stream: the loader reads the song through five installed stream
+// operations (open, close, read, seek, tell) and never touches where the
+// bytes live. Three sets of operations exist: the song linked into the
+// program (resource type "XM", id 101), a block of memory, and a file.
+#include <cstddef>
+#include <cstdint>
+
+using StreamOpenFn = void* (*)(const char* name);
+using StreamCloseFn = void (*)(void* handle);
+using StreamReadFn = std::int32_t (*)(void* destination, std::int32_t count, void* handle);
+using StreamSeekFn = void (*)(void* handle, std::int32_t offset, std::uint8_t origin);
+using StreamTellFn = std::int32_t (*)(void* handle);
+
+// Seek origins.
+constexpr std::uint8_t seek_start = 0;
+constexpr std::uint8_t seek_current = 1;
+constexpr std::uint8_t seek_end = 2;
+
+struct StreamCallbacks {
+    StreamOpenFn open = nullptr;
+    StreamCloseFn close = nullptr;
+    StreamReadFn read = nullptr;
+    StreamSeekFn seek = nullptr;
+    StreamTellFn tell = nullptr;
+};
+
+// Installs all five operations, or clears all five when any is missing.
+void set_stream_callbacks(StreamOpenFn open, StreamCloseFn close, StreamReadFn read, StreamSeekFn seek,
+                          StreamTellFn tell);
+bool stream_callbacks_installed();
+
+// The loader's view of one open stream.
+struct ModuleStream {
+    void* handle = nullptr;
+    // Set when a checked read (stream_read_exact and the readers below) found
+    // fewer bytes than it asked for; the missing bytes were read as zeros.
+    bool short_read = false;
+};
+
+// None when no operations are installed or the installed open fails.
+ModuleStream* stream_open(const char* name);
+void stream_close(ModuleStream* stream);
+std::int32_t stream_read(void* destination, std::int32_t count, ModuleStream* stream);  // 0 on none
+void stream_seek(ModuleStream* stream, std::int32_t offset, std::uint8_t origin);      // nothing on none
+std::int32_t stream_tell(ModuleStream* stream);                                         // 0 on none
+
+// Checked reads: the destination is zeroed first, so bytes past the end read
+// as 0, and a shortfall sets stream->short_read. False on a shortfall.
+bool stream_read_exact(void* destination, std::int32_t count, ModuleStream* stream);
+std::uint8_t stream_read_u8(ModuleStream* stream);
+std::uint16_t stream_read_u16(ModuleStream* stream);  // little-endian
+std::uint32_t stream_read_u32(ModuleStream* stream);  // little-endian
+
+// One open view of a block of bytes: the record behind the resource and
+// memory streams.
+struct ResourceStream {
+    std::int32_t size = 0;
+    std::int32_t position = 0;  // 0 <= position <= size after every seek
+    const unsigned char* data = nullptr;
+};
+
+// The song linked into the program: resource (type_name, 101). A missing
+// resource still opens, as an empty stream. Defined in stream_resource.cpp,
+// which needs nolv_resources at link time.
+void* resource_open(const char* type_name);
+void resource_close(void* stream);
+std::int32_t resource_read(void* destination, std::int32_t count, void* stream);
+void resource_seek(void* stream, std::int32_t offset, std::uint8_t origin);
+std::int32_t resource_tell(void* stream);
+void install_resource_stream();
+
+// A block of memory owned by the caller, which must outlive every stream
+// opened on it. The open ignores its name; close/read/seek/tell are the
+// resource ones.
+void set_memory_module(const void* data, std::size_t size);
+void* memory_open(const char* name);
+void install_memory_stream(const void* data, std::size_t size);
+
+// A file: the open reads the whole file named by name into a buffer of the
+// stream's own (none when it cannot be read or is 2 GiB or larger).
+void* file_open(const char* path);
+void file_close(void* stream);
+void install_file_stream();

@@ -1,0 +1,107 @@
+// The byte-block stream operations (shared by the resource, memory and file
+// sets) and the stream layer the loader reads through.
+#include "music/stream.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+const std::array<std::uint8_t, 10> bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+
+class MemoryStreamTest : public ::testing::Test {
+protected:
+    void SetUp() override { install_memory_stream(bytes.data(), bytes.size()); }
+    void TearDown() override { set_stream_callbacks(nullptr, nullptr, nullptr, nullptr, nullptr); }
+};
+
+TEST_F(MemoryStreamTest, ReadPastTheEndReturnsTheRemainderThenNothing) {
+    ModuleStream* s = stream_open("song");
+    ASSERT_NE(s, nullptr);
+    stream_seek(s, 7, seek_start);
+    std::array<std::uint8_t, 8> out{};
+    out.fill(0xEE);
+    EXPECT_EQ(stream_read(out.data(), 8, s), 3);
+    EXPECT_EQ(out[0], 8);
+    EXPECT_EQ(out[2], 10);
+    EXPECT_EQ(out[3], 0xEE);  // untouched
+    EXPECT_EQ(stream_read(out.data(), 8, s), 0);
+    EXPECT_EQ(stream_tell(s), 10);
+    stream_close(s);
+}
+
+struct SeekCase {
+    std::int32_t start;
+    std::int32_t offset;
+    std::uint8_t origin;
+    std::int32_t expected;
+};
+
+TEST_F(MemoryStreamTest, SeekMovesAndClampsThePosition) {
+    const SeekCase cases[] = {
+        {0, 4, seek_start, 4},     {4, 3, seek_current, 7},  {4, -2, seek_current, 2},
+        {0, 0, seek_end, 10},      {0, 10, seek_end, 10},    {0, -3, seek_end, 7},
+        {5, 99, seek_start, 10},   {5, 2, 3, 5},             {5, 2, 255, 5},
+        // Before the start is held at the start so no read goes in front of the data.
+        {5, -20, seek_current, 0}, {5, -1, seek_start, 0},
+    };
+    for (const SeekCase& c : cases) {
+        ModuleStream* s = stream_open("song");
+        stream_seek(s, c.start, seek_start);
+        stream_seek(s, c.offset, c.origin);
+        EXPECT_EQ(stream_tell(s), c.expected) << "start " << c.start << " offset " << c.offset
+                                              << " origin " << int(c.origin);
+        stream_close(s);
+    }
+}
+
+TEST_F(MemoryStreamTest, CheckedReadersZeroFillAndFlagAShortfall) {
+    ModuleStream* s = stream_open("song");
+    stream_seek(s, 8, seek_start);
+    EXPECT_EQ(stream_read_u16(s), 0x0A09);
+    EXPECT_FALSE(s->short_read);
+    stream_seek(s, 8, seek_start);
+    EXPECT_EQ(stream_read_u32(s), 0x00000A09u);
+    EXPECT_TRUE(s->short_read);
+    EXPECT_EQ(stream_read_u8(s), 0);
+    stream_close(s);
+}
+
+TEST_F(MemoryStreamTest, ReadersAreLittleEndian) {
+    ModuleStream* s = stream_open("song");
+    EXPECT_EQ(stream_read_u8(s), 1);
+    EXPECT_EQ(stream_read_u16(s), 0x0302);
+    EXPECT_EQ(stream_read_u32(s), 0x07060504u);
+    EXPECT_FALSE(s->short_read);
+    stream_close(s);
+}
+
+TEST(StreamLayerTest, NoneStreamDoesNothing) {
+    std::uint8_t out = 0x55;
+    EXPECT_EQ(stream_read(&out, 1, nullptr), 0);
+    EXPECT_EQ(out, 0x55);
+    stream_seek(nullptr, 5, seek_start);
+    EXPECT_EQ(stream_tell(nullptr), 0);
+    stream_close(nullptr);
+}
+
+TEST(StreamLayerTest, MissingOperationClearsAllFive) {
+    install_memory_stream(bytes.data(), bytes.size());
+    EXPECT_TRUE(stream_callbacks_installed());
+    set_stream_callbacks(memory_open, resource_close, resource_read, resource_seek, nullptr);
+    EXPECT_FALSE(stream_callbacks_installed());
+    EXPECT_EQ(stream_open("song"), nullptr);
+}
+
+void* failing_open(const char*) { return nullptr; }
+
+TEST(StreamLayerTest, FailedOpenGivesNone) {
+    set_stream_callbacks(failing_open, resource_close, resource_read, resource_seek, resource_tell);
+    EXPECT_EQ(stream_open("song"), nullptr);
+    set_stream_callbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
