@@ -1,0 +1,161 @@
+#include "scenes/aggregate.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+#include <cstdint>
+
+#include "toolkit/cursor_list.h"
+#include "toolkit/ramps.h"
+#include "toolkit/random.h"
+
+namespace {
+CursorList<AggregatePoints>* aggregate_list = nullptr;
+
+// The occupancy grid plus, for every voxel, how many of its 26 neighbours
+// are occupied, so the walkers' neighbour test is a single read.
+class AggregateGrid {
+public:
+    static constexpr int N = AGGREGATE_BOX;
+
+    AggregateGrid() : occupied_(N * N * N, 0), occupied_neighbours_(N * N * N, 0) {}
+
+    static int index(int i, int j, int k) { return (i * N + j) * N + k; }
+
+    bool touches_occupied(int i, int j, int k) const { return occupied_neighbours_[index(i, j, k)] != 0; }
+
+    void occupy(int i, int j, int k) {
+        std::uint8_t& cell = occupied_[index(i, j, k)];
+        if (cell) return;  // counted once, however often a walker rests here
+        cell = 1;
+        for (int di = -1; di <= 1; ++di)
+            for (int dj = -1; dj <= 1; ++dj)
+                for (int dk = -1; dk <= 1; ++dk) {
+                    const int ni = i + di, nj = j + dj, nk = k + dk;
+                    if ((di | dj | dk) == 0 || !in_box(ni) || !in_box(nj) || !in_box(nk)) continue;
+                    ++occupied_neighbours_[index(ni, nj, nk)];
+                }
+    }
+
+private:
+    static bool in_box(int v) { return v >= 0 && v < N; }
+
+    std::vector<std::uint8_t> occupied_;
+    std::vector<std::uint8_t> occupied_neighbours_;
+};
+
+bool inside(int v) { return v >= 1 && v <= AGGREGATE_BOX - 2; }
+
+struct Voxel {
+    int i, j, k;
+};
+
+// One walker: from a random start until it touches the aggregate or leaves
+// the inner region. *from is the voxel it occupied one step before resting.
+Voxel walk_to_rest(const AggregateGrid& grid, Voxel* from) {
+    Voxel v;
+    v.i = crt_rand() % AGGREGATE_BOX;
+    v.j = crt_rand() % AGGREGATE_BOX;
+    v.k = crt_rand() % AGGREGATE_BOX;
+    *from = v;
+    while (inside(v.i) && inside(v.j) && inside(v.k)) {
+        if (grid.touches_occupied(v.i, v.j, v.k)) break;
+        *from = v;
+        switch (crt_rand() % 6) {
+        case 0: ++v.i; break;
+        case 1: --v.i; break;
+        case 2: ++v.j; break;
+        case 3: --v.j; break;
+        case 4: ++v.k; break;
+        default: --v.k; break;
+        }
+    }
+    return v;
+}
+
+void record_entry(AggregatePoints& points, int e, Voxel rest, Voxel from) {
+    const Vec3 offset = random_on_sphere(0);  // zero, but two draws
+    const int c = AGGREGATE_BOX / 2;
+    points.rest_points[e] = Vec3(float(rest.i - c), float(rest.j - c), float(rest.k - c)) + offset;
+    points.from_points[e] = Vec3(float(from.i - c), float(from.j - c), float(from.k - c));
+    const float corner = Vec3(50, 50, 50).length();
+    const float d = points.from_points[e].length();
+    const float w = static_cast<float>(std::pow((double(corner) - d) / corner, 2));
+    points.weights[e] = w;
+    points.colours[e] = lerp(Vec3(0, 0, 0), Vec3(1, 0, 0), w);
+}
+
+void set_aggregate_fog(float p) {
+    const GLfloat white[4] = {1, 1, 1, 1};
+    glFogi(GL_FOG_MODE, GL_LINEAR);
+    glFogfv(GL_FOG_COLOR, white);
+    glFogf(GL_FOG_DENSITY, static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4));
+    glHint(GL_FOG_HINT, GL_DONT_CARE);
+    glFogf(GL_FOG_START, 90);
+    glFogf(GL_FOG_END, 100);
+    glEnable(GL_FOG);
+}
+}  // namespace
+
+void grow_aggregate(AggregatePoints& points) {
+    AggregateGrid grid;
+    const int c = AGGREGATE_BOX / 2;
+    grid.occupy(c, c, c);
+    for (int e = 0; e < points.entry_count; ++e) {
+        Voxel from;
+        const Voxel rest = walk_to_rest(grid, &from);
+        grid.occupy(rest.i, rest.j, rest.k);
+        record_entry(points, e, rest, from);
+    }
+}
+
+void init_aggregate() {
+    aggregate_list = new CursorList<AggregatePoints>();
+    crt_srand(6501);
+    seed_random(16981);
+    AggregatePoints* points = new AggregatePoints(AGGREGATE_ENTRY_COUNT);
+    grow_aggregate(*points);
+    aggregate_list->append(points);
+}
+
+void draw_aggregate(const AggregatePoints& points, float p, float fade) {
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glPointSize(5);
+    const int n = static_cast<int>(double(points.entry_count) * p);
+    glBegin(GL_POINTS);
+    for (int e = 0; e < n; ++e) {
+        const Vec3& colour = points.colours[e];
+        glColor4f(colour.x, colour.y, colour.z, static_cast<float>(double(fade) * points.weights[e]));
+        glVertex3fv(&points.rest_points[e].x);
+        glVertex3fv(&points.from_points[e].x);
+    }
+    glEnd();
+}
+
+void render_aggregate(float p) {
+    const float fade = sine_hump(p, 0, 1, 6);
+    glLoadIdentity();
+    gluLookAt(0, 40, -100.0 - 20.0 * std::sin(double(6.283184f) * p), 0, 0, 0, 0, 1, 0);
+    glRotatef(static_cast<float>(130.0 * p), 0, 1, 0.2f);
+    glDisable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    aggregate_list->rewind();
+    const AggregatePoints& points = aggregate_list->current();
+    set_aggregate_fog(p);
+    draw_aggregate(points, p, fade);
+    glDisable(GL_FOG);
+}
+
+void release_aggregate() {
+    delete aggregate_list;  // clears the list, freeing the points object
+    aggregate_list = nullptr;
+}
+
+const AggregatePoints* aggregate_points() {
+    if (!aggregate_list || !aggregate_list->rewind()) return nullptr;
+    return &aggregate_list->current();
+}

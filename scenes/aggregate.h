@@ -1,0 +1,34 @@
+#pragma once
+// A diffusion-limited aggregate grown at start-up by random walkers in a
+// voxel box, shown growing in the order its particles came to rest.
+#include <vector>
+
+#include "toolkit/vec3.h"
+
+constexpr int AGGREGATE_ENTRY_COUNT = 25000;
+constexpr int AGGREGATE_BOX = 100;  // voxels per side, indices 0..99
+
+// One entry per walker, in the order the walkers came to rest.
+struct AggregatePoints {
+    explicit AggregatePoints(int count)
+        : entry_count(count), rest_points(count), from_points(count), colours(count), weights(count) {}
+
+    int entry_count;
+    std::vector<Vec3> rest_points;  // rest voxel minus (50, 50, 50)
+    std::vector<Vec3> from_points;  // voxel one step before resting, same offset
+    std::vector<Vec3> colours;
+    std::vector<float> weights;  // opacity weight
+};
+
+// Walks points.entry_count walkers (from crt_rand, plus two random_unit draws
+// per walker) from a single seed voxel at the centre and fills every entry.
+void grow_aggregate(AggregatePoints& points);
+
+void init_aggregate();  // reseeds both generators, then grows 25000 walkers
+void render_aggregate(float p);
+void release_aggregate();
+
+// The object the initialiser built, or nullptr before it ran / after release.
+const AggregatePoints* aggregate_points();
+
+void draw_aggregate(const AggregatePoints& points, float p, float fade);

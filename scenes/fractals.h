@@ -1,0 +1,29 @@
+#pragma once
+// Four chaos-game fractals, one per quarter of the scene, each grown afresh
+// every frame. The point generators are plain functions that hand their
+// vertices to a sink, so they run without GL; the drawers feed glVertex.
+
+constexpr int FRACTAL_ITERATIONS = 50000;
+
+// Receives every emitted vertex, in order.
+struct FractalSink {
+    void (*emit)(void* context, double x, double y);
+    void* context;
+};
+
+// Which drawer the renderer uses at progress p: 0 none, 1 similarity,
+// 2 Moebius, 3 inverse Julia, 4 polar.
+int fractal_case(float p);
+
+// The iterations of the four drawers (random draws included), without GL.
+void similarity_fractal_points(float q, FractalSink sink);
+void mobius_fractal_points(float q, FractalSink sink);
+void inverse_julia_points(float q, FractalSink sink);
+void polar_fractal_points(float q, FractalSink sink);
+
+void draw_similarity_fractal(float q);
+void draw_mobius_fractal(float q);
+void draw_inverse_julia(float q);
+void draw_polar_fractal(float q);
+
+void render_fractals(float p);

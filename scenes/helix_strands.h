@@ -1,0 +1,27 @@
+#pragma once
+// Seven hundred coiled strands that grow from their roots in white fog.
+#include <vector>
+
+#include "toolkit/vec3.h"
+
+struct HelixStrand {
+    int point_count = 0;
+    std::vector<Vec3> points;  // path relative to the root, points[0] = origin
+    float grow_start = 0.0f;   // progress at which growth starts
+    float grow_end = 0.0f;     // progress at which growth ends
+    Vec3 root;
+    Vec3 spin_start;  // turns about x, y, z
+    Vec3 spin_end;
+    Vec3 colour;
+};
+
+constexpr int HELIX_STRAND_COUNT = 700;
+constexpr int HELIX_POINT_COUNT = 100;
+
+// Builds the strands from crt_srand(168) and the running random_unit sequence.
+void init_helix_strands();
+void render_helix_strands(float p);
+void release_helix_strands();
+
+// The strand table built by init_helix_strands (empty before and after).
+const std::vector<HelixStrand>& helix_strand_table();
