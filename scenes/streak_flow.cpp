@@ -1,0 +1,98 @@
+#include "scenes/streak_flow.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
+
+#include "toolkit/cursor_list.h"
+#include "toolkit/ramps.h"
+#include "toolkit/spline_path.h"
+#include "toolkit/streak_pass.h"
+
+namespace {
+constexpr int FLOW_PARTICLES = 10000;
+constexpr StreakBirth flow_birth = {false, 0.05f, 6.7f};
+
+CursorList<StreakParticle>* flow_particles = nullptr;
+SplinePath* flow_camera_path = nullptr;
+float flow_previous_progress = 0.0f;
+
+const float flow_camera_keys[12][3] = {
+    {1.1f, 15, -1.3f}, {1.1f, 15, -1.3f}, {1.1f, 15, -1.3f}, {1.1f, 15, -1.3f},
+    {1.1f, 25, -1.3f}, {5.1f, 30, -1.3f}, {9.1f, 30, -1.3f}, {14.1f, 20, -1.3f},
+    {17.1f, 6, -5.3f}, {21.1f, 6, -13.3f}, {19.1f, 8, -15.3f}, {14.1f, 11, -12.3f},
+};
+
+double distance(const Vec3& a, double ax, double ay, double az) {
+    const double dx = a.x - ax, dy = a.y - ay, dz = a.z - az;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+
+// wa * radial + (1 - wa) * (wb * swirl + (1 - wb) * wave), in double.
+Vec3 blend_parts(const Vec3& radial, const Vec3& swirl, const Vec3& wave, double wa, double wb) {
+    auto mix = [&](float r, float s, float w) { return float(wa * r + (1 - wa) * (wb * s + (1 - wb) * w)); };
+    return Vec3(mix(radial.x, swirl.x, wave.x), mix(radial.y, swirl.y, wave.y), mix(radial.z, swirl.z, wave.z));
+}
+}  // namespace
+
+Vec3 streak_flow_velocity(const Vec3& u, float p) {
+    const double x = u.x, y = u.y, z = u.z;
+    const double len = u.length();
+    const Vec3 radial(float(0.1 * len * x), float(0.1 * len * y), float(0.1 * len * z));
+
+    // Two moving foci; the swirl follows their elliptic contours.
+    const Vec3 a(float(7 * std::cos(24.0 * p) + 3 * std::sin(13.5 * p)), float(7 * std::cos(56.0 * p + 0.2)),
+                 float(7 * std::cos(15.0 * p)));
+    const Vec3 b(float(5 * std::cos(17.0 * p)), float(19 * std::cos(26.0 * p)), float(7 * std::cos(11.0 * p)));
+    const float beta = float(std::sin(0.4 * p * (distance(u, a.x, a.y, a.z) + distance(u, b.x, b.y, b.z))));
+    const Vec3 swirl(float(std::cos(double(beta))), 0.0f, float(std::sin(double(beta))));
+
+    const float ten_p = 10.0f * p;
+    const Vec3 wave(float(std::sin(0.51 * z + 0.6 * ten_p + 0.42 * x)), 0.0f,
+                    float(std::sin(1.335 * 0.3 * x + 9.4 * p)));
+
+    const float wa = float(std::fmin(1.0, 3.0 * (1.0 - linear_ramp(p, 0.0f, 0.6f))));
+    const float wb = float((1.0 - linear_ramp(p, 0.8f, 1.0f)) * (std::sin(24.0 * p) + 1.0) * 0.5);
+    return blend_parts(radial, swirl, wave, wa, wb);
+}
+
+void init_streak_flow() {
+    flow_particles = new CursorList<StreakParticle>;
+    for (int i = 0; i < FLOW_PARTICLES; ++i)
+        flow_particles->append(new StreakParticle(flow_birth.volume, flow_birth.base_life, flow_birth.extent));
+    flow_camera_path = new SplinePath;
+    for (const auto& key : flow_camera_keys) flow_camera_path->add_point(Vec3(key[0], key[1], key[2]));
+}
+
+void render_streak_flow(float p) {
+    const float fade = sine_hump(p, 0, 1, 6);
+    const float delta = p - flow_previous_progress;
+    flow_previous_progress = p;
+
+    glLoadIdentity();
+    const Vec3 eye = flow_camera_path->evaluate(p);
+    gluLookAt(eye.x, eye.y, eye.z, 0, 0, 0, 0, 1, 0);
+    glDisable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glLineWidth(3);
+    glBegin(GL_LINES);
+    const float dt = 1.5f * delta;
+    run_streak_pass(*flow_particles, dt, 6.7f, fade, flow_birth,
+                    [p](const Vec3& position) { return streak_flow_velocity(position, p) * 40.0f; });
+    glEnd();
+}
+
+void release_streak_flow() {
+    if (flow_particles) flow_particles->clear();
+    delete flow_particles;
+    flow_particles = nullptr;
+    delete flow_camera_path;
+    flow_camera_path = nullptr;
+}
+
+int streak_flow_particle_count() { return flow_particles ? flow_particles->count() : 0; }
+
+Vec3 streak_flow_camera(float p) { return flow_camera_path->evaluate(p); }

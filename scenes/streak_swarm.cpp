@@ -1,0 +1,82 @@
+#include "scenes/streak_swarm.h"
+
+#include <GL/gl.h>
+
+#include <cmath>
+
+#include "toolkit/cursor_list.h"
+#include "toolkit/ramps.h"
+#include "toolkit/streak_pass.h"
+
+namespace {
+constexpr int SWARM_PARTICLES = 8000;
+constexpr StreakBirth swarm_birth = {true, 0.05f, 10.0f};
+
+CursorList<StreakParticle>* swarm_particles = nullptr;
+float swarm_previous_progress = 0.0f;
+
+double distance(const Vec3& a, const Vec3& b) {
+    const double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
+    return std::sqrt(dx * dx + dy * dy + dz * dz);
+}
+}  // namespace
+
+Vec3 streak_swarm_velocity(const Vec3& u, float p) {
+    const double x = u.x, y = u.y, z = u.z;
+    const double len = u.length();
+    const Vec3 radial(float(0.05 * len * x), float(0.05 * len * y), float(0.05 * len * z));
+
+    const Vec3 a(float(7 * std::cos(24.0 * p) + 3 * std::sin(13.5 * p)), float(7 * std::cos(56.0 * p + 0.2)),
+                 float(7 * std::cos(15.0 * p)));
+    const Vec3 b(float(5 * std::cos(17.0 * p)), float(19 * std::cos(26.0 * p)), float(7 * std::cos(11.0 * p)));
+    const double beta = float(std::sin(double(p) * (distance(u, a) + distance(u, b))));
+    const Vec3 swirl(float(5 * std::cos(beta)), float(5 * std::sin(beta) * std::sin(beta / 2)),
+                     float(5 * std::sin(beta) * std::cos(beta / 2)));
+
+    const double fifty_p = float(50.0f * p);
+    const Vec3 wave(float(2 * std::sin(0.6 * fifty_p + 0.7 * x + 0.35 * y + 0.85 * z)),
+                    float(2 * std::sin(0.8 * fifty_p + 0.35 * y)),
+                    float(2 * std::sin(0.8 * x + 0.6675 * z + 47.0 * p)));
+
+    const double k = linear_ramp(p, 0.0f, 0.25f);
+    const double m = float((std::cos(19.0 * p) + 1) * 0.5);
+    auto mix = [&](float r, float s, float w) { return float((1 - k) * r + k * (m * s + (1 - m) * w)); };
+    return Vec3(mix(radial.x, swirl.x, wave.x), mix(radial.y, swirl.y, wave.y), mix(radial.z, swirl.z, wave.z));
+}
+
+void init_streak_swarm() {
+    swarm_particles = new CursorList<StreakParticle>;
+    for (int i = 0; i < SWARM_PARTICLES; ++i)
+        swarm_particles->append(new StreakParticle(swarm_birth.volume, swarm_birth.base_life, swarm_birth.extent));
+}
+
+void render_streak_swarm(float p) {
+    const float fade = sine_hump(p, 0, 1, 3);
+    const float delta = p - swarm_previous_progress;
+    swarm_previous_progress = p;
+
+    glLoadIdentity();
+    glTranslatef(0, 0, -45);
+    glRotatef(360 * p, 0.2f, 0.9f, 0.4f);
+    glDisable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+    glPushMatrix();
+    glLineWidth(3);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glBegin(GL_LINES);
+    run_streak_pass(*swarm_particles, delta, 10.0f, fade, swarm_birth,
+                    [p](const Vec3& position) { return streak_swarm_velocity(position, p) * 25.0f; });
+    glEnd();
+    glPopMatrix();
+}
+
+void release_streak_swarm() {
+    if (swarm_particles) swarm_particles->clear();
+    delete swarm_particles;
+    swarm_particles = nullptr;
+}
+
+int streak_swarm_particle_count() { return swarm_particles ? swarm_particles->count() : 0; }

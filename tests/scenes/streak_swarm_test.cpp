@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "scenes/streak_swarm.h"
+#include "show_frames.h"
+#include "toolkit/random.h"
+
+// Radial outflow at the start; from a quarter of the window on, only the
+// bounded swirl (length 5) and wave (each component within 2) parts remain.
+TEST(StreakSwarmVelocity, RadialPartGoneAfterAQuarter) {
+    const Vec3 far(60, -80, 45);
+    const Vec3 start = streak_swarm_velocity(Vec3(3, 0, 4), 0.0f);
+    EXPECT_FLOAT_EQ(start.x, 0.75f);
+    EXPECT_FLOAT_EQ(start.z, 1.0f);
+    EXPECT_GT(streak_swarm_velocity(far, 0.2f).length(), 50.0f);
+    for (float p : {0.25f, 0.4f, 0.8f, 1.0f})
+        EXPECT_LE(streak_swarm_velocity(far, p).length(), 5.0f + 3.4642f) << p;
+}
+
+class StreakSwarmScene : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(gl.create(160, 120, &error)) << error;
+        prepare_show(gl);
+    }
+    void TearDown() override { release_streak_swarm(); }
+    OffscreenGL gl;
+};
+
+TEST_F(StreakSwarmScene, InitialiserDrawCount) {
+    seed_random(31337);
+    for (int i = 0; i < 32000; ++i) random_unit();
+    const std::uint32_t expected = random_state();
+    seed_random(31337);
+    init_streak_swarm();
+    EXPECT_EQ(random_state(), expected);
+    EXPECT_EQ(streak_swarm_particle_count(), 8000);
+}
+
+TEST_F(StreakSwarmScene, RedStreaksInTheMiddleWhiteAtTheEnds) {
+    seed_random(5);
+    init_streak_swarm();
+    EXPECT_TRUE(all_white(draw_show_frame_pixels(gl, 225000)));
+    PixelCount middle;
+    for (int t = 234000; t <= 234100; t += 17) middle = count_pixels(draw_show_frame_pixels(gl, t));
+    EXPECT_GT(middle.red, 200);
+    EXPECT_EQ(middle.dark, 0);
+    EXPECT_TRUE(all_white(draw_show_frame_pixels(gl, 244000)));
+    EXPECT_EQ(streak_swarm_particle_count(), 8000);
+}
