@@ -14,7 +14,7 @@ float spread(double r, float extent) { return static_cast<float>((2.0 * r - 1.0)
 
 StreakParticle::StreakParticle(bool volume, float base_life, float extent) {
     const double r = random_unit();
-    life = initial_life = static_cast<float>(0.3 * r + 0.7 * base_life);
+    life = initial_life = static_cast<float>(0.3f * r + 0.7f * double(base_life));
     // The first draw gives z, the next y (volume only), the last x.
     if (volume) {
         const double r1 = random_unit();

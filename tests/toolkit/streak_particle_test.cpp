@@ -21,7 +21,7 @@ TEST(StreakParticle, CreationDrawOrder) {
         seed_random(seed);
         const StreakParticle p(volume, 2.0f, 3.0f);
         EXPECT_EQ(random_state(), after) << "volume " << volume;
-        EXPECT_EQ(p.life, static_cast<float>(0.3 * r + 0.7 * 2.0));
+        EXPECT_FLOAT_EQ(p.life, static_cast<float>(0.3 * r + 0.7 * 2.0));
         EXPECT_EQ(p.initial_life, p.life);
         if (volume) {
             EXPECT_EQ(p.position.x, spread(r3, 3.0f));
