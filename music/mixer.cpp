@@ -1,0 +1,233 @@
+// mix_voices and convert_block: the hot loop of the player.
+//
+// A voice is rendered in segments. Each segment ends at the next loop
+// boundary, at the end of a volume ramp or at the end of the request, all
+// worked out before the segment starts, so the per-frame loops below carry no
+// boundary, ramp, loop-type or bit-depth tests.
+#include "music/mixer.h"
+
+#include <cmath>
+
+#include "music/xm_song.h"
+
+namespace {
+
+constexpr double fraction_scale = 1.0 / 2147483648.0;  // 2^-31
+constexpr int64_t one_frame = int64_t{1} << 32;
+
+// One interpolated sample value at a 32.32 position.
+inline double sample_at(const int16_t* data, uint64_t position)
+{
+    const uint32_t i = static_cast<uint32_t>(position >> 32);
+    const double t = static_cast<double>(static_cast<uint32_t>(position) >> 1) * fraction_scale;
+    const double a = data[i];
+    return a + t * (static_cast<double>(data[i + 1]) - a);
+}
+
+inline void add_frame(float* out, double s, double left_gain, double right_gain)
+{
+    out[0] = static_cast<float>(out[0] + s * left_gain);
+    out[1] = static_cast<float>(out[1] + s * right_gain);
+}
+
+// Constant gains: frames in pairs. step is negative when moving backward.
+uint64_t mix_constant(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
+                      float left_gain, float right_gain)
+{
+    const double gl = left_gain;
+    const double gr = right_gain;
+    const uint64_t delta = static_cast<uint64_t>(step);
+    int32_t n = count;
+    for (; n >= 2; n -= 2, out += 4) {
+        const double s0 = sample_at(data, position);
+        const double s1 = sample_at(data, position + delta);
+        position += 2 * delta;
+        add_frame(out, s0, gl, gr);
+        add_frame(out + 2, s1, gl, gr);
+    }
+    if (n != 0) {
+        add_frame(out, sample_at(data, position), gl, gr);
+        position += delta;
+    }
+    return position;
+}
+
+// Ramped gains, growing by the increments after every frame.
+uint64_t mix_ramp(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
+                  double& left_gain, double& right_gain, float left_increment, float right_increment)
+{
+    const uint64_t delta = static_cast<uint64_t>(step);
+    double gl = left_gain;
+    double gr = right_gain;
+    for (int32_t n = 0; n < count; ++n, out += 2) {
+        add_frame(out, sample_at(data, position), gl, gr);
+        position += delta;
+        gl += left_increment;
+        gr += right_increment;
+    }
+    left_gain = gl;
+    right_gain = gr;
+    return position;
+}
+
+// Frames until the voice reaches its next loop boundary (0 when it is on or
+// past it), or -1 when the boundary is out of reach.
+//
+// The count is the exact ceiling of distance / step in 64 bits. A division
+// with both values cut to 24 fractional bits can stop a segment up to 2^-24
+// frames short of the boundary when the step is a multiple of 2^-24; the
+// voice would then never cross it and the segment loop would not end.
+int64_t frames_to_boundary(const MixVoice& voice, int64_t position, int64_t step)
+{
+    const XmSample& sample = *voice.sample;
+    const int64_t distance = voice.direction == direction_backward
+                                 ? position - (static_cast<int64_t>(sample.loop_start) << 32)
+                                 : (static_cast<int64_t>(sample.loop_end()) << 32) - position;
+    if (distance <= 0) return 0;
+    if ((distance >> 32) >= (int64_t{1} << 24)) return -1;
+    const int64_t magnitude = step < 0 ? -step : step;
+    if (magnitude == 0) return -1;  // a voice that never got a frequency stands still
+    return (distance + magnitude - 1) / magnitude;
+}
+
+// Ping-pong reflection at the end just crossed, repeated at alternate ends
+// until the position lies inside the loop.
+int64_t reflect_pingpong(MixVoice& voice, int64_t position)
+{
+    const XmSample& sample = *voice.sample;
+    const int64_t start = static_cast<int64_t>(sample.loop_start) << 32;
+    const int64_t end = static_cast<int64_t>(sample.loop_end()) << 32;
+    if (voice.direction == direction_forward) {
+        position = 2 * end - position - 1;
+        voice.direction = direction_backward;
+    } else {
+        position = 2 * start - position - 1;
+        voice.direction = direction_forward;
+    }
+    // Landing exactly on the loop start reflects to just below it; reflecting
+    // once more keeps a loop that starts at frame 0 from reading before the data.
+    while (position < start || position >= end) {
+        if (position >= end) {
+            position = 2 * end - position - 1;
+            voice.direction = direction_backward;
+        } else {
+            position = 2 * start - position - 1;
+            voice.direction = direction_forward;
+        }
+    }
+    return position;
+}
+
+// Loop handling at a boundary; false when the voice went idle.
+bool cross_boundary(MixVoice& voice, int64_t& position)
+{
+    const XmSample& sample = *voice.sample;
+    if (sample.loop_type == loop_forward && sample.loop_length != 0) {
+        const int64_t end = static_cast<int64_t>(sample.loop_end()) << 32;
+        const int64_t length = static_cast<int64_t>(sample.loop_length) << 32;
+        while (position >= end) position -= length;
+        return true;
+    }
+    if (sample.loop_type == loop_pingpong && sample.loop_length != 0) {
+        position = reflect_pingpong(voice, position);
+        return true;
+    }
+    voice.sample = nullptr;
+    position = 0;
+    return false;
+}
+
+// Starts a new ramp when the targets changed; true while a ramp runs.
+bool prepare_ramp(MixVoice& voice)
+{
+    if (voice.ramp_frames_left != 0 && voice.left_target == voice.last_left_target &&
+        voice.right_target == voice.last_right_target)
+        return true;
+    voice.last_left_target = voice.left_target;
+    voice.last_right_target = voice.right_target;
+    const int32_t left_difference = voice.left_target - (voice.left_level >> 8);
+    const int32_t right_difference = voice.right_target - (voice.right_level >> 8);
+    if (left_difference == 0 && right_difference == 0) {
+        voice.ramp_frames_left = 0;
+        return false;
+    }
+    constexpr float inverse_255 = 1.0f / 255.0f;
+    voice.left_increment =
+        left_difference != 0 ? static_cast<float>(left_difference) * inverse_255 * ramp_length_reciprocal : 0.0f;
+    voice.right_increment =
+        right_difference != 0 ? static_cast<float>(right_difference) * inverse_255 * ramp_length_reciprocal : 0.0f;
+    voice.ramp_frames_left = ramp_length;
+    return true;
+}
+
+// Mixes one segment of count frames and returns the new position.
+int64_t mix_segment(MixVoice& voice, float* out, int64_t position, int64_t step, int32_t count, bool ramping)
+{
+    const int16_t* data = voice.sample->data;
+    if (ramping) {
+        double left_gain = voice.left_level / 256.0 / 255.0;
+        double right_gain = voice.right_level / 256.0 / 255.0;
+        position = static_cast<int64_t>(mix_ramp(out, data, static_cast<uint64_t>(position), step, count,
+                                                 left_gain, right_gain, voice.left_increment,
+                                                 voice.right_increment));
+        voice.left_level = static_cast<int32_t>(std::lround(left_gain * 255.0 * 256.0));
+        voice.right_level = static_cast<int32_t>(std::lround(right_gain * 255.0 * 256.0));
+        voice.ramp_frames_left -= count;
+        if (voice.ramp_frames_left == 0) {
+            voice.left_increment = voice.right_increment = 0.0f;
+            voice.left_level = voice.last_left_target * 256;
+            voice.right_level = voice.last_right_target * 256;
+        }
+        return position;
+    }
+    if (voice.left_target == 0 && voice.right_target == 0)
+        return position + step * count;  // silent: only the position moves
+    const float left_gain = static_cast<float>(voice.left_target / 255.0);
+    const float right_gain = static_cast<float>(voice.right_target / 255.0);
+    return static_cast<int64_t>(
+        mix_constant(out, data, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
+}
+
+void mix_voice(MixVoice& voice, float* out, int32_t frames)
+{
+    int64_t position = (static_cast<int64_t>(voice.position) << 32) | voice.position_fraction;
+    while (frames > 0 && voice.sample != nullptr) {
+        const int64_t forward_step = (static_cast<int64_t>(voice.step_integer) << 32) | voice.step_fraction;
+        const int64_t step = voice.direction == direction_backward ? -forward_step : forward_step;
+        int32_t count = frames;
+        bool at_boundary = false;
+        const int64_t boundary = frames_to_boundary(voice, position, step);
+        if (boundary >= 0 && boundary <= count) {
+            count = static_cast<int32_t>(boundary);
+            at_boundary = true;
+        }
+        const bool ramping = prepare_ramp(voice);
+        if (ramping && voice.ramp_frames_left < count) {
+            count = voice.ramp_frames_left;
+            at_boundary = false;
+        }
+        position = mix_segment(voice, out, position, step, count, ramping);
+        out += 2 * count;
+        frames -= count;
+        if (at_boundary && !cross_boundary(voice, position)) break;
+    }
+    voice.position = static_cast<uint32_t>(static_cast<uint64_t>(position) >> 32);
+    voice.position_fraction = static_cast<uint32_t>(position);
+}
+
+}  // namespace
+
+void mix_voices(float* destination, int32_t frames)
+{
+    for (MixVoice& voice : voice_table)
+        if (voice.sample != nullptr) mix_voice(voice, destination, frames);
+}
+
+void convert_block(int16_t* destination, const float* source, int32_t frames)
+{
+    for (int32_t i = 0; i < 2 * frames; ++i) {
+        const float rounded = std::nearbyint(source[i]);  // ties to even in the default mode
+        const float limited = rounded < -32768.0f ? -32768.0f : (rounded > 32767.0f ? 32767.0f : rounded);
+        destination[i] = static_cast<int16_t>(limited);
+    }
+}

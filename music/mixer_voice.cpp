@@ -1,0 +1,126 @@
+// The voice table and update_voice: channel requests to voice parameters.
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "music/mixer.h"
+#include "music/xm_song.h"
+
+MixVoice voice_table[mixer_voice_count]{};
+int32_t output_rate = 44100;
+int32_t ramp_length = 128;
+float ramp_length_reciprocal = 1.0f / 128.0f;
+
+void set_output_rate(int32_t rate)
+{
+    output_rate = rate;
+    ramp_length = rate * 128 / 44100;
+    if (ramp_length < 1) ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
+    ramp_length_reciprocal = 1.0f / static_cast<float>(ramp_length);
+}
+
+void reset_voice_table()
+{
+    std::memset(voice_table, 0, sizeof voice_table);
+    for (int i = 0; i < mixer_voice_count; ++i) {
+        voice_table[i].index = i;
+        voice_table[i].direction = direction_forward;
+    }
+}
+
+namespace {
+
+// A sounding voice hands its state to its twin and fades out from where it is.
+MixVoice& move_to_twin(ChannelState& channel)
+{
+    MixVoice& old_voice = *channel.voice;
+    const int32_t twin_index =
+        old_voice.index < twin_voice_offset ? old_voice.index + twin_voice_offset : old_voice.index - twin_voice_offset;
+    MixVoice& twin = voice_table[twin_index];
+    twin = old_voice;
+    twin.index = twin_index;
+    old_voice.volume = 0;
+    old_voice.left_target = 0;
+    old_voice.right_target = 0;
+    channel.voice = &twin;
+    return twin;
+}
+
+void trigger(ChannelState& channel, const XmSample& sample)
+{
+    MixVoice* voice = channel.voice;
+    if (voice->sample != nullptr) voice = &move_to_twin(channel);
+    voice->sample = &sample;
+    if (voice->start_offset >= sample.loop_end()) voice->start_offset = 0;
+    voice->position = voice->start_offset;
+    voice->position_fraction = 0;
+    voice->direction = direction_forward;
+    voice->start_offset = 0;
+    voice->left_level = voice->right_level = 0;
+    voice->ramp_frames_left = 0;  // the new note fades in from silence
+}
+
+void set_targets(MixVoice& voice)
+{
+    voice.left_target = (255 - voice.panning) * voice.volume / 255;
+    voice.right_target = voice.panning * voice.volume / 255;
+}
+
+void apply_volume_request(const ChannelState& channel, const XmSong& song, MixVoice& voice)
+{
+    constexpr double scale = 255.0f / 34359738368.0f;  // 255 / 2^35
+    const double product = static_cast<double>(channel.volume + channel.volume_offset) *
+                           channel.volume_envelope.output * channel.fadeout * song.global_volume * scale;
+    voice.volume = static_cast<int32_t>(product);
+    set_targets(voice);
+}
+
+void apply_panning_request(const ChannelState& channel, MixVoice& voice)
+{
+    const int32_t swing = (128 - std::abs(channel.panning - 128)) / 32;
+    int32_t p = channel.panning + (channel.panning_envelope.output - 32) * swing;
+    p = p < 0 ? 0 : (p > 255 ? 255 : p);
+    voice.panning = p;
+    set_targets(voice);
+}
+
+// Frequencies are capped at 2^31 - 1 Hz so that any period gives a defined
+// 32.32 step; such steps are far beyond anything audible anyway.
+int64_t voice_frequency(const ChannelState& channel, const XmSong& song)
+{
+    const int32_t period = channel.period + channel.period_offset;
+    int64_t f;
+    if (song.flags & linear_frequencies) {
+        constexpr double per_octave = 0.0013020834f;  // 1/768
+        const double hz = std::pow(2.0, (4608 - channel.period + channel.period_offset) * per_octave) * 8363;
+        f = hz >= 2147483647.0 ? 2147483647 : static_cast<int64_t>(hz);
+    } else {
+        f = 14317056 / period;
+    }
+    return f < 100 ? 100 : f;
+}
+
+void apply_frequency_request(const ChannelState& channel, const XmSong& song, MixVoice& voice)
+{
+    const int64_t f = voice_frequency(channel, song);
+    voice.step_integer = static_cast<uint32_t>(f / output_rate);
+    voice.step_fraction = static_cast<uint32_t>(((f % output_rate) << 32) / output_rate);
+}
+
+}  // namespace
+
+void update_voice(ChannelState& channel, const XmSample& sample, const XmSong& song)
+{
+    uint8_t requests = channel.update_flags;
+    if (channel.period + channel.period_offset == 0) requests &= ~update_frequency;
+    if (requests & update_trigger) trigger(channel, sample);
+    MixVoice& voice = *channel.voice;
+    if (requests & update_volume) apply_volume_request(channel, song, voice);
+    if (requests & update_panning) apply_panning_request(channel, voice);
+    if (requests & update_frequency) apply_frequency_request(channel, song, voice);
+    if (requests & update_restart) {
+        voice.position = 0;
+        voice.position_fraction = 0;
+        voice.start_offset = 0;
+    }
+}

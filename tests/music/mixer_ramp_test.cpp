@@ -1,0 +1,87 @@
+// Volume ramps: a target change reaches target * 256 exactly after
+// ramp_length frames, whatever the split of the frames into calls.
+#include <numeric>
+
+#include "mixer_fixture.h"
+
+namespace {
+
+class MixerRampTest : public MixerTest, public ::testing::WithParamInterface<std::vector<int32_t>> {};
+
+TEST_P(MixerRampTest, RampReachesTargetExactlyAcrossSplits)
+{
+    SampleStore store;
+    const XmSample& sample = store.add(constant_values(4000, 1000), loop_forward, 0, 4000);
+    MixVoice& v = place_voice(0, sample, 1.0, 0, 0);
+    v.left_target = 100;
+    v.right_target = 37;
+
+    const std::vector<int32_t> splits = GetParam();
+    std::vector<float> out(2 * 256, 0.0f);
+    int32_t done = 0;
+    for (int32_t n : splits) {
+        mix_voices(out.data() + 2 * done, n);
+        done += n;
+        if (done < 128) {
+            EXPECT_EQ(v.ramp_frames_left, 128 - done);
+            EXPECT_LT(v.left_level, 100 * 256);
+        }
+    }
+    ASSERT_GE(done, 128);
+    EXPECT_EQ(v.ramp_frames_left, 0);
+    EXPECT_EQ(v.left_level, 100 * 256);
+    EXPECT_EQ(v.right_level, 37 * 256);
+    EXPECT_EQ(v.left_increment, 0.0f);
+    // The ramp rises steadily from silence and then holds the target gain.
+    EXPECT_FLOAT_EQ(out[0], 0.0f);
+    for (int i = 1; i < 128; ++i) EXPECT_GT(out[2 * i], out[2 * (i - 1)]) << i;
+    EXPECT_FLOAT_EQ(out[2 * 130], static_cast<float>(1000.0 * static_cast<float>(100 / 255.0)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Splits, MixerRampTest,
+                         ::testing::Values(std::vector<int32_t>{200}, std::vector<int32_t>{128, 72},
+                                           std::vector<int32_t>{1, 127, 1}, std::vector<int32_t>{50, 50, 50},
+                                           std::vector<int32_t>{7, 13, 31, 64, 29, 3}));
+
+TEST_F(MixerTest, RampCutBySampleLoopStillEndsOnTime)
+{
+    SampleStore store;
+    const XmSample& sample = store.add(constant_values(10, 500), loop_forward, 2, 8);
+    MixVoice& v = place_voice(0, sample, 1.5, 0, 0);
+    v.left_target = 127;
+    mix(100);
+    EXPECT_EQ(v.ramp_frames_left, 28);
+    mix(28);
+    EXPECT_EQ(v.ramp_frames_left, 0);
+    EXPECT_EQ(v.left_level, 127 * 256);
+}
+
+TEST_F(MixerTest, NewTargetDuringRampRestartsTheRamp)
+{
+    SampleStore store;
+    const XmSample& sample = store.add(constant_values(1000, 1000), loop_forward, 0, 1000);
+    MixVoice& v = place_voice(0, sample, 1.0, 0, 0);
+    v.left_target = 120;
+    mix(64);
+    EXPECT_NEAR(v.left_level, 60 * 256, 256);
+    v.left_target = 0;
+    mix(1);
+    EXPECT_EQ(v.ramp_frames_left, 127);
+    mix(127);
+    EXPECT_EQ(v.left_level, 0);
+}
+
+TEST_F(MixerTest, SettledTargetsMixAtConstantGain)
+{
+    SampleStore store;
+    const XmSample& sample = store.add(constant_values(1000, -2000), loop_forward, 0, 1000);
+    place_voice(0, sample, 1.0, 127, 51);
+    const std::vector<float> out = mix(5);
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_FLOAT_EQ(out[2 * i], static_cast<float>(-2000.0 * static_cast<float>(127 / 255.0)));
+        EXPECT_FLOAT_EQ(out[2 * i + 1], static_cast<float>(-2000.0 * static_cast<float>(51 / 255.0)));
+    }
+    EXPECT_EQ(voice_table[0].ramp_frames_left, 0);
+}
+
+}  // namespace

@@ -1,0 +1,86 @@
+// Frequency requests: period to 32.32 voice step, and the 100 Hz floor.
+#include <cmath>
+
+#include "mixer_fixture.h"
+
+namespace {
+
+struct StepCase {
+    bool linear;
+    int32_t period;
+    int32_t period_offset;
+    int64_t frequency;  // Hz the period stands for
+};
+
+class MixerStepTest : public MixerTest, public ::testing::WithParamInterface<StepCase> {};
+
+TEST_P(MixerStepTest, PeriodGivesStepOfItsFrequency)
+{
+    const StepCase c = GetParam();
+    XmSong song{};
+    song.flags = c.linear ? linear_frequencies : 0;
+    ChannelState channel{};
+    channel.voice = &voice_table[0];
+    channel.period = c.period;
+    channel.period_offset = c.period_offset;
+    channel.update_flags = update_frequency;
+    update_voice(channel, empty_sample, song);
+
+    const MixVoice& v = voice_table[0];
+    EXPECT_EQ(v.step_integer, static_cast<uint32_t>(c.frequency / 44100));
+    EXPECT_EQ(v.step_fraction, static_cast<uint32_t>(((c.frequency % 44100) << 32) / 44100));
+}
+
+INSTANTIATE_TEST_SUITE_P(Periods, MixerStepTest,
+                         ::testing::Values(StepCase{true, 4608, 0, 8363},         // C-4
+                                           StepCase{true, 3840, 0, 16726},        // C-5
+                                           StepCase{true, 4608, 768, 16726},      // offset raises in linear mode
+                                           StepCase{true, 5376, 0, 4181},         // C-3: 4181.5 truncated
+                                           StepCase{true, 12000, 0, 100},         // ~10 Hz raised to 100
+                                           StepCase{false, 1712, 0, 8362},        // 14317056 / 1712
+                                           StepCase{false, 428, 0, 33451},
+                                           StepCase{false, 286341, 0, 100},       // 50 Hz raised to 100
+                                           StepCase{false, 1000, 712, 8362}));    // offset lowers in Amiga mode
+
+TEST_F(MixerTest, VoiceAt8363HzStepsBelowOneFrame)
+{
+    XmSong song{};
+    song.flags = linear_frequencies;
+    ChannelState channel{};
+    channel.voice = &voice_table[3];
+    channel.period = 4608;
+    channel.update_flags = update_frequency;
+    update_voice(channel, empty_sample, song);
+    EXPECT_EQ(voice_table[3].step_integer, 0u);
+    EXPECT_EQ(voice_table[3].step_fraction, static_cast<uint32_t>(std::floor(8363.0 * 4294967296.0 / 44100.0)));
+}
+
+TEST_F(MixerTest, ZeroPeriodDropsTheFrequencyRequest)
+{
+    XmSong song{};
+    ChannelState channel{};
+    channel.voice = &voice_table[0];
+    voice_table[0].step_integer = 7;
+    channel.period = 300;
+    channel.period_offset = -300;
+    channel.update_flags = update_frequency;
+    update_voice(channel, empty_sample, song);  // Amiga mode would divide by zero
+    EXPECT_EQ(voice_table[0].step_integer, 7u);
+}
+
+TEST_F(MixerTest, HalfRateOutputDoublesTheStep)
+{
+    set_output_rate(22050);
+    EXPECT_EQ(ramp_length, 64);
+    XmSong song{};
+    song.flags = linear_frequencies;
+    ChannelState channel{};
+    channel.voice = &voice_table[0];
+    channel.period = 3840;  // 16726 Hz
+    channel.update_flags = update_frequency;
+    update_voice(channel, empty_sample, song);
+    EXPECT_EQ(voice_table[0].step_integer, 0u);
+    EXPECT_EQ(voice_table[0].step_fraction, static_cast<uint32_t>((16726ull << 32) / 22050));
+}
+
+}  // namespace
