@@ -1,0 +1,127 @@
+#include "scenes/echo_stack.h"
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "toolkit/ramps.h"
+#include "toolkit/vec3.h"
+
+namespace {
+// One field per rendered frame, reused round-robin.
+std::vector<std::vector<float>> field_history;
+// Counts rendered frames over the whole run; never reset.
+std::int32_t field_frame_counter = 0;
+
+int history_slot(std::int32_t n) { return static_cast<int>(n % ECHO_LAYERS); }
+
+// The cells of one layer as quads of half-size 1.5 times the field value.
+void emit_layer(const float* field, int k) {
+    constexpr float inv_grid = 0.0181818f;  // 1/55
+    for (int i = 0; i < ECHO_GRID; ++i) {
+        for (int j = 0; j < ECHO_GRID; ++j) {
+            const Vec3 ctr(static_cast<float>(90.0f * (j * double(inv_grid) - 0.5f)),
+                           static_cast<float>(90.0f * (i * double(inv_grid) - 0.5f)),
+                           static_cast<float>(15.0f * k));
+            const float h = static_cast<float>(1.5f * double(field[i * ECHO_GRID + j]));
+            const Vec3 a = ctr + Vec3(-h, -h, 0), b = ctr + Vec3(h, -h, 0);
+            const Vec3 c = ctr + Vec3(h, h, 0), d = ctr + Vec3(-h, h, 0);
+            glVertex3fv(&a.x);
+            glVertex3fv(&b.x);
+            glVertex3fv(&c.x);
+            glVertex3fv(&d.x);
+        }
+    }
+}
+}  // namespace
+
+void add_plasma_field(float p, float w, float* field) {
+    if (w < 0.001f) return;
+    const float T = static_cast<float>(5.0f * double(p));
+    const float u1 = static_cast<float>(11.0f * double(T));
+    const float u2 = static_cast<float>(17.0f * double(T));
+    const float u3 = static_cast<float>(18.0f * double(T));
+    const float u4 = static_cast<float>(14.0f * double(T));
+    for (int i = 0; i < ECHO_GRID; ++i) {
+        const float r = static_cast<float>(
+            0.25f * (std::cos(u1 - double(0.1f) * i) + std::sin(double(0.3f) * i + u2)) + 0.5f);
+        for (int j = 0; j < ECHO_GRID; ++j) {
+            field[i * ECHO_GRID + j] += static_cast<float>(
+                0.5f * double(w) *
+                (r + 0.125f * (std::sin(double(0.2f) * j + u4) + std::cos(double(0.23f) * j + u3))));
+        }
+    }
+}
+
+void add_ripple_field(float p, float w, float* field) {
+    if (w < 0.001f) return;
+    const double dp = p;
+    const Vec3 middle(27.5f, 27.5f, 0.0f);
+    const float reach = 82.5f;  // 55 cells times 1.5
+    const Vec3 s1 = middle + Vec3(static_cast<float>(std::sin(11.0f * dp)),
+                                  static_cast<float>(std::cos(15.0f * dp + double(0.4f))), 0) * reach;
+    const Vec3 s2 = middle + Vec3(static_cast<float>(std::sin(5.0f * dp + 2.0f)),
+                                  static_cast<float>(std::cos(25.0f * dp + double(0.4f))), 0) * reach;
+    const Vec3 s3 =
+        middle + Vec3(static_cast<float>(0.5f * (std::sin(5.0f * dp + 2.0f) + std::cos(11.0f * dp + 3.0f))),
+                      static_cast<float>(0.5f * (std::cos(25.0f * dp + double(0.4f)) + std::sin(8.0f * dp + 2.0f))),
+                      0) * reach;
+    const float scale = middle.length();  // 27.5 * sqrt(2)
+    for (int i = 0; i < ECHO_GRID; ++i) {
+        for (int j = 0; j < ECHO_GRID; ++j) {
+            const Vec3 q(static_cast<float>(j), static_cast<float>(i), 0.0f);
+            const float d1 = (q - s1).length() / scale;
+            const float d2 = (q - s2).length() / scale;
+            const float d3 = (q - s3).length() / scale;
+            field[i * ECHO_GRID + j] += static_cast<float>(
+                0.5f * double(w) * (1.0 - std::sin(double(1.570796f) * (double(d1) + d2 + 2.0 * d3))));
+        }
+    }
+}
+
+void init_echo_stack() {
+    field_history.assign(ECHO_LAYERS, std::vector<float>(ECHO_FIELD_SIZE, 0.0f));
+}
+
+void render_echo_stack(float p) {
+    if (field_history.size() != ECHO_LAYERS) return;  // not initialised
+    const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
+
+    glLoadIdentity();
+    gluLookAt(0, 0, static_cast<float>(70.0f * std::cos(18.0f * double(p)) - 160.0f), 0, 0, 0, 0, 1, 0);
+    glDisable(GL_TEXTURE_2D);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_BLEND);
+    glDisable(GL_DEPTH_TEST);
+
+    std::vector<float>& current = field_history[history_slot(field_frame_counter)];
+    const float mix = linear_ramp(p, 0.4f, 0.6f);
+    std::fill(current.begin(), current.end(), 0.0f);
+    add_plasma_field(p, 1.0f - mix, current.data());
+    add_ripple_field(p, mix, current.data());
+    ++field_frame_counter;
+
+    glRotatef(static_cast<float>(40.0f * double(p) + 12.0f), 0.1f, 0.13f, 0.7f);
+    glBegin(GL_QUADS);
+    for (int k = 0; k < ECHO_LAYERS; ++k) {
+        glColor4f(0, 0, 0, static_cast<float>(0.2f * (1.0 + k * double(0.0625f)) * fade));
+        // Layer 15 is the field of this frame, layer 0 the oldest.
+        emit_layer(field_history[history_slot(field_frame_counter + k)].data(), k);
+    }
+    glEnd();
+}
+
+void release_echo_stack() {
+    field_history.clear();
+    field_history.shrink_to_fit();
+}
+
+const float* echo_field(int slot) {
+    if (slot < 0 || slot >= static_cast<int>(field_history.size())) return nullptr;
+    return field_history[slot].data();
+}
+
+std::int32_t echo_frame_counter() { return field_frame_counter; }

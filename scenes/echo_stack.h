@@ -1,0 +1,24 @@
+#pragma once
+// Sixteen translucent layers of black squares, each showing the scalar field
+// of one of the last sixteen rendered frames, so every change of the field
+// trails back through the stack. A sum-of-sines plasma crossfades into the
+// interference of three moving point sources.
+#include <cstdint>
+
+constexpr int ECHO_GRID = 55;                       // cells per side
+constexpr int ECHO_FIELD_SIZE = ECHO_GRID * ECHO_GRID;
+constexpr int ECHO_LAYERS = 16;                     // fields kept in the history
+
+void init_echo_stack();
+void render_echo_stack(float p);
+void release_echo_stack();
+
+// The two field generators; both add w times their pattern into field
+// (ECHO_FIELD_SIZE values, row-major) and leave it alone when w < 0.001.
+void add_plasma_field(float p, float w, float* field);
+void add_ripple_field(float p, float w, float* field);
+
+// Read-only views for tests: the history slot k (0..15, null before the
+// initialiser) and the frame counter that picks the slot written next.
+const float* echo_field(int slot);
+std::int32_t echo_frame_counter();
