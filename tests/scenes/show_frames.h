@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <vector>
 
+#include <GL/gl.h>
+#include <GL/glu.h>
+
 #include "platform/offscreen_gl.h"
 #include "shell/show.h"
 
@@ -44,6 +47,30 @@ inline void prepare_show(const OffscreenGL& gl) { show_create_resources(gl.width
 // reads it back.
 inline std::vector<std::uint8_t> draw_show_frame_pixels(OffscreenGL& gl, std::int32_t t) {
     show_draw_frame(t, gl.width(), gl.height(), OverlayInfo{});
+    std::vector<std::uint8_t> rgba;
+    gl.read_pixels(rgba);
+    return rgba;
+}
+
+// Draws one scene alone at progress p, on the per-frame state the show's
+// main loop sets (white clear, viewport, 45 degree perspective), so a test
+// does not depend on the neighbouring scenes being initialised.
+inline std::vector<std::uint8_t> draw_scene_pixels(OffscreenGL& gl, void (*render)(float), float p) {
+    glEnable(GL_POINT_SMOOTH);
+    glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
+    glEnable(GL_LINE_SMOOTH);
+    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
+    glClearColor(1, 1, 1, 1);
+    glLineWidth(1);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glViewport(0, 0, gl.width(), gl.height());
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45, 1.3333333333333333, double(0.01f), 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    render(p);
     std::vector<std::uint8_t> rgba;
     gl.read_pixels(rgba);
     return rgba;

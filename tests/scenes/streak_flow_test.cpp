@@ -49,9 +49,9 @@ TEST_F(StreakFlowScene, RedStreaksInTheMiddleWhiteAtTheEnds) {
     seed_random(99);
     init_streak_flow();
     // The window opens at 159000 ms; walk in at about 60 frames a second.
-    EXPECT_TRUE(all_white(draw_show_frame_pixels(gl, 159000)));
+    EXPECT_TRUE(all_white(draw_scene_pixels(gl, render_streak_flow, 0.0f)));
     PixelCount middle;
-    for (int t = 165000; t <= 165100; t += 17) middle = count_pixels(draw_show_frame_pixels(gl, t));
+    for (float p = 0.45f; p < 0.46f; p += 0.0013f) middle = count_pixels(draw_scene_pixels(gl, render_streak_flow, p));
     EXPECT_GT(middle.red, 200);
     EXPECT_EQ(middle.dark, 0);
     EXPECT_EQ(streak_flow_particle_count(), 10000);

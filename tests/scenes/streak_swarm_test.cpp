@@ -40,11 +40,11 @@ TEST_F(StreakSwarmScene, InitialiserDrawCount) {
 TEST_F(StreakSwarmScene, RedStreaksInTheMiddleWhiteAtTheEnds) {
     seed_random(5);
     init_streak_swarm();
-    EXPECT_TRUE(all_white(draw_show_frame_pixels(gl, 225000)));
+    EXPECT_TRUE(all_white(draw_scene_pixels(gl, render_streak_swarm, 0.0f)));
     PixelCount middle;
-    for (int t = 234000; t <= 234100; t += 17) middle = count_pixels(draw_show_frame_pixels(gl, t));
+    for (float p = 0.47f; p < 0.48f; p += 0.0009f) middle = count_pixels(draw_scene_pixels(gl, render_streak_swarm, p));
     EXPECT_GT(middle.red, 200);
     EXPECT_EQ(middle.dark, 0);
-    EXPECT_TRUE(all_white(draw_show_frame_pixels(gl, 244000)));
+    EXPECT_TRUE(all_white(draw_scene_pixels(gl, render_streak_swarm, 1.0f)));
     EXPECT_EQ(streak_swarm_particle_count(), 8000);
 }
