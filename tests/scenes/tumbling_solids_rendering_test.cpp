@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "scenes/tumbling_solids.h"
+#include "solo_frame.h"
+
+namespace {
+class TumblingSolidsRendering : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { init_tumbling_solids(); }
+    static void TearDownTestSuite() { release_tumbling_solids(); }
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(gl.create(160, 120, &error)) << error;
+    }
+    OffscreenGL gl;
+};
+
+// How far the picture is from white, summed over every pixel and channel.
+long ink(const std::vector<std::uint8_t>& rgba) {
+    long sum = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) sum += 765 - rgba[i] - rgba[i + 1] - rgba[i + 2];
+    return sum;
+}
+}  // namespace
+
+// The veil covers everything at both ends of the window.
+TEST_F(TumblingSolidsRendering, VeilIsOpaqueAtBothEnds) {
+    for (float p : {0.0f, 1.0f}) {
+        const auto rgba = draw_solo_frame(gl, render_tumbling_solids, p);
+        EXPECT_EQ(count_tints(rgba).non_white, 0) << "p = " << p;
+    }
+}
+
+// Mid-scene the veil is gone and the solids show, lit red, fading into
+// white with distance.
+TEST_F(TumblingSolidsRendering, LitSolidsShowOnceTheVeilIsGone) {
+    const TintCount n = count_tints(draw_solo_frame(gl, render_tumbling_solids, 0.5f));
+    EXPECT_GT(n.reddish, 20);
+    EXPECT_EQ(n.blue, 0);
+    // Half open, the solids show through paler than with the veil gone.
+    const long veiled = ink(draw_solo_frame(gl, render_tumbling_solids, 0.015f));
+    const long open = ink(draw_solo_frame(gl, render_tumbling_solids, 0.04f));
+    EXPECT_GT(veiled, 0);
+    EXPECT_GT(open, veiled + veiled / 2);
+}
+
+TEST_F(TumblingSolidsRendering, LeavesItsStateForTheNextScene) {
+    draw_solo_frame(gl, render_tumbling_solids, 0.5f);
+    EXPECT_TRUE(glIsEnabled(GL_BLEND));
+    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
+    EXPECT_FALSE(glIsEnabled(GL_FOG));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+    EXPECT_FALSE(glIsEnabled(GL_LIGHT1));
+    EXPECT_FALSE(glIsEnabled(GL_NORMALIZE));
+    GLboolean depth_mask = GL_FALSE;
+    glGetBooleanv(GL_DEPTH_WRITEMASK, &depth_mask);
+    EXPECT_EQ(depth_mask, GL_TRUE);
+    GLint mode = 0;
+    glGetIntegerv(GL_MATRIX_MODE, &mode);
+    EXPECT_EQ(mode, GL_MODELVIEW);
+    GLfloat m[16];
+    glGetFloatv(GL_MODELVIEW_MATRIX, m);
+    for (int k = 0; k < 16; ++k) EXPECT_EQ(m[k], k % 5 == 0 ? 1.0f : 0.0f) << k;
+    // The projection the frame set up is back in place.
+    glGetFloatv(GL_PROJECTION_MATRIX, m);
+    EXPECT_NE(m[11], 0.0f);  // perspective, not the veil's orthographic one
+    GLint depth = 0;
+    glGetIntegerv(GL_PROJECTION_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
+    EXPECT_EQ(depth, 1);
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
