@@ -4,14 +4,19 @@
 #include "scenes/fractals.h"
 #include "scenes/helix_strands.h"
 
+#include "scenes/echo_stack.h"
+#include "scenes/newton_grid.h"
+#include "scenes/lorenz_sphere.h"
+#include "scenes/rossler_chords.h"
+
 // One row per scene; a scene joins the show by filling in its functions.
 const SceneEntry scene_table[SCENE_COUNT] = {
     {"title", {0, 29000}, nullptr, nullptr, nullptr},
     {"tumbling solids", {27000, 40000}, nullptr, nullptr, nullptr},
-    {"echo stack", {40000, 66000}, nullptr, nullptr, nullptr},
-    {"newton grid", {66000, 94000}, nullptr, nullptr, nullptr},
-    {"lorenz sphere", {93000, 106000}, nullptr, nullptr, nullptr},
-    {"rossler chords", {105000, 120000}, nullptr, nullptr, nullptr},
+    {"echo stack", {40000, 66000}, init_echo_stack, render_echo_stack, release_echo_stack},
+    {"newton grid", {66000, 94000}, init_newton_grid, render_newton_grid, release_newton_grid},
+    {"lorenz sphere", {93000, 106000}, init_lorenz_sphere, render_lorenz_sphere, release_lorenz_sphere},
+    {"rossler chords", {105000, 120000}, init_rossler_chords, render_rossler_chords, release_rossler_chords},
     {"aggregate", {119000, 132000}, init_aggregate, render_aggregate, release_aggregate},
     {"greetings", {132000, 145000}, nullptr, nullptr, nullptr},
     {"helix strands", {145000, 159000}, init_helix_strands, render_helix_strands, release_helix_strands},
