@@ -13,65 +13,73 @@
 namespace {
 CursorList<AggregatePoints>* aggregate_list = nullptr;
 
-// The occupancy grid plus, for every voxel, how many of its 26 neighbours
-// are occupied, so the walkers' neighbour test is a single read.
+// The occupancy grid, plus a stop grid that answers the walkers' whole test
+// with one read: a voxel stops a walker when it lies outside the inner
+// region (indices 1..98) or when any of its 26 neighbours is occupied. For
+// inner voxels the stop value counts the occupied neighbours.
 class AggregateGrid {
 public:
     static constexpr int N = AGGREGATE_BOX;
+    static constexpr std::uint8_t OUTSIDE_INNER = 0x80;
 
-    AggregateGrid() : occupied_(N * N * N, 0), occupied_neighbours_(N * N * N, 0) {}
+    AggregateGrid() : occupied_(N * N * N, 0), stop_(N * N * N, 0) {
+        for (int i = 0; i < N; ++i)
+            for (int j = 0; j < N; ++j)
+                for (int k = 0; k < N; ++k)
+                    if (!inside(i) || !inside(j) || !inside(k)) stop_[index(i, j, k)] = OUTSIDE_INNER;
+    }
 
     static int index(int i, int j, int k) { return (i * N + j) * N + k; }
 
-    bool touches_occupied(int i, int j, int k) const { return occupied_neighbours_[index(i, j, k)] != 0; }
+    bool stops(int cell) const { return stop_[cell] != 0; }
 
-    void occupy(int i, int j, int k) {
-        std::uint8_t& cell = occupied_[index(i, j, k)];
-        if (cell) return;  // counted once, however often a walker rests here
-        cell = 1;
+    void occupy(int cell) {
+        if (occupied_[cell]) return;  // counted once, however often a walker rests here
+        occupied_[cell] = 1;
+        const int i = cell / (N * N), j = cell / N % N, k = cell % N;
         for (int di = -1; di <= 1; ++di)
             for (int dj = -1; dj <= 1; ++dj)
                 for (int dk = -1; dk <= 1; ++dk) {
                     const int ni = i + di, nj = j + dj, nk = k + dk;
-                    if ((di | dj | dk) == 0 || !in_box(ni) || !in_box(nj) || !in_box(nk)) continue;
-                    ++occupied_neighbours_[index(ni, nj, nk)];
+                    if ((di | dj | dk) == 0 || !inside(ni) || !inside(nj) || !inside(nk)) continue;
+                    ++stop_[index(ni, nj, nk)];
                 }
     }
 
-private:
-    static bool in_box(int v) { return v >= 0 && v < N; }
+    static bool inside(int v) { return v >= 1 && v <= N - 2; }
 
+private:
     std::vector<std::uint8_t> occupied_;
-    std::vector<std::uint8_t> occupied_neighbours_;
+    std::vector<std::uint8_t> stop_;
 };
 
-bool inside(int v) { return v >= 1 && v <= AGGREGATE_BOX - 2; }
+// Index steps for the six moves r = rand() % 6: +i, -i, +j, -j, +k, -k.
+constexpr int WALK_STEP[6] = {AGGREGATE_BOX * AGGREGATE_BOX, -AGGREGATE_BOX * AGGREGATE_BOX, AGGREGATE_BOX,
+                              -AGGREGATE_BOX, 1, -1};
 
 struct Voxel {
     int i, j, k;
 };
 
+Voxel voxel_of(int cell) {
+    constexpr int N = AGGREGATE_BOX;
+    return Voxel{cell / (N * N), cell / N % N, cell % N};
+}
+
 // One walker: from a random start until it touches the aggregate or leaves
-// the inner region. *from is the voxel it occupied one step before resting.
-Voxel walk_to_rest(const AggregateGrid& grid, Voxel* from) {
-    Voxel v;
-    v.i = crt_rand() % AGGREGATE_BOX;
-    v.j = crt_rand() % AGGREGATE_BOX;
-    v.k = crt_rand() % AGGREGATE_BOX;
-    *from = v;
-    while (inside(v.i) && inside(v.j) && inside(v.k)) {
-        if (grid.touches_occupied(v.i, v.j, v.k)) break;
-        *from = v;
-        switch (crt_rand() % 6) {
-        case 0: ++v.i; break;
-        case 1: --v.i; break;
-        case 2: ++v.j; break;
-        case 3: --v.j; break;
-        case 4: ++v.k; break;
-        default: --v.k; break;
-        }
+// the inner region (a walker starting outside it rests at once). Returns
+// the rest cell; *from is the cell it occupied one step before resting.
+int walk_to_rest(const AggregateGrid& grid, int* from) {
+    const int i = crt_rand() % AGGREGATE_BOX;
+    const int j = crt_rand() % AGGREGATE_BOX;
+    const int k = crt_rand() % AGGREGATE_BOX;
+    int cell = AggregateGrid::index(i, j, k);
+    *from = cell;
+    while (!grid.stops(cell)) {
+        *from = cell;
+        cell += WALK_STEP[crt_rand() % 6];
     }
-    return v;
+    return cell;
 }
 
 void record_entry(AggregatePoints& points, int e, Voxel rest, Voxel from) {
@@ -101,12 +109,12 @@ void set_aggregate_fog(float p) {
 void grow_aggregate(AggregatePoints& points) {
     AggregateGrid grid;
     const int c = AGGREGATE_BOX / 2;
-    grid.occupy(c, c, c);
+    grid.occupy(AggregateGrid::index(c, c, c));
     for (int e = 0; e < points.entry_count; ++e) {
-        Voxel from;
-        const Voxel rest = walk_to_rest(grid, &from);
-        grid.occupy(rest.i, rest.j, rest.k);
-        record_entry(points, e, rest, from);
+        int from = 0;
+        const int rest = walk_to_rest(grid, &from);
+        grid.occupy(rest);
+        record_entry(points, e, voxel_of(rest), voxel_of(from));
     }
 }
 

@@ -23,49 +23,6 @@ struct SimilarityMaps {
           scale(static_cast<float>(3.0 * std::sin(double(1.570796f) * sine_hump(q, 0, 2, 1)) + 2.0)) {}
 };
 
-// --- three fractional linear maps with a threefold rotation ------------------
-struct MobiusMaps {
-    float cr, ci, s, rho_re, rho_im;
-    explicit MobiusMaps(float q) {
-        const float a = static_cast<float>(double(4.398229f) * q);
-        cr = static_cast<float>(SQRT3 - 1.1 - 0.15 * std::cos(double(a)));
-        ci = static_cast<float>(SQRT3 + 1.1 - 0.15 * std::sin(double(a)));
-        s = static_cast<float>(std::sqrt(1.5));
-        rho_re = static_cast<float>(std::cos(double(2.0943947f)));
-        rho_im = static_cast<float>(std::sin(double(2.0943947f)));
-    }
-
-    // z' = s (cr zeta + 1) / (ci - zeta). Where the denominator vanishes the
-    // image is the point at infinity; the walk then stays on its current
-    // point (already on the attractor) so that every emitted point is finite.
-    void apply(int k, double& x, double& y) const {
-        double zr = x, zi = y;
-        if (k >= 1) {
-            const double rr = rho_re * zr - rho_im * zi;
-            const double ri = rho_re * zi + rho_im * zr;
-            zr = rr;
-            zi = ri;
-        }
-        if (k == 2) {
-            const double sr = zr * zr - zi * zi;
-            const double si = 2.0 * zr * zi;
-            zr = sr;
-            zi = si;
-        }
-        const double nr = s * (cr * zr + 1.0);
-        const double ni = s * (cr * zi);
-        const double dr = ci - zr;
-        const double di = -zi;
-        const double dd = dr * dr + di * di;
-        if (dd == 0.0) return;
-        const double qr = (nr * dr + ni * di) / dd;
-        const double qi = (ni * dr - nr * di) / dd;
-        if (!std::isfinite(qr) || !std::isfinite(qi)) return;
-        x = qr;
-        y = qi;
-    }
-};
-
 // --- polar maps -----------------------------------------------------------
 struct PolarMaps {
     float d, h, v;
@@ -111,6 +68,46 @@ void begin_points(float size, float alpha) {
     glColor4f(0, 0, 0, alpha);
 }
 }  // namespace
+
+MobiusMaps::MobiusMaps(float q) {
+    const float a = static_cast<float>(double(4.398229f) * q);
+    cr = static_cast<float>(SQRT3 - 1.1 - 0.15 * std::cos(double(a)));
+    ci = static_cast<float>(SQRT3 + 1.1 - 0.15 * std::sin(double(a)));
+    s = static_cast<float>(std::sqrt(1.5));
+    rho_re = static_cast<float>(std::cos(double(2.0943947f)));
+    rho_im = static_cast<float>(std::sin(double(2.0943947f)));
+}
+
+// The plain complex quotient. A vanishing denominator (or one so small that
+// the quotient overflows) would give an infinite point and end the walk
+// there for good; keeping the current point, which lies on the attractor
+// already, lets the iteration go on with finite points only.
+void MobiusMaps::apply(int k, double& x, double& y) const {
+    double zr = x, zi = y;
+    if (k >= 1) {
+        const double rr = rho_re * zr - rho_im * zi;
+        const double ri = rho_re * zi + rho_im * zr;
+        zr = rr;
+        zi = ri;
+    }
+    if (k == 2) {
+        const double sr = zr * zr - zi * zi;
+        const double si = 2.0 * zr * zi;
+        zr = sr;
+        zi = si;
+    }
+    const double nr = s * (cr * zr + 1.0);
+    const double ni = s * (cr * zi);
+    const double dr = ci - zr;
+    const double di = -zi;
+    const double dd = dr * dr + di * di;
+    if (dd == 0.0) return;
+    const double qr = (nr * dr + ni * di) / dd;
+    const double qi = (ni * dr - nr * di) / dd;
+    if (!std::isfinite(qr) || !std::isfinite(qi)) return;
+    x = qr;
+    y = qi;
+}
 
 int fractal_case(float p) {
     const float q1 = linear_ramp(p, 0, 0.25f);

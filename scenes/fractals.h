@@ -11,6 +11,17 @@ struct FractalSink {
     void* context;
 };
 
+// The three fractional linear maps z' = s (cr zeta + 1) / (ci - zeta), with
+// zeta = z, rho z or (rho z)^2 for k = 0, 1, 2 (rho a third of a turn).
+struct MobiusMaps {
+    explicit MobiusMaps(float q);
+    // Applies map k to (x, y) in place. At the pole (zeta = ci) the image is
+    // the point at infinity; the point is then left where it is.
+    void apply(int k, double& x, double& y) const;
+
+    float cr, ci, s, rho_re, rho_im;
+};
+
 // Which drawer the renderer uses at progress p: 0 none, 1 similarity,
 // 2 Moebius, 3 inverse Julia, 4 polar.
 int fractal_case(float p);

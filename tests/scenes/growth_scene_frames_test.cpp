@@ -1,0 +1,72 @@
+// The helix strands, fractals and aggregate scenes drawn offscreen: white at
+// both ends of their windows, their own colours in between.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "progress_frame.h"
+#include "scenes/aggregate.h"
+#include "scenes/fractals.h"
+#include "scenes/helix_strands.h"
+
+namespace {
+class GrowthSceneFrames : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        gl_ = new OffscreenGL();
+        std::string error;
+        ok_ = gl_->create(160, 120, &error);
+        if (!ok_) error_ = error;
+        if (ok_) {
+            init_helix_strands();
+            init_aggregate();
+        }
+    }
+    static void TearDownTestSuite() {
+        if (ok_) {
+            release_helix_strands();
+            release_aggregate();
+        }
+        delete gl_;
+        gl_ = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(ok_) << error_; }
+
+    static ToneCount tones_at(void (*render)(float), float p) {
+        return count_tones(render_progress_frame(*gl_, render, p));
+    }
+
+    static inline OffscreenGL* gl_ = nullptr;
+    static inline bool ok_ = false;
+    static inline std::string error_;
+};
+
+constexpr int PIXELS = 160 * 120;
+}  // namespace
+
+TEST_F(GrowthSceneFrames, EverySceneLeavesTheFrameWhiteAtBothEndsOfItsWindow) {
+    for (void (*render)(float) : {render_helix_strands, render_fractals, render_aggregate})
+        for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(render, p).white, PIXELS) << "p = " << p;
+}
+
+TEST_F(GrowthSceneFrames, HelixStrandsShowBlackAndRedMidway) {
+    const ToneCount n = tones_at(render_helix_strands, 0.5f);
+    EXPECT_GT(n.dark, 300);
+    EXPECT_GT(n.reddish, 30);
+    EXPECT_GT(n.white + n.pale, PIXELS / 3) << n.white;  // the fog whitens the back of the cube
+}
+
+TEST_F(GrowthSceneFrames, AggregateShowsRedCentreMidway) {
+    const ToneCount n = tones_at(render_aggregate, 0.5f);
+    EXPECT_GT(n.reddish, 100);
+    EXPECT_GT(n.white + n.pale, PIXELS / 2) << n.white;
+}
+
+TEST_F(GrowthSceneFrames, EachFractalDrawsDarkPointsInItsQuarter) {
+    for (float p : {0.125f, 0.375f, 0.625f, 0.875f}) {
+        const ToneCount n = tones_at(render_fractals, p);
+        EXPECT_GT(n.dark, 200) << "p = " << p << ", pale " << n.pale << ", white " << n.white;
+        EXPECT_EQ(n.reddish, 0) << "p = " << p;
+    }
+    EXPECT_EQ(tones_at(render_fractals, 0.5f).white, PIXELS);  // the blank between quarters
+}
