@@ -1,0 +1,56 @@
+#pragma once
+// The output ring and the feeder thread: the song is rendered in 20 ms
+// blocks into a ring of about two seconds that the device plays in a loop;
+// a feeder thread re-renders each block as soon as the device has played it.
+#include <atomic>
+#include <cstdint>
+
+struct XmSong;
+
+// The song position at the moment a block finished rendering. Read by the
+// main thread while the feeder thread rewrites it: each field is one byte,
+// read and written whole.
+struct BlockInfo {
+    std::atomic<std::uint8_t> order{0};
+    std::atomic<std::uint8_t> row{0};
+};
+
+// Opens the installed wave-output device (music/wave_out.h) for rate frames a
+// second. False when no stream operations are installed, no device is
+// installed, or the device refuses the format.
+bool audio_open(std::int32_t rate);
+void audio_close();
+
+// Starts playback: start state, ring and mix buffer, two seconds rendered
+// ahead on this thread, the device looping over the ring, the feeder thread.
+bool xm_play(XmSong* song);
+// Ends playback and frees the mix buffer and block infos; safe to repeat.
+bool xm_stop(XmSong* song);
+
+// Renders the block at write_block into the ring and advances write_block.
+void fill_block();
+// The feeder thread's body (exposed for tests): one poll of the device.
+void feeder_poll_once();
+
+// Sizes, fixed by audio_open: 884 and 88400 frames at 44100 Hz.
+std::int32_t block_frames();
+std::int32_t ring_frames();
+std::int32_t block_count();
+std::int32_t write_block();
+std::int32_t heard_block();
+bool feeder_running();
+
+// The position that is audible now (the block being heard), or none
+// before the first xm_play.
+const BlockInfo* heard_block_info();
+// The ring (ring_frames() stereo frames), none before the first xm_play.
+const std::int16_t* output_ring();
+
+// Offline playback, for the capture tool and tests: the same start state,
+// ring and prefill as xm_play, but no device and no feeder thread. The
+// caller then pulls the blocks in the order a device would play them.
+bool xm_play_offline(XmSong* song);
+// Copies the next block to hear into destination (block_frames() stereo
+// frames) and re-renders its slot, exactly as the feeder thread does when
+// the device moves on by one block.
+void pull_block(std::int16_t* destination);

@@ -1,0 +1,25 @@
+#pragma once
+// What the run sequence uses of the music player: load the song linked into
+// the program and open the device, start playback, shut everything down,
+// and the audible position for the debug overlay.
+#include <string>
+
+struct XmSong;
+
+constexpr int music_output_rate = 44100;
+
+// Installs the resource stream, opens the installed wave-output device for
+// 44100 Hz and loads the song (resource type "XM", id 101).
+bool music_load();
+// Why the last music_load failed, in words for the viewer.
+const std::string& music_load_error();
+bool music_play();
+// Stops playback, frees the song, closes the device (also without a song).
+void music_shutdown();
+
+// The loaded song, or none.
+XmSong* music_song();
+
+// The order position and row being heard now; 0 when song is none.
+int current_order(const XmSong* song);
+int current_row(const XmSong* song);

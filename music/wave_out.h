@@ -1,0 +1,56 @@
+#pragma once
+// The wave-output device as the player sees it: opened for a rate of
+// 16-bit stereo frames, it plays one buffer in an endless loop and reports
+// how many bytes it has played. The live back end sits on the sound card
+// (platform/); tests and the offline tools use devices of their own.
+#include <atomic>
+#include <cstdint>
+#include <string>
+
+class WaveOutDevice {
+public:
+    virtual ~WaveOutDevice() = default;
+
+    // Opens the device for rate frames a second of 16-bit stereo. On
+    // failure returns false and keeps a reason for error().
+    virtual bool open(int rate) = 0;
+    // Starts playing ring (bytes long) from its start, looping without end.
+    // The ring must stay valid until reset() or close().
+    virtual void play_looping(const std::int16_t* ring, std::uint32_t bytes) = 0;
+    // Bytes played since play_looping, counting every loop.
+    virtual std::uint64_t position_bytes() = 0;
+    // Stops playback and forgets the ring; the device stays open.
+    virtual void reset() = 0;
+    virtual void close() = 0;
+    // Called on the feeder thread when it starts: raise its priority if the
+    // system allows it, and stay quiet if it does not.
+    virtual void raise_thread_priority() {}
+    // True once the device has gone away while open (unplugged, lost).
+    virtual bool lost() { return false; }
+    virtual std::string error() const { return {}; }
+};
+
+// The device audio_open opens; none until a front end installs one.
+void set_wave_out_device(WaveOutDevice* device);
+WaveOutDevice* wave_out_device();
+
+// A device with no sound card: it plays nothing and its position moves only
+// when told, so callers (tests, offline rendering) decide what is "heard".
+class ManualWaveOut : public WaveOutDevice {
+public:
+    bool open(int rate) override;
+    void play_looping(const std::int16_t* ring, std::uint32_t bytes) override;
+    std::uint64_t position_bytes() override;
+    void reset() override;
+    void close() override;
+
+    void set_position_bytes(std::uint64_t bytes);
+    bool is_open() const { return open_; }
+    bool is_playing() const { return ring_ != nullptr; }
+
+private:
+    bool open_ = false;
+    const std::int16_t* ring_ = nullptr;
+    std::uint32_t ring_bytes_ = 0;
+    std::atomic<std::uint64_t> position_{0};  // set by a test, read by the feeder
+};
