@@ -1,0 +1,27 @@
+#pragma once
+// The show's display window as the run sequence and the main loop see it:
+// a message pump, key reads, and a buffer swap. The SDL back end
+// (sdl_window.h) draws into an offscreen picture of exactly the chosen size
+// and scales it onto the window; NullWindow (null_window.h) scripts all of
+// it for tests.
+
+enum class Key { Escape, Space, Left, Right, Shift };
+
+enum class WindowMessage {
+    None,   // the queue was empty
+    Quit,   // the window was closed: the show ends
+    Other,  // any other message, handled by the window itself
+};
+
+class DisplayWindow {
+public:
+    virtual ~DisplayWindow() = default;
+
+    // Takes at most one message off the queue.
+    virtual WindowMessage peek_message() = 0;
+    // True when the key is down now, or was pressed since the previous
+    // query of the same key, so a short tap between two reads is not lost.
+    virtual bool key_down(Key key) = 0;
+    // Shows the picture drawn since the previous call (the buffer swap).
+    virtual void present() = 0;
+};

@@ -1,0 +1,245 @@
+#include "platform/sdl_window.h"
+
+#include <SDL.h>
+#define GL_GLEXT_PROTOTYPES 0
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <thread>
+
+#include "platform/frame_pacer.h"
+#include "platform/key_latch.h"
+#include "platform/present_fit.h"
+
+namespace {
+
+const char* const NO_DISPLAY =
+    "no display found (DISPLAY is not set or the X server cannot be reached); "
+    "start the show from a desktop session";
+
+bool is_headless_driver(const char* driver) {
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
+           std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0;
+}
+
+bool start_video(std::string* error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const bool no_env = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+        *error = no_env ? NO_DISPLAY
+                        : std::string("no display found: ") + SDL_GetError() +
+                              "; check that DISPLAY names a running X server";
+        return false;
+    }
+    if (is_headless_driver(SDL_GetCurrentVideoDriver())) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        *error = NO_DISPLAY;
+        return false;
+    }
+    return true;
+}
+
+// The framebuffer-object entry points, which the GL 1.1 headers do not give.
+struct FboCalls {
+    PFNGLGENFRAMEBUFFERSPROC gen_framebuffers;
+    PFNGLBINDFRAMEBUFFERPROC bind_framebuffer;
+    PFNGLGENRENDERBUFFERSPROC gen_renderbuffers;
+    PFNGLBINDRENDERBUFFERPROC bind_renderbuffer;
+    PFNGLRENDERBUFFERSTORAGEPROC renderbuffer_storage;
+    PFNGLFRAMEBUFFERRENDERBUFFERPROC framebuffer_renderbuffer;
+    PFNGLCHECKFRAMEBUFFERSTATUSPROC check_framebuffer_status;
+    PFNGLBLITFRAMEBUFFERPROC blit_framebuffer;
+
+    bool load() {
+        gen_framebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glGenFramebuffers"));
+        bind_framebuffer = reinterpret_cast<PFNGLBINDFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBindFramebuffer"));
+        gen_renderbuffers = reinterpret_cast<PFNGLGENRENDERBUFFERSPROC>(SDL_GL_GetProcAddress("glGenRenderbuffers"));
+        bind_renderbuffer = reinterpret_cast<PFNGLBINDRENDERBUFFERPROC>(SDL_GL_GetProcAddress("glBindRenderbuffer"));
+        renderbuffer_storage =
+            reinterpret_cast<PFNGLRENDERBUFFERSTORAGEPROC>(SDL_GL_GetProcAddress("glRenderbufferStorage"));
+        framebuffer_renderbuffer =
+            reinterpret_cast<PFNGLFRAMEBUFFERRENDERBUFFERPROC>(SDL_GL_GetProcAddress("glFramebufferRenderbuffer"));
+        check_framebuffer_status =
+            reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
+        blit_framebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+        return gen_framebuffers && bind_framebuffer && gen_renderbuffers && bind_renderbuffer &&
+               renderbuffer_storage && framebuffer_renderbuffer && check_framebuffer_status && blit_framebuffer;
+    }
+};
+
+bool key_for_scancode(SDL_Scancode code, Key* key) {
+    switch (code) {
+        case SDL_SCANCODE_ESCAPE: *key = Key::Escape; return true;
+        case SDL_SCANCODE_SPACE: *key = Key::Space; return true;
+        case SDL_SCANCODE_LEFT: *key = Key::Left; return true;
+        case SDL_SCANCODE_RIGHT: *key = Key::Right; return true;
+        case SDL_SCANCODE_LSHIFT:
+        case SDL_SCANCODE_RSHIFT: *key = Key::Shift; return true;
+        default: return false;
+    }
+}
+
+std::int64_t now_ns() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+class SdlWindow final : public DisplayWindow {
+public:
+    ~SdlWindow() override;
+    bool open(const WindowRequest& request, std::string* error);
+
+    WindowMessage peek_message() override;
+    bool key_down(Key key) override;
+    void present() override;
+
+private:
+    bool create_picture_buffer();
+    void set_up_vsync();
+    static int watch_keys(void* self, SDL_Event* event);
+
+    WindowRequest request_;
+    SDL_Window* window_ = nullptr;
+    SDL_GLContext context_ = nullptr;
+    FboCalls gl_{};
+    GLuint fbo_ = 0, colour_rb_ = 0, depth_rb_ = 0;
+    KeyLatch latch_;
+    FramePacer pacer_{60, false};
+};
+
+SdlWindow::~SdlWindow() {
+    SDL_DelEventWatch(&SdlWindow::watch_keys, this);
+    // The window and context are left to the process end, like the display
+    // mode: the show never tears them down while it runs.
+}
+
+bool SdlWindow::open(const WindowRequest& request, std::string* error) {
+    request_ = request;
+    if (!start_video(error)) return false;
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
+    SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 16);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+    flags |= request.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
+    window_ = SDL_CreateWindow(request.title, 0, 0, request.width, request.height, flags);
+    if (window_ == nullptr) {
+        *error = std::string("could not create the window: ") + SDL_GetError() +
+                 "; try --windowed or the smaller size --size 1024x768";
+        return false;
+    }
+    context_ = SDL_GL_CreateContext(window_);
+    if (context_ == nullptr || SDL_GL_MakeCurrent(window_, context_) != 0) {
+        *error = std::string("could not create an OpenGL context: ") + SDL_GetError() +
+                 "; check that OpenGL drivers (Mesa) are installed";
+        return false;
+    }
+    if (!gl_.load() || !create_picture_buffer()) {
+        *error = "the OpenGL driver lacks framebuffer objects; update the graphics driver (Mesa)";
+        return false;
+    }
+    set_up_vsync();
+    SDL_AddEventWatch(&SdlWindow::watch_keys, this);
+    SDL_DisableScreenSaver();
+    SDL_ShowCursor(request.fullscreen ? SDL_DISABLE : SDL_ENABLE);
+    SDL_ShowWindow(window_);
+    SDL_RaiseWindow(window_);
+    return true;
+}
+
+bool SdlWindow::create_picture_buffer() {
+    gl_.gen_framebuffers(1, &fbo_);
+    gl_.gen_renderbuffers(1, &colour_rb_);
+    gl_.gen_renderbuffers(1, &depth_rb_);
+    gl_.bind_renderbuffer(GL_RENDERBUFFER, colour_rb_);
+    gl_.renderbuffer_storage(GL_RENDERBUFFER, GL_RGBA8, request_.width, request_.height);
+    gl_.bind_renderbuffer(GL_RENDERBUFFER, depth_rb_);
+    gl_.renderbuffer_storage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, request_.width, request_.height);
+    gl_.bind_framebuffer(GL_FRAMEBUFFER, fbo_);
+    gl_.framebuffer_renderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_rb_);
+    gl_.framebuffer_renderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_rb_);
+    return gl_.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+}
+
+void SdlWindow::set_up_vsync() {
+    bool syncs = SDL_GL_SetSwapInterval(-1) == 0 || SDL_GL_SetSwapInterval(1) == 0;
+    if (syncs && SDL_GL_GetSwapInterval() == 0) syncs = false;
+    SDL_DisplayMode mode;
+    double refresh = 60;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refresh = mode.refresh_rate;
+    else if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh = mode.refresh_rate;
+    pacer_ = FramePacer(refresh, syncs);
+}
+
+int SdlWindow::watch_keys(void* self, SDL_Event* event) {
+    Key key;
+    if (event->type == SDL_KEYDOWN && key_for_scancode(event->key.keysym.scancode, &key))
+        static_cast<SdlWindow*>(self)->latch_.note_press(key);
+    return 0;
+}
+
+WindowMessage SdlWindow::peek_message() {
+    SDL_Event event;
+    if (!SDL_PollEvent(&event)) return WindowMessage::None;
+    if (event.type == SDL_QUIT) return WindowMessage::Quit;
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return WindowMessage::Quit;
+    return WindowMessage::Other;
+}
+
+bool SdlWindow::key_down(Key key) {
+    const Uint8* state = SDL_GetKeyboardState(nullptr);
+    bool down = false;
+    switch (key) {
+        case Key::Escape: down = state[SDL_SCANCODE_ESCAPE]; break;
+        case Key::Space: down = state[SDL_SCANCODE_SPACE]; break;
+        case Key::Left: down = state[SDL_SCANCODE_LEFT]; break;
+        case Key::Right: down = state[SDL_SCANCODE_RIGHT]; break;
+        case Key::Shift: down = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT]; break;
+    }
+    return latch_.query(key, down);
+}
+
+void SdlWindow::present() {
+    int drawable_w = 0, drawable_h = 0;
+    SDL_GL_GetDrawableSize(window_, &drawable_w, &drawable_h);
+    const PixelRect to = fit_picture(request_.width, request_.height, drawable_w, drawable_h);
+
+    // Scissor, colour mask and clear colour belong to the scenes: keep them.
+    glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
+    glDisable(GL_SCISSOR_TEST);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    gl_.bind_framebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    gl_.bind_framebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    gl_.blit_framebuffer(0, 0, request_.width, request_.height, to.x, to.y, to.x + to.width, to.y + to.height,
+                         GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glPopAttrib();
+    SDL_GL_SwapWindow(window_);
+    gl_.bind_framebuffer(GL_FRAMEBUFFER, fbo_);
+
+    const std::int64_t now = now_ns();
+    const std::int64_t until = pacer_.after_present(now);
+    if (until > now) std::this_thread::sleep_for(std::chrono::nanoseconds(until - now));
+}
+
+}  // namespace
+
+std::unique_ptr<DisplayWindow> create_sdl_window(const WindowRequest& request, std::string* error) {
+    auto window = std::make_unique<SdlWindow>();
+    if (!window->open(request, error)) return nullptr;
+    return window;
+}
+
+void show_error_box(const char* title, const std::string& text) {
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) return;
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text.c_str(), nullptr);
+}

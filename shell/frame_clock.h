@@ -1,0 +1,27 @@
+#pragma once
+// The show clock: seconds since start() from the high-resolution counter,
+// or from the millisecond tick count where there is no counter.
+#include <cstdint>
+
+#include "platform/clock_source.h"
+
+class FrameClock {
+public:
+    explicit FrameClock(ClockSource& source) : source_(source) {}
+
+    void start();
+    void update();
+    float milliseconds() const { return elapsed * 1000.0f; }
+    void adjust_seek(float delta) { seek_offset = seek_offset + delta; }
+
+    bool high_resolution = false;
+    float seconds_per_count = 0;
+    // The counter reading (or tick count) at start(), kept whole: a float
+    // of a large counter value would lose the show's milliseconds.
+    std::int64_t start_count = 0;
+    float elapsed = 0;      // seconds from start() to the last update()
+    float seek_offset = 0;  // seconds, changed by the arrow keys
+
+private:
+    ClockSource& source_;
+};

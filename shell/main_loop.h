@@ -1,0 +1,30 @@
+#pragma once
+// The show's main loop: one window message or one frame per pass, until
+// Escape, the quit message, or the frame after the show's last millisecond.
+#include <cstdint>
+
+#include "platform/display_window.h"
+#include "shell/frame_clock.h"
+#include "shell/show_drawing.h"
+#include "shell/show_music.h"
+
+enum class LoopEnd { Escape, Quit, ShowOver };
+
+struct MainLoop {
+    DisplayWindow& window;
+    FrameClock& clock;
+    ShowDrawing& drawing;
+    ShowMusic& music;
+    int width;
+    int height;
+    bool music_on;
+
+    bool overlay_visible = false;
+    std::int32_t t = 0;  // show time of the last frame, milliseconds
+
+    LoopEnd run();
+
+private:
+    void read_keys();
+    OverlayInfo overlay();
+};

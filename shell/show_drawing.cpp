@@ -1,0 +1,19 @@
+#include "shell/show_drawing.h"
+
+namespace {
+class GlShowDrawing final : public ShowDrawing {
+public:
+    void create_resources(int width, int height) override { show_create_resources(width, height); }
+    void draw_waiting_frame(int width, int height) override { show_draw_waiting_frame(width, height); }
+    void init_scenes() override { show_init_scenes(); }
+    void draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) override {
+        show_draw_frame(t, width, height, overlay);
+    }
+    void release() override { show_release(); }
+};
+}  // namespace
+
+ShowDrawing& gl_show_drawing() {
+    static GlShowDrawing drawing;
+    return drawing;
+}

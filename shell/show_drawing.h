@@ -1,0 +1,19 @@
+#pragma once
+// The drawing steps of the run sequence behind an interface, so the
+// sequence and the main loop run in tests without GL.
+#include <cstdint>
+
+#include "shell/show.h"
+
+class ShowDrawing {
+public:
+    virtual ~ShowDrawing() = default;
+    virtual void create_resources(int width, int height) = 0;
+    virtual void draw_waiting_frame(int width, int height) = 0;
+    virtual void init_scenes() = 0;
+    virtual void draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) = 0;
+    virtual void release() = 0;
+};
+
+// The show's own drawing (shell/show.h) on the current GL context.
+ShowDrawing& gl_show_drawing();

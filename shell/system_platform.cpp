@@ -1,0 +1,51 @@
+#include "shell/system_platform.h"
+
+#include <cstdio>
+
+#include "platform/dialog_template.h"
+#include "platform/gtk_dialog.h"
+#include "platform/sdl_window.h"
+#include "resources/embedded_resources.h"
+#include "shell/setup_dialog.h"
+
+namespace {
+
+class SystemPlatform final : public ShowPlatform {
+public:
+    bool run_setup_dialog(const SetupChoices& initial, DisplaySettings* settings, std::string* error) override {
+        const auto resource = find_embedded_resource("DIALOG", SETUP_DIALOG_RESOURCE);
+        if (!resource) {
+            *error = "the setup dialog is missing from this build; rebuild the program";
+            return false;
+        }
+        DialogTemplate dialog;
+        const std::string_view text(reinterpret_cast<const char*>(resource->data), resource->size);
+        if (!parse_dialog_template(text, &dialog, error)) return false;
+        SetupDialogContext context{settings, initial};
+        int result = 0;
+        return run_gtk_dialog(dialog, &setup_dialog_proc, &context, &result, error);
+    }
+
+    std::unique_ptr<DisplayWindow> create_gl_window(const DisplaySettings& settings, std::string* error) override {
+        WindowRequest request;
+        request.width = settings.width;
+        request.height = settings.height;
+        request.fullscreen = settings.fullscreen;
+        request.title = WINDOW_TITLE;
+        return create_sdl_window(request, error);
+    }
+
+    ClockSource& clock_source() override { return system_clock_source(); }
+
+    void report_failure(const std::string& message) override {
+        std::fprintf(stderr, "nolvemarisca: %s\n", message.c_str());
+        if (message.find("no display found") == std::string::npos) show_error_box(WINDOW_TITLE, message);
+    }
+};
+
+}  // namespace
+
+ShowPlatform& system_platform() {
+    static SystemPlatform platform;
+    return platform;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Drawing and music stand-ins that write down what the run sequence asked.
+#include <string>
+#include <vector>
+
+#include "shell/show_drawing.h"
+#include "shell/show_music.h"
+
+struct DrawnFrame {
+    std::int32_t t;
+    OverlayInfo overlay;
+};
+
+class RecordingDrawing final : public ShowDrawing {
+public:
+    explicit RecordingDrawing(std::vector<std::string>* log = nullptr) : log_(log) {}
+    void create_resources(int, int) override { note("resources"); }
+    void draw_waiting_frame(int, int) override { note("waiting frame"); }
+    void init_scenes() override { note("init scenes"); }
+    void draw_frame(std::int32_t t, int, int, const OverlayInfo& overlay) override {
+        frames.push_back({t, overlay});
+    }
+    void release() override { note("release"); }
+
+    std::vector<DrawnFrame> frames;
+
+private:
+    void note(const char* step) {
+        if (log_) log_->push_back(step);
+    }
+    std::vector<std::string>* log_;
+};
+
+class RecordingMusic final : public ShowMusic {
+public:
+    explicit RecordingMusic(std::vector<std::string>* log = nullptr) : log_(log) {}
+    bool load(std::string* error) override {
+        note("music load");
+        if (!load_ok) *error = "no sound device";
+        return load_ok;
+    }
+    void play() override { note("music play"); }
+    void shutdown() override { note("music shutdown"); }
+    int current_order() override { return order; }
+    int current_row() override { return row; }
+
+    bool load_ok = true;
+    int order = 0x1a, row = 0x3f;
+
+private:
+    void note(const char* step) {
+        if (log_) log_->push_back(step);
+    }
+    std::vector<std::string>* log_;
+};
