@@ -1,5 +1,8 @@
 #include "shell/scene_table.h"
 
+#include "scenes/trees.h"
+#include "scenes/tumbling_solids.h"
+
 #include "scenes/aggregate.h"
 #include "scenes/fractals.h"
 #include "scenes/helix_strands.h"
@@ -12,7 +15,8 @@
 // One row per scene; a scene joins the show by filling in its functions.
 const SceneEntry scene_table[SCENE_COUNT] = {
     {"title", {0, 29000}, nullptr, nullptr, nullptr},
-    {"tumbling solids", {27000, 40000}, nullptr, nullptr, nullptr},
+    {"tumbling solids", {27000, 40000}, init_tumbling_solids, render_tumbling_solids,
+     release_tumbling_solids},
     {"echo stack", {40000, 66000}, init_echo_stack, render_echo_stack, release_echo_stack},
     {"newton grid", {66000, 94000}, init_newton_grid, render_newton_grid, release_newton_grid},
     {"lorenz sphere", {93000, 106000}, init_lorenz_sphere, render_lorenz_sphere, release_lorenz_sphere},
@@ -21,7 +25,7 @@ const SceneEntry scene_table[SCENE_COUNT] = {
     {"greetings", {132000, 145000}, nullptr, nullptr, nullptr},
     {"helix strands", {145000, 159000}, init_helix_strands, render_helix_strands, release_helix_strands},
     {"streak flow", {159000, 172000}, nullptr, nullptr, nullptr},
-    {"trees", {171000, 199000}, nullptr, nullptr, nullptr},
+    {"trees", {171000, 199000}, init_trees, render_trees, release_trees},
     {"fractals", {198500, 225000}, nullptr, render_fractals, nullptr},
     {"streak swarm", {225000, 244000}, nullptr, nullptr, nullptr},
 };
