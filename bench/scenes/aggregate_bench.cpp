@@ -1,0 +1,38 @@
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "offscreen_bench_frame.h"
+#include "scenes/aggregate.h"
+#include "shell/scene_table.h"
+
+static void BM_init_aggregate(benchmark::State& state) {
+    for (auto _ : state) {
+        init_aggregate();
+        release_aggregate();
+    }
+}
+BENCHMARK(BM_init_aggregate)->Unit(benchmark::kMillisecond);
+
+// One frame: up to 50000 points, plus the driver's work.
+static void BM_frame_aggregate(benchmark::State& state, float p) {
+    offscreen_bench_frames(state, init_aggregate, render_aggregate, release_aggregate, p);
+}
+BENCHMARK_CAPTURE(BM_frame_aggregate, p0_5, 0.5f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_frame_aggregate, p0_95, 0.95f)->Unit(benchmark::kMillisecond);
+
+// Every scene initialiser of the show in its start-up order (the aggregate
+// runs last), with a current GL context for those that build GL objects.
+static void BM_init_all_scenes(benchmark::State& state) {
+    OffscreenGL gl;
+    std::string error;
+    if (!gl.create(64, 48, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        init_scenes();
+        release_scenes();
+    }
+}
+BENCHMARK(BM_init_all_scenes)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,31 @@
+#include <benchmark/benchmark.h>
+
+#include "offscreen_bench_frame.h"
+#include "scenes/fractals.h"
+
+namespace {
+void discard_point(void* context, double x, double y) {
+    double* sum = static_cast<double*>(context);
+    *sum += x + y;
+}
+}  // namespace
+
+// The 50000 map evaluations of one frame, without GL.
+static void BM_fractal_points(benchmark::State& state, void (*generate)(float, FractalSink)) {
+    double sum = 0.0;
+    for (auto _ : state) generate(0.5f, FractalSink{discard_point, &sum});
+    benchmark::DoNotOptimize(sum);
+}
+BENCHMARK_CAPTURE(BM_fractal_points, similarity, similarity_fractal_points)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_fractal_points, mobius, mobius_fractal_points)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_fractal_points, inverse_julia, inverse_julia_points)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_fractal_points, polar, polar_fractal_points)->Unit(benchmark::kMillisecond);
+
+// Whole frames, one in each quarter, with the driver's work.
+static void BM_frame_fractals(benchmark::State& state, float p) {
+    offscreen_bench_frames(state, nullptr, render_fractals, nullptr, p);
+}
+BENCHMARK_CAPTURE(BM_frame_fractals, p0_125, 0.125f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_frame_fractals, p0_375, 0.375f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_frame_fractals, p0_625, 0.625f)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_frame_fractals, p0_875, 0.875f)->Unit(benchmark::kMillisecond);
