@@ -3,16 +3,47 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <cstdio>
+
+#include "platform/font_source.h"
 #include "shell/scene_table.h"
+#include "toolkit/text.h"
+#include "toolkit/textures.h"
 #include "toolkit/vec3.h"
 
 namespace {
 // (0, 0, 0) at load, white from start-up on: the background of the show.
 Vec3 clear_colour;
+bool fonts_built = false;
+
+void draw_overlay(std::int32_t t, const OverlayInfo& overlay) {
+    char buffer[256];
+    glDisable(GL_TEXTURE_2D);
+    glDisable(GL_BLEND);
+    glColor3f(0, 0, 0);
+    std::snprintf(buffer, sizeof buffer, "aika = %d", int(t));
+    glLoadIdentity();
+    glDisable(GL_DEPTH_TEST);
+    glTranslatef(0, 0, -5);
+    draw_bitmap_text(-2.7f, 1.45f, buffer);
+    if (!overlay.music) return;
+    std::snprintf(buffer, sizeof buffer, "order = %x", unsigned(overlay.order));
+    draw_overlay_line(buffer, 1);
+    std::snprintf(buffer, sizeof buffer, "row = %x", unsigned(overlay.row));
+    draw_overlay_line(buffer, 2);
+}
 }  // namespace
 
-void show_create_resources(int /*width*/, int /*height*/) {
+bool show_create_resources(int width, int /*height*/, std::string* error) {
+    // The faces are looked up first so that a missing font stops start-up
+    // before anything is made.
+    std::unique_ptr<FreeTypeFontSource> fonts = FreeTypeFontSource::open(error);
+    if (!fonts) return false;
+    create_textures();
+    build_fonts(*fonts, width);
+    fonts_built = true;
     clear_colour = Vec3(1, 1, 1);
+    return true;
 }
 
 void show_draw_waiting_frame(int width, int height) {
@@ -20,12 +51,15 @@ void show_draw_waiting_frame(int width, int height) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, width, height);
     glColor4f(1, 1, 1, 1);
+    // Identity matrices: the text starts near the lower left corner. The
+    // bound start-up texture modulates the white text to black.
+    draw_bitmap_text(-0.9f, -0.9f, "please wait...");
     glFlush();
 }
 
 void show_init_scenes() { init_scenes(); }
 
-void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& /*overlay*/) {
+void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) {
     glEnable(GL_POINT_SMOOTH);
     glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
     glEnable(GL_LINE_SMOOTH);
@@ -43,6 +77,12 @@ void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& /
     glLoadIdentity();
 
     render_scenes(t);
+    if (overlay.visible) draw_overlay(t, overlay);
 }
 
-void show_release() { release_scenes(); }
+void show_release() {
+    release_scenes();
+    release_textures();
+    if (fonts_built) delete_fonts();
+    fonts_built = false;
+}

@@ -4,6 +4,7 @@
 // the release at the end. Everything here runs on the thread that owns the
 // current GL context; buffer swaps are the caller's.
 #include <cstdint>
+#include <string>
 
 // What the debug overlay prints besides the show time.
 struct OverlayInfo {
@@ -15,7 +16,9 @@ struct OverlayInfo {
 
 // Start-up steps after the window (and the music) exist: textures, fonts,
 // clear colour. width is the picture width the bitmap font scales with.
-void show_create_resources(int width, int height);
+// False when the show's typeface (or any usable substitute) cannot be
+// found; *error then names the missing font and nothing was created.
+bool show_create_resources(int width, int height, std::string* error = nullptr);
 // The "please wait..." frame, drawn but not swapped.
 void show_draw_waiting_frame(int width, int height);
 // Every scene initialiser, in the show's fixed order.

@@ -1,0 +1,62 @@
+#include "platform/png_writer.h"
+
+#include <png.h>
+
+#include <cerrno>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+namespace {
+bool fail(std::string* error, const std::string& what) {
+    if (error) *error = what;
+    return false;
+}
+
+// Kept free of C++ objects with destructors: libpng leaves it by longjmp.
+bool encode(std::FILE* file, int width, int height, const std::uint8_t* const* rows) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_init_io(png, file);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    for (int y = 0; y < height; ++y) png_write_row(png, rows[y]);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+}  // namespace
+
+bool write_png(const std::string& path, int width, int height, const std::uint8_t* rgba,
+               RowOrder order, std::string* error) {
+    if (width <= 0 || height <= 0 || !rgba) return fail(error, "no picture to write to " + path);
+    std::vector<std::uint8_t> rgb(std::size_t(width) * height * 3);
+    std::vector<const std::uint8_t*> rows(height);
+    for (int y = 0; y < height; ++y) {
+        const int source_row = order == RowOrder::BOTTOM_UP ? height - 1 - y : y;
+        const std::uint8_t* src = rgba + std::size_t(source_row) * width * 4;
+        std::uint8_t* dst = &rgb[std::size_t(y) * width * 3];
+        for (int x = 0; x < width; ++x) {
+            dst[3 * x] = src[4 * x];
+            dst[3 * x + 1] = src[4 * x + 1];
+            dst[3 * x + 2] = src[4 * x + 2];
+        }
+        rows[y] = dst;
+    }
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return fail(error, "cannot write " + path + ": " + std::strerror(errno));
+    const bool encoded = encode(file, width, height, rows.data());
+    const bool closed = std::fclose(file) == 0;
+    if (!encoded || !closed) {
+        std::remove(path.c_str());
+        return fail(error, "cannot write " + path + ": PNG encoding or disk write failed");
+    }
+    return true;
+}

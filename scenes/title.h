@@ -1,0 +1,19 @@
+#pragma once
+// The opening scene: eight lines of black outline text, one per tenth of the
+// scene, each condensing out of a line of digits, and a camera that races
+// away through the text plane at the end.
+#include "toolkit/vec3.h"
+
+void render_title(float p);
+
+// One line whose own span of p is [a, b], faded by gain.
+void draw_title_line(Vec3 position, Vec3 colour, float scale, float p, float a, float b,
+                     float gain, const char* message, const char* decoy);
+
+// Characters of the message shown at p within [a, b] (0 to 27, or 32).
+int title_reveal_count(float p, float a, float b);
+
+constexpr int TITLE_SLOT = 32;  // bytes per text slot
+// The text drawn: the first n characters of message, the rest of decoy, up
+// to the slot length; out holds TITLE_SLOT + 1 bytes.
+void compose_title_text(const char* message, const char* decoy, int n, char* out);

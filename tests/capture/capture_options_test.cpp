@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "tools/capture/capture_options.h"
+
+namespace {
+bool parse(std::vector<const char*> args, CaptureOptions& options, std::string* error) {
+    args.insert(args.begin(), "nolvemarisca-capture");
+    return parse_capture_options(int(args.size()), args.data(), options, error);
+}
+}  // namespace
+
+TEST(CaptureOptions, DefaultsAndSortedTimes) {
+    CaptureOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--png-at", "16000,4350,4350", "--png-dir", "out"}, options, &error))
+        << error;
+    EXPECT_EQ(options.png_at, (std::vector<std::int32_t>{4350, 16000}));
+    EXPECT_EQ(options.png_dir, "out");
+    EXPECT_EQ(options.fps, 60);
+    EXPECT_EQ(options.width, 1024);
+    EXPECT_EQ(options.height, 768);
+    EXPECT_FALSE(options.overlay);
+}
+
+TEST(CaptureOptions, ReadsRateSizeAndOverlay) {
+    CaptureOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"--png-at", "0", "--png-dir", "d", "--fps", "25", "--size", "320x240",
+                       "--overlay"},
+                      options, &error))
+        << error;
+    EXPECT_EQ(options.fps, 25);
+    EXPECT_EQ(options.width, 320);
+    EXPECT_EQ(options.height, 240);
+    EXPECT_TRUE(options.overlay);
+}
+
+TEST(CaptureOptions, HelpNeedsNothingElse) {
+    CaptureOptions options;
+    EXPECT_TRUE(parse({"--help"}, options, nullptr));
+    EXPECT_TRUE(options.help);
+}
+
+TEST(CaptureOptions, RejectsBadCommandLines) {
+    const std::vector<std::vector<const char*>> bad = {
+        {},
+        {"--png-at", "100"},
+        {"--png-dir", "d"},
+        {"--png-at", "-5", "--png-dir", "d"},
+        {"--png-at", "1,,2", "--png-dir", "d"},
+        {"--png-at", "12ms", "--png-dir", "d"},
+        {"--png-at", "1", "--png-dir", "d", "--fps", "0"},
+        {"--png-at", "1", "--png-dir", "d", "--size", "640"},
+        {"--png-at", "1", "--png-dir", "d", "--size", "0x480"},
+        {"--png-at", "1", "--png-dir"},
+        {"--png-at", "1", "--png-dir", "d", "--loud"},
+    };
+    for (const auto& args : bad) {
+        CaptureOptions options;
+        std::string error;
+        EXPECT_FALSE(parse(args, options, &error)) << args.size();
+        EXPECT_FALSE(error.empty());
+    }
+}

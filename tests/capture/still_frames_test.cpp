@@ -1,0 +1,61 @@
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+#include "tools/capture/frame_loop.h"
+#include "tools/capture/still_writer.h"
+
+TEST(FrameTime, AdvancesOneCaptureFramePerFrameInWholeMilliseconds) {
+    const std::int64_t cases[][3] = {
+        {0, 60, 0}, {1, 60, 16}, {2, 60, 33}, {261, 60, 4350}, {960, 60, 16000},
+        {1, 7, 142}, {14700, 60, 245000}, {3, 30, 100},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(frame_time_ms(c[0], int(c[1])), c[2]) << c[0] << " @ " << c[1];
+}
+
+namespace {
+std::string make_temp_dir() {
+    char pattern[] = "/tmp/nolv-stills-XXXXXX";
+    return mkdtemp(pattern);
+}
+bool exists(const std::string& path) {
+    struct stat info {};
+    return stat(path.c_str(), &info) == 0;
+}
+}  // namespace
+
+// A request is answered by the first frame at or after it; one frame can
+// answer several requests that fall between two frames.
+TEST(StillWriter, WritesTheFirstFrameAtOrAfterEachTime) {
+    const std::string dir = make_temp_dir();
+    StillWriter stills({10, 20, 25}, dir);
+    const std::vector<std::uint8_t> rgba(2 * 2 * 4, 255);
+    std::string error;
+    EXPECT_FALSE(stills.wants(0));
+    EXPECT_FALSE(stills.wants(9));
+    EXPECT_TRUE(stills.wants(16));
+    ASSERT_TRUE(stills.take(16, 1, rgba, 2, 2, &error)) << error;
+    EXPECT_TRUE(exists(dir + "/frame-10.png"));
+    EXPECT_FALSE(exists(dir + "/frame-20.png"));
+    EXPECT_FALSE(stills.wants(16));
+    ASSERT_TRUE(stills.take(33, 2, rgba, 2, 2, &error)) << error;
+    EXPECT_TRUE(exists(dir + "/frame-20.png"));
+    EXPECT_TRUE(exists(dir + "/frame-25.png"));
+    EXPECT_TRUE(stills.finished());
+    EXPECT_FALSE(stills.wants(50));
+    for (const char* name : {"/frame-10.png", "/frame-20.png", "/frame-25.png"})
+        std::remove((dir + name).c_str());
+    rmdir(dir.c_str());
+}
+
+TEST(StillWriter, ChecksTheOutputFolder) {
+    std::string error;
+    EXPECT_TRUE(check_output_dir("/tmp", &error)) << error;
+    EXPECT_FALSE(check_output_dir("/nonexistent-still-dir", &error));
+    EXPECT_NE(error.find("/nonexistent-still-dir"), std::string::npos);
+    EXPECT_FALSE(check_output_dir("/etc/passwd", &error)) << "a file is no folder";
+}

@@ -1,0 +1,103 @@
+#include "tools/capture/capture_options.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+bool fail(std::string* error, const std::string& what) {
+    if (error) *error = what;
+    return false;
+}
+
+bool parse_int(const std::string& text, long low, long high, long* value) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    const long v = std::strtol(text.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
+    *value = v;
+    return true;
+}
+
+bool parse_times(const std::string& list, std::vector<std::int32_t>& times, std::string* error) {
+    std::size_t begin = 0;
+    while (begin <= list.size()) {
+        const std::size_t comma = std::min(list.find(',', begin), list.size());
+        long ms = 0;
+        if (!parse_int(list.substr(begin, comma - begin), 0, INT32_MAX, &ms))
+            return fail(error, "--png-at wants milliseconds like 4350,16000, not \"" + list + "\"");
+        times.push_back(std::int32_t(ms));
+        begin = comma + 1;
+    }
+    std::sort(times.begin(), times.end());
+    times.erase(std::unique(times.begin(), times.end()), times.end());
+    return true;
+}
+
+bool parse_size(const std::string& text, CaptureOptions& options, std::string* error) {
+    const std::size_t x = text.find('x');
+    long w = 0, h = 0;
+    if (x == std::string::npos || !parse_int(text.substr(0, x), 1, 16384, &w) ||
+        !parse_int(text.substr(x + 1), 1, 16384, &h))
+        return fail(error, "--size wants WIDTHxHEIGHT like 1024x768, not \"" + text + "\"");
+    options.width = int(w);
+    options.height = int(h);
+    return true;
+}
+}  // namespace
+
+bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& options,
+                           std::string* error) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string* out) {
+            if (i + 1 >= argc) return fail(error, arg + " needs a value");
+            *out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            options.help = true;
+        } else if (arg == "--overlay") {
+            options.overlay = true;
+        } else if (arg == "--png-at") {
+            if (!value(&v) || !parse_times(v, options.png_at, error)) return false;
+        } else if (arg == "--png-dir") {
+            if (!value(&v)) return false;
+            options.png_dir = v;
+        } else if (arg == "--fps") {
+            long fps = 0;
+            if (!value(&v)) return false;
+            if (!parse_int(v, 1, 1000, &fps))
+                return fail(error, "--fps wants a whole number from 1 to 1000, not \"" + v + "\"");
+            options.fps = int(fps);
+        } else if (arg == "--size") {
+            if (!value(&v) || !parse_size(v, options, error)) return false;
+        } else {
+            return fail(error, "unknown argument \"" + arg + "\" (see --help)");
+        }
+    }
+    if (options.help) return true;
+    if (options.png_at.empty()) return fail(error, "nothing to capture: give --png-at MS[,MS...]");
+    if (options.png_dir.empty()) return fail(error, "--png-at needs --png-dir DIR");
+    return true;
+}
+
+const char* capture_usage() {
+    return "usage: nolvemarisca-capture --png-at MS[,MS...] --png-dir DIR [--fps N] [--size WxH] "
+           "[--overlay]\n"
+           "\n"
+           "Draws the show offscreen, without a window or sound, on a frame clock that\n"
+           "advances exactly 1/N s per frame (frame n at n*1000/N ms, whole ms), and writes\n"
+           "DIR/frame-MS.png of the first frame at or after each MS asked for.\n"
+           "\n"
+           "  --png-at MS[,MS...]  show times in milliseconds (0 to 245000)\n"
+           "  --png-dir DIR        existing folder the stills are written to\n"
+           "  --fps N              capture rate, default 60\n"
+           "  --size WxH           picture size, default 1024x768\n"
+           "  --overlay            draw the debug overlay (the show time)\n"
+           "  --help               this text\n";
+}

@@ -1,0 +1,44 @@
+#include "tools/capture/still_writer.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "platform/png_writer.h"
+
+StillWriter::StillWriter(std::vector<std::int32_t> times, std::string dir)
+    : times_(std::move(times)), dir_(std::move(dir)) {}
+
+bool StillWriter::wants(std::int32_t t) const { return !finished() && times_[next_] <= t; }
+
+std::string StillWriter::path_for(std::int32_t ms) const {
+    return dir_ + "/frame-" + std::to_string(ms) + ".png";
+}
+
+bool StillWriter::take(std::int32_t t, std::int64_t frame, const std::vector<std::uint8_t>& rgba,
+                       int width, int height, std::string* error) {
+    // One frame may answer several requests that fall between two frames.
+    for (; wants(t); ++next_) {
+        const std::string path = path_for(times_[next_]);
+        if (!write_png(path, width, height, rgba.data(), RowOrder::BOTTOM_UP, error))
+            return false;
+        std::fprintf(stderr, "capture: frame %lld at %d ms -> %s\n",
+                     static_cast<long long>(frame), int(t), path.c_str());
+    }
+    return true;
+}
+
+bool check_output_dir(const std::string& dir, std::string* error) {
+    struct stat info {};
+    if (stat(dir.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) {
+        if (error) *error = "the still folder " + dir + " does not exist";
+        return false;
+    }
+    if (access(dir.c_str(), W_OK | X_OK) != 0) {
+        if (error) *error = "cannot write into the still folder " + dir;
+        return false;
+    }
+    return true;
+}

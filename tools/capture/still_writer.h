@@ -1,0 +1,29 @@
+#pragma once
+// The stills sink: DIR/frame-MS.png of the first frame whose show time is
+// at or after each MS asked for.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/capture/frame_loop.h"
+
+class StillWriter : public FrameSink {
+public:
+    // times ascending; dir must exist and be writable.
+    StillWriter(std::vector<std::int32_t> times, std::string dir);
+
+    bool wants(std::int32_t t) const override;
+    bool take(std::int32_t t, std::int64_t frame, const std::vector<std::uint8_t>& rgba,
+              int width, int height, std::string* error) override;
+    bool finished() const override { return next_ >= times_.size(); }
+
+    std::string path_for(std::int32_t ms) const;
+
+private:
+    std::vector<std::int32_t> times_;
+    std::string dir_;
+    std::size_t next_ = 0;  // first time not yet written
+};
+
+// False with a reason when dir is not a folder the tool can write into.
+bool check_output_dir(const std::string& dir, std::string* error);
