@@ -3,6 +3,8 @@
 #include "scenes/trees.h"
 #include "scenes/tumbling_solids.h"
 
+#include "scenes/title.h"
+
 #include "scenes/aggregate.h"
 #include "scenes/fractals.h"
 #include "scenes/helix_strands.h"
@@ -14,7 +16,7 @@
 
 // One row per scene; a scene joins the show by filling in its functions.
 const SceneEntry scene_table[SCENE_COUNT] = {
-    {"title", {0, 29000}, nullptr, nullptr, nullptr},
+    {"title", {0, 29000}, nullptr, render_title, nullptr},
     {"tumbling solids", {27000, 40000}, init_tumbling_solids, render_tumbling_solids,
      release_tumbling_solids},
     {"echo stack", {40000, 66000}, init_echo_stack, render_echo_stack, release_echo_stack},
