@@ -21,6 +21,10 @@ struct EffectContext {
     uint8_t x;  // high nibble of the parameter
     uint8_t y;  // low nibble
     bool& jumped;  // a Bxx was seen earlier in this row
+    // Volume, period and panning before this row's cell was handled (EDy).
+    int32_t row_start_volume;
+    int32_t row_start_period;
+    int32_t row_start_panning;
 };
 
 using EffectHandler = void (*)(EffectContext& context);

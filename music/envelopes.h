@@ -6,6 +6,7 @@
 struct ChannelState;
 struct EnvelopeState;
 struct EnvelopePoint;
+struct XmInstrument;
 
 // One tick of one envelope; request is the update_flags bit to raise.
 void envelope_step(ChannelState& channel, EnvelopeState& envelope, const EnvelopePoint* points,
@@ -15,3 +16,7 @@ void envelope_step(ChannelState& channel, EnvelopeState& envelope, const Envelop
 // Moves an envelope to tick position (Lxx).
 void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count,
                            int32_t position);
+
+// This tick's step of the instrument's volume and panning envelopes, each
+// when it is on and not finished.
+void step_envelopes(ChannelState& channel, const XmInstrument& instrument);

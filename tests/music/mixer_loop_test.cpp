@@ -84,16 +84,17 @@ TEST_F(MixerTest, PingPongFromFrameZeroNeverReadsBeforeTheData)
     }
 }
 
-TEST_F(MixerTest, BackwardVoiceRestartedBelowTheLoopTurnsAround)
+TEST_F(MixerTest, BackwardVoiceRestartedBelowTheLoopReturnsIntoIt)
 {
     SampleStore store;
     const XmSample& sample = store.add(ramp_values(30), loop_pingpong, 10, 10);
     MixVoice& v = place_voice(0, sample, 1.0, 127, 127, 0.0);  // a restart while moving backward
     v.direction = direction_backward;
-    mix(1);
-    EXPECT_EQ(v.direction, direction_forward);
-    EXPECT_GE(position_of(v), 10.0);
-    EXPECT_LT(position_of(v), 20.0);
+    for (int i = 0; i < 30; ++i) {
+        mix(1);
+        ASSERT_GE(position_of(v), 10.0) << i;
+        ASSERT_LT(position_of(v), 20.0) << i;
+    }
 }
 
 TEST_F(MixerTest, SampleWithoutLoopEndsAndGoesIdle)

@@ -35,12 +35,12 @@ TEST_P(MixerRampTest, RampReachesTargetExactlyAcrossSplits)
     // The ramp rises steadily from silence and then holds the target gain.
     EXPECT_FLOAT_EQ(out[0], 0.0f);
     for (int i = 1; i < 128; ++i) EXPECT_GT(out[2 * i], out[2 * (i - 1)]) << i;
-    EXPECT_FLOAT_EQ(out[2 * 130], static_cast<float>(1000.0 * static_cast<float>(100 / 255.0)));
+    EXPECT_FLOAT_EQ(out[2 * (done - 1)], static_cast<float>(1000.0 * static_cast<float>(100 / 255.0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Splits, MixerRampTest,
                          ::testing::Values(std::vector<int32_t>{200}, std::vector<int32_t>{128, 72},
-                                           std::vector<int32_t>{1, 127, 1}, std::vector<int32_t>{50, 50, 50},
+                                           std::vector<int32_t>{1, 127, 2}, std::vector<int32_t>{50, 50, 50},
                                            std::vector<int32_t>{7, 13, 31, 64, 29, 3}));
 
 TEST_F(MixerTest, RampCutBySampleLoopStillEndsOnTime)

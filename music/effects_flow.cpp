@@ -1,0 +1,113 @@
+// Effects on the song's flow and on note starts: sample offset, jumps,
+// breaks, speed and tempo, pattern loop and delay, note delay, envelope position.
+#include "music/effects_handlers.h"
+#include "music/envelopes.h"
+#include "music/mixer.h"
+#include "music/sequencer.h"
+#include "music/xm_song.h"
+
+namespace {
+
+// Order positions that can be played: the order table holds 256.
+int32_t playable_length(const XmSong& song)
+{
+    return song.song_length > 256 ? 256 : song.song_length;
+}
+
+}  // namespace
+
+// The offset goes to the channel's voice and is used at its next trigger,
+// also when this row has no note: the next note then starts there.
+void first_sample_offset(EffectContext& c)
+{
+    ChannelState& channel = c.channel;
+    if (c.parameter != 0) channel.offset_memory = c.parameter;
+    const uint32_t offset = static_cast<uint32_t>(channel.offset_memory) * 256;
+    if (offset < c.sample.loop_end()) {
+        channel.voice->start_offset = offset;
+    } else {
+        channel.update_flags &= ~update_trigger;
+        channel.update_flags |= update_restart;
+    }
+}
+
+void first_position_jump(EffectContext& c)
+{
+    c.song.next_row = 0;
+    c.song.next_order = c.parameter >= playable_length(c.song) ? 0 : c.parameter;
+    c.jumped = true;
+}
+
+// Decimal row number; a Bxx to the left keeps its order, so B and D combine
+// by their order in the row.
+void first_pattern_break(EffectContext& c)
+{
+    const int32_t row = c.x * 10 + c.y;
+    c.song.next_row = row > 63 ? 0 : row;
+    if (!c.jumped) c.song.next_order = c.song.order + 1;
+    if (c.song.next_order >= playable_length(c.song)) c.song.next_order = 0;
+}
+
+// Below 32 the parameter is the speed, 0 included: at speed 0 every tick is a row.
+void first_speed_tempo(EffectContext& c)
+{
+    if (c.parameter < 32)
+        c.song.speed = c.parameter;
+    else
+        set_bpm(c.song, c.parameter);
+}
+
+// Only the volume envelope moves.
+void first_envelope_position(EffectContext& c)
+{
+    const XmInstrument& instrument = c.instrument;
+    if (!(instrument.volume_type & envelope_on)) return;
+    set_envelope_position(c.channel.volume_envelope, instrument.volume_envelope, instrument.volume_points,
+                          c.parameter);
+}
+
+// E60 marks the loop row; E6y repeats the section y times. The repeat is
+// asked for through next_row rather than by moving the current row back, so
+// the later ticks of this row still read this row's cells. A break or jump
+// earlier in the row keeps its target; one later in the row replaces the loop.
+void first_pattern_loop(EffectContext& c)
+{
+    ChannelState& channel = c.channel;
+    if (c.y == 0) {
+        channel.loop_row = c.song.row;
+        return;
+    }
+    channel.loop_count = channel.loop_count == 0 ? c.y : channel.loop_count - 1;
+    if (channel.loop_count != 0 && c.song.next_row < 0) c.song.next_row = channel.loop_row;
+}
+
+// The row's changes are taken back; the note starts on tick y.
+void first_note_delay(EffectContext& c)
+{
+    ChannelState& channel = c.channel;
+    channel.volume = c.row_start_volume;
+    channel.period = c.row_start_period;
+    channel.panning = c.row_start_panning;
+    channel.update_flags &= ~(update_frequency | update_volume | update_panning | update_trigger);
+}
+
+void first_pattern_delay(EffectContext& c)
+{
+    c.song.pattern_delay = c.y * c.song.speed;
+}
+
+// On tick y the note starts; on every other later tick the row's changes
+// are held back from the voice (auto-vibrato asks for the frequency again).
+void later_note_delay(EffectContext& c)
+{
+    ChannelState& channel = c.channel;
+    if (c.song.tick != c.y) {
+        channel.update_flags &= ~(update_frequency | update_volume | update_panning | update_trigger);
+        return;
+    }
+    reset_note_defaults(channel, c.sample);
+    channel.period = channel.note_period;
+    channel.update_flags |= update_frequency;
+    if (c.cell.volume != 0) apply_volume_column(channel, c.cell.volume);
+    channel.update_flags |= update_trigger;
+}

@@ -1,0 +1,114 @@
+#include "music/effects_modulation.h"
+
+#include <cmath>
+
+#include "music/xm_song.h"
+
+namespace {
+
+// Shared by vibrato and tremolo: sine, ramp or square at position -32..31.
+int32_t sine_wave(int32_t position)
+{
+    return static_cast<int32_t>(std::fabs(std::sin(position * 2 * 0.049087375)) * 256);
+}
+
+int32_t ramp_wave(int32_t position)
+{
+    const int32_t b = (position * 8) & 255;
+    return position < 0 ? 255 - b : b;
+}
+
+int8_t advance_position(int8_t position, uint8_t speed)
+{
+    int8_t next = static_cast<int8_t>(position + speed);
+    if (next > 31) next = static_cast<int8_t>(next - 64);
+    return next;
+}
+
+}  // namespace
+
+void vibrato(ChannelState& channel)
+{
+    const int32_t p = channel.vibrato_position;
+    int32_t value;
+    switch (channel.waveforms & 3) {
+    case 0: value = sine_wave(p); break;
+    case 1: value = ramp_wave(p); break;
+    default: value = 255; break;  // square (2 and 3)
+    }
+    const int32_t d = ((value * channel.vibrato_depth) >> 5) & ~3;
+    channel.period_offset = p >= 0 ? -d : d;
+    channel.update_flags |= update_frequency;
+}
+
+void advance_vibrato_position(ChannelState& channel)
+{
+    channel.vibrato_position = advance_position(channel.vibrato_position, channel.vibrato_speed);
+}
+
+void tremolo(ChannelState& channel)
+{
+    const int32_t p = channel.tremolo_position;
+    int32_t value;
+    switch ((channel.waveforms >> 4) & 3) {
+    case 1: value = ramp_wave(p); break;
+    case 2: value = 255; break;
+    default: value = sine_wave(p); break;  // 0, and 3 is a sine here too
+    }
+    const int32_t d = (value * channel.tremolo_depth) >> 6;
+    if (p >= 0)
+        channel.volume_offset = channel.volume + d > 64 ? 64 - channel.volume : d;
+    else
+        channel.volume_offset = d > channel.volume ? -channel.volume : -d;
+    channel.tremolo_position = advance_position(channel.tremolo_position, channel.tremolo_speed);
+    channel.update_flags |= update_volume;
+}
+
+void tremor(ChannelState& channel)
+{
+    if (channel.tremor_count >= channel.tremor_on) channel.volume_offset = -channel.volume;
+    ++channel.tremor_count;
+    if (channel.tremor_count >= channel.tremor_on + channel.tremor_off) channel.tremor_count = 0;
+    channel.update_flags |= update_volume;
+}
+
+namespace {
+
+// Auto-vibrato waveforms over position 0..255, range -64..64. Types above 3
+// have no waveform of their own and add nothing.
+int32_t auto_vibrato_wave(uint8_t type, int32_t p)
+{
+    switch (type) {
+    case 0: return static_cast<int32_t>(std::sin(p * static_cast<double>(0.024543688f)) * 64);
+    case 1: return p < 128 ? 64 : -64;
+    case 2: return (128 - ((p + 128) % 256)) >> 1;
+    case 3: return (128 - ((384 - p) % 256)) >> 1;
+    default: return 0;
+    }
+}
+
+}  // namespace
+
+void auto_vibrato(ChannelState& channel, const XmInstrument& instrument)
+{
+    int32_t d = auto_vibrato_wave(instrument.vibrato_type, channel.autovibrato_position) * instrument.vibrato_depth;
+    if (instrument.vibrato_sweep != 0) d = channel.autovibrato_ticks * d / instrument.vibrato_sweep;
+    channel.period_offset += d >> 6;
+    if (channel.autovibrato_ticks < instrument.vibrato_sweep) ++channel.autovibrato_ticks;
+    channel.autovibrato_position += instrument.vibrato_rate;
+    if (channel.autovibrato_position > 255) channel.autovibrato_position -= 256;
+    channel.update_flags |= update_frequency;
+}
+
+void tone_porta_step(ChannelState& channel)
+{
+    const int32_t speed = channel.porta_speed * 4;
+    if (channel.period < channel.porta_target) {
+        channel.period += speed;
+        if (channel.period > channel.porta_target) channel.period = channel.porta_target;
+    } else if (channel.period > channel.porta_target) {
+        channel.period -= speed;
+        if (channel.period < channel.porta_target) channel.period = channel.porta_target;
+    }
+    channel.update_flags |= update_frequency;
+}

@@ -1,0 +1,81 @@
+// process_tick: the later ticks of a row, for every channel.
+#include "music/effects.h"
+#include "music/effects_modulation.h"
+#include "music/envelopes.h"
+#include "music/mixer.h"
+#include "music/xm_song.h"
+
+namespace {
+
+int32_t limit_volume(int32_t volume)
+{
+    return volume < 0 ? 0 : (volume > 64 ? 64 : volume);
+}
+
+// The volume column's action on every later tick; 0x8y, 0x9y, 0xAy and 0xCy
+// act on the first tick only.
+void volume_column_later_tick(ChannelState& channel, uint8_t value)
+{
+    const int nibble = value & 0x0f;
+    switch (value >> 4) {
+    case 0x6:
+        channel.volume = limit_volume(channel.volume - nibble);
+        channel.update_flags |= update_volume;
+        break;
+    case 0x7:
+        channel.volume = limit_volume(channel.volume + nibble);
+        channel.update_flags |= update_volume;
+        break;
+    case 0xB:
+        channel.vibrato_depth = nibble;
+        vibrato(channel);
+        advance_vibrato_position(channel);
+        break;
+    case 0xD:
+        channel.panning -= nibble;
+        channel.update_flags |= update_panning;
+        break;
+    case 0xE:
+        channel.panning += nibble;
+        channel.update_flags |= update_panning;
+        break;
+    case 0xF:
+        tone_porta_step(channel);
+        break;
+    default:
+        break;
+    }
+}
+
+void later_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell)
+{
+    const ChannelSelection selection = select_instrument(song, channel);
+    XmInstrument& instrument = *selection.instrument;
+    channel.volume_offset = 0;
+    channel.period_offset = 0;
+    channel.update_flags = 0;
+    step_envelopes(channel, instrument);
+    if (channel.released) {
+        channel.fadeout -= instrument.fadeout;
+        if (channel.fadeout < 0) channel.fadeout = 0;
+        channel.update_flags |= update_volume;
+    }
+    volume_column_later_tick(channel, cell.volume);
+    bool jumped = false;
+    EffectContext context{song, channel, cell, instrument, *selection.sample, cell.parameter,
+                          static_cast<uint8_t>(cell.parameter >> 4), static_cast<uint8_t>(cell.parameter & 0x0f),
+                          jumped, channel.volume, channel.period, channel.panning};
+    run_later_tick_effect(context);
+    auto_vibrato(channel, instrument);
+    update_voice(channel, *selection.sample, song);
+}
+
+}  // namespace
+
+void process_tick(XmSong& song)
+{
+    const XmCell* cells = current_row_cells(song);
+    if (cells == nullptr) return;
+    const int channels = played_channels(song);
+    for (int i = 0; i < channels; ++i) later_tick_channel(song, channel_table[i], cells[i]);
+}

@@ -1,0 +1,86 @@
+#include "music/envelopes.h"
+
+#include "music/xm_song.h"
+
+namespace {
+
+// 16.16 slope from point i to point i + 1; 0 between points at the same tick.
+int32_t segment_step(const EnvelopePoint* points, int i)
+{
+    const int32_t dx = points[i + 1].x - points[i].x;
+    if (dx == 0) return 0;
+    return (points[i + 1].y - points[i].y) * 65536 / dx;
+}
+
+}  // namespace
+
+void envelope_step(ChannelState& channel, EnvelopeState& envelope, const EnvelopePoint* points,
+                   int point_count, uint8_t type, uint8_t sustain, uint8_t loop_start, uint8_t loop_end,
+                   uint8_t request)
+{
+    if (point_count > envelope_max_points) point_count = envelope_max_points;
+    int i = envelope.point;
+    if (i < point_count) {
+        if (envelope.tick == points[i].x) {
+            // The tick that reaches the loop end jumps back and already takes
+            // the loop start's value, so the loop end's own value is never output.
+            if ((type & envelope_loop) && i == loop_end && loop_start < point_count) {
+                envelope.point = loop_start;
+                envelope.tick = points[loop_start].x;
+                i = envelope.point;
+            }
+            if (i == point_count - 1) {
+                envelope.output = points[i].y;
+                envelope.finished = 1;
+                channel.update_flags |= request;
+                return;
+            }
+            if ((type & envelope_sustain) && i == sustain && !channel.released) {
+                // Holds here, tick and point unchanged, until key off.
+                envelope.output = points[i].y;
+                channel.update_flags |= request;
+                return;
+            }
+            envelope.step = segment_step(points, i);
+            envelope.value = points[i].y * 65536;
+            envelope.point = i + 1;
+        } else {
+            envelope.value += envelope.step;
+        }
+    }
+    envelope.output = envelope.value >> 16;
+    ++envelope.tick;
+    channel.update_flags |= request;
+}
+
+void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count,
+                           int32_t position)
+{
+    if (point_count > envelope_max_points) point_count = envelope_max_points;
+    int i = 0;
+    while (i < point_count - 1 && position > points[i + 1].x) ++i;
+    if (point_count <= 0) return;
+    if (i >= point_count - 1) {
+        envelope.output = points[point_count - 1].y;
+        envelope.finished = 1;
+        return;
+    }
+    envelope.finished = 0;
+    envelope.tick = position;
+    envelope.step = segment_step(points, i);
+    envelope.point = i + 1;
+    envelope.value = points[i].y * 65536 + (position - points[i].x) * envelope.step;
+    envelope.output = envelope.value >> 16;
+}
+
+void step_envelopes(ChannelState& channel, const XmInstrument& instrument)
+{
+    if ((instrument.volume_type & envelope_on) && !channel.volume_envelope.finished)
+        envelope_step(channel, channel.volume_envelope, instrument.volume_envelope, instrument.volume_points,
+                      instrument.volume_type, instrument.volume_sustain, instrument.volume_loop_start,
+                      instrument.volume_loop_end, update_volume);
+    if ((instrument.panning_type & envelope_on) && !channel.panning_envelope.finished)
+        envelope_step(channel, channel.panning_envelope, instrument.panning_envelope, instrument.panning_points,
+                      instrument.panning_type, instrument.panning_sustain, instrument.panning_loop_start,
+                      instrument.panning_loop_end, update_panning);
+}

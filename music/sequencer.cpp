@@ -1,0 +1,170 @@
+// The pattern sequencer: tick counting, row advance and the first tick of
+// every row (notes, instruments, volume column, first-tick effects).
+#include "music/sequencer.h"
+
+#include <cstring>
+
+#include "music/effects.h"
+#include "music/effects_modulation.h"
+#include "music/envelopes.h"
+#include "music/mixer.h"
+#include "music/xm_song.h"
+
+namespace {
+
+// A default tempo below 32 BPM (0 in particular, which would give no tick
+// length at all) starts at 32, the lowest tempo an Fxx can set.
+constexpr int32_t lowest_start_bpm = 32;
+
+int32_t playable_length(const XmSong& song)
+{
+    return song.song_length > 256 ? 256 : song.song_length;
+}
+
+int32_t pattern_rows(const XmSong& song, int32_t order)
+{
+    if (order < 0 || order > 255 || song.patterns == nullptr) return 0;
+    const int pattern_number = song.order_table[order];
+    return pattern_number < song.pattern_count ? song.patterns[pattern_number].rows : 0;
+}
+
+// A restart position not below the song length restarts at the beginning.
+int32_t restart_order(const XmSong& song)
+{
+    const int32_t restart = song.restart_position;
+    return restart >= 0 && restart < playable_length(song) ? restart : 0;
+}
+
+bool is_note(uint8_t note)
+{
+    // 98..254 never occur in a loaded song (97 is stored as key off); they
+    // are no note, so they neither start a sample nor index the keymap.
+    return note >= 1 && note <= note_last;
+}
+
+void first_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell, bool& jumped)
+{
+    const bool porta_row = cell.effect == 3 || cell.effect == 5;
+    if (cell.instrument != 0 && !porta_row) channel.instrument_index = cell.instrument - 1;
+    if (is_note(cell.note) && !porta_row) channel.note_index = cell.note - 1;
+    const ChannelSelection selection = select_instrument(song, channel);
+    XmInstrument& instrument = *selection.instrument;
+    XmSample& sample = *selection.sample;
+
+    const int32_t row_start_volume = channel.volume;
+    const int32_t row_start_period = channel.period;
+    const int32_t row_start_panning = channel.panning;
+
+    // The last tremolo offset stays in the volume when the tremolo ends.
+    if (channel.last_effect == 7 && cell.effect != 7) channel.volume += channel.volume_offset;
+    channel.last_effect = cell.effect;
+    channel.volume_offset = 0;
+    channel.update_flags = 0;
+
+    if (is_note(cell.note)) {
+        channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
+        channel.note_period = note_period_for(song, channel.real_note, sample.finetune);
+        if (!porta_row) channel.period = channel.note_period;
+        // Also on porta rows; the tone portamento clears it again.
+        channel.update_flags = update_trigger;
+    }
+    channel.period_offset = 0;
+    channel.update_flags |= update_frequency | update_volume;
+
+    // On porta rows too: volume and envelopes restart from the current sample.
+    if (cell.instrument != 0) reset_note_defaults(channel, sample);
+    if (cell.volume != 0) apply_volume_column(channel, cell.volume);
+    if (cell.note == note_key_off || cell.effect == 20) channel.released = 1;
+
+    step_envelopes(channel, instrument);
+    // Without a volume envelope a key off silences the note at once.
+    if (!(instrument.volume_type & envelope_on) && channel.released) channel.volume_envelope.output = 0;
+    if (channel.released) {
+        channel.fadeout -= instrument.fadeout;
+        if (channel.fadeout < 0) channel.fadeout = 0;
+        channel.update_flags |= update_volume;
+    }
+
+    EffectContext context{song, channel, cell, instrument, sample, cell.parameter,
+                          static_cast<uint8_t>(cell.parameter >> 4), static_cast<uint8_t>(cell.parameter & 0x0f),
+                          jumped, row_start_volume, row_start_period, row_start_panning};
+    run_first_tick_effect(context);
+    auto_vibrato(channel, instrument);
+    update_voice(channel, sample, song);
+}
+
+// At the row boundary: the position fixed by the previous row takes over.
+void enter_next_row(XmSong& song)
+{
+    if (song.next_order >= 0) song.order = song.next_order;
+    if (song.next_row >= 0) song.row = song.next_row;
+    // A break to a row the target pattern does not have starts that pattern
+    // at its first row.
+    if (song.row >= pattern_rows(song, song.order)) song.row = 0;
+}
+
+// After the first tick: the position that follows, unless the row set one.
+void plan_following_row(XmSong& song)
+{
+    if (song.next_row != -1) return;
+    song.next_row = song.row + 1;
+    if (song.next_row >= pattern_rows(song, song.order)) {
+        song.next_order = song.order + 1 >= playable_length(song) ? restart_order(song) : song.order + 1;
+        song.next_row = 0;
+    }
+}
+
+}  // namespace
+
+void set_bpm(XmSong& song, int32_t bpm)
+{
+    song.bpm = bpm;
+    song.samples_per_tick =
+        static_cast<int32_t>(1000.0 / (bpm * static_cast<double>(0.4f)) * output_rate * static_cast<double>(0.001f));
+}
+
+void song_start_state(XmSong& song)
+{
+    song.global_volume = song.initial_global_volume;
+    song.next_order = -1;
+    song.next_row = -1;
+    song.speed = song.default_tempo;
+    song.row = 0;
+    song.order = 0;
+    song.tick = 0;
+    song.pattern_delay = 0;
+    song.tick_samples_left = 0;
+    set_bpm(song, song.default_bpm < lowest_start_bpm ? lowest_start_bpm : song.default_bpm);
+    const int channels = played_channels(song);
+    for (int i = 0; i < channels; ++i) {
+        channel_table[i] = ChannelState{};
+        channel_table[i].voice = &voice_table[i];
+    }
+}
+
+void process_row(XmSong& song)
+{
+    song.next_order = -1;
+    song.next_row = -1;
+    const XmCell* cells = current_row_cells(song);
+    if (cells == nullptr) return;
+    bool jumped = false;
+    const int channels = played_channels(song);
+    for (int i = 0; i < channels; ++i) first_tick_channel(song, channel_table[i], cells[i], jumped);
+}
+
+void song_tick(XmSong& song)
+{
+    if (song.tick != 0) {
+        process_tick(song);
+    } else {
+        enter_next_row(song);
+        process_row(song);
+        plan_following_row(song);
+    }
+    ++song.tick;
+    if (song.tick >= song.speed + song.pattern_delay) {
+        song.pattern_delay = 0;
+        song.tick = 0;
+    }
+}
