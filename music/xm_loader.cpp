@@ -1,0 +1,400 @@
+// XM loader: header, order table, patterns unpacked to 5-byte cells,
+// instruments with envelopes and auto-vibrato, samples converted to 16-bit
+// PCM with a guard entry after the loop end.
+//
+// Modules the player cannot play safely are mended or refused here, so the
+// sequencer and mixer never index outside the song's arrays:
+//   - more than 32 channels: refused (the channel table has 32 entries);
+//   - more than 128 instruments: refused (cells address 1..128);
+//   - song length 0: refused (nothing to play); above 256: limited to 256;
+//   - restart position not below the song length: restart at 0;
+//   - default BPM below 32 (0 would give an endless tick): raised to 32;
+//     default tempo 0: 6, the tracker's default;
+//   - a pattern of 0 rows: played as 64 empty rows, like a pattern the file lacks;
+//   - a loop running past the sample end: cut at the end; a loop starting
+//     at or after the end: no loop;
+//   - envelope point counts above 12 are cut to 12, and sustain and loop
+//     points are kept inside the points in use; sample volumes above 64 are 64;
+//   - a 16-bit sample of an odd byte length: the odd byte is skipped so the
+//     next instrument is read from where the file has it;
+//   - a module that ends early (header, pattern, instrument or sample data
+//     missing): the load fails and says where, rather than playing a song
+//     that is silently incomplete.
+#include "music/xm_loader.h"
+
+#include "music/sequencer.h"
+#include "music/stream.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::string last_error;
+SongStopHook stop_hook = nullptr;
+
+constexpr char signature[] = "Extended Module: ";
+constexpr int signature_length = 17;
+constexpr int header_fields_offset = 60;
+constexpr int max_instruments = 128;
+constexpr int missing_pattern_rows = 64;
+constexpr int lowest_bpm = 32;
+constexpr int default_tempo_if_zero = 6;
+constexpr int guard_entries = 8;  // zero entries after every sample's data
+
+struct Loader {
+    ModuleStream* stream;
+    XmSong* song;
+    std::int64_t size;  // bytes in the stream
+    std::string error;
+
+    std::int64_t position() { return stream_tell(stream); }
+    std::int64_t remaining() { return size - position(); }
+
+    bool fail(const std::string& why) {
+        if (error.empty()) error = why;
+        return false;
+    }
+    // False (with the reason) once a read has run past the end.
+    bool intact(const char* what) {
+        if (!stream->short_read) return true;
+        return fail(std::string("the module ends early (") + std::to_string(size) + " bytes) in " + what);
+    }
+    bool seek_to(std::int64_t target, const char* what) {
+        if (target > size) return fail(std::string("the module ends early (") + std::to_string(size) +
+                                        " bytes) before " + what + " at byte " + std::to_string(target));
+        stream_seek(stream, static_cast<std::int32_t>(target), seek_start);
+        return true;
+    }
+};
+
+std::int64_t stream_size(ModuleStream* s) {
+    stream_seek(s, 0, seek_end);
+    const std::int64_t size = stream_tell(s);
+    stream_seek(s, 0, seek_start);
+    return size;
+}
+
+bool read_signature(Loader& ld) {
+    char bytes[signature_length];
+    stream_seek(ld.stream, 0, seek_start);
+    stream_read_exact(bytes, signature_length, ld.stream);
+    if (std::memcmp(bytes, signature, signature_length) != 0)
+        return ld.fail("not an extended module (the signature \"Extended Module: \" is missing)");
+    return true;
+}
+
+// The header fields from offset 60; leaves the stream at the first pattern.
+bool read_header(Loader& ld, std::uint16_t& file_patterns) {
+    XmSong& song = *ld.song;
+    stream_seek(ld.stream, header_fields_offset, seek_start);
+    const std::uint32_t header_size = stream_read_u32(ld.stream);
+    const std::uint16_t song_length = stream_read_u16(ld.stream);
+    const std::uint16_t restart = stream_read_u16(ld.stream);
+    const std::uint16_t channels = stream_read_u16(ld.stream);
+    file_patterns = stream_read_u16(ld.stream);
+    const std::uint16_t instruments = stream_read_u16(ld.stream);
+    song.flags = stream_read_u16(ld.stream);
+    const std::uint16_t tempo = stream_read_u16(ld.stream);
+    const std::uint16_t bpm = stream_read_u16(ld.stream);
+    stream_read_exact(song.order_table, sizeof song.order_table, ld.stream);
+    if (!ld.intact("the header")) return false;
+
+    if (channels > max_channels)
+        return ld.fail("the module has " + std::to_string(channels) + " channels; at most " +
+                       std::to_string(max_channels) + " can be played");
+    if (instruments > max_instruments)
+        return ld.fail("the module has " + std::to_string(instruments) + " instruments; at most " +
+                       std::to_string(max_instruments) + " can be addressed");
+    if (song_length == 0) return ld.fail("the module's song length is 0");
+
+    song.channel_count = static_cast<std::int16_t>(channels);
+    song.instrument_count = static_cast<std::int16_t>(instruments);
+    song.song_length = static_cast<std::int16_t>(std::min<int>(song_length, 256));
+    song.restart_position = static_cast<std::int16_t>(restart < song.song_length ? restart : 0);
+    song.default_tempo = static_cast<std::int16_t>(tempo == 0 ? default_tempo_if_zero : std::min<int>(tempo, 0x7FFF));
+    song.default_bpm = static_cast<std::int16_t>(std::clamp<int>(bpm, lowest_bpm, 0x7FFF));
+    return ld.seek_to(header_fields_offset + static_cast<std::int64_t>(header_size), "the first pattern");
+}
+
+void allocate_patterns(XmSong& song, std::uint16_t file_patterns) {
+    int highest = -1;
+    for (int i = 0; i < song.song_length; ++i) highest = std::max<int>(highest, song.order_table[i]);
+    song.used_patterns = highest + 1;
+    song.pattern_count = std::max<std::int32_t>(song.used_patterns, file_patterns);
+    song.patterns = new XmPattern[song.pattern_count]();
+}
+
+void make_empty_pattern(XmPattern& p, int channels) {
+    p.rows = missing_pattern_rows;
+    p.cells = new XmCell[static_cast<std::size_t>(missing_pattern_rows) * channels]();
+}
+
+void read_cell(ModuleStream* s, XmCell& cell) {
+    const std::uint8_t b = stream_read_u8(s);
+    if (b & 0x80) {
+        if (b & 0x01) cell.note = stream_read_u8(s);
+        if (b & 0x02) cell.instrument = stream_read_u8(s);
+        if (b & 0x04) cell.volume = stream_read_u8(s);
+        if (b & 0x08) cell.effect = stream_read_u8(s);
+        if (b & 0x10) cell.parameter = stream_read_u8(s);
+    } else {
+        cell.note = b;
+        cell.instrument = stream_read_u8(s);
+        cell.volume = stream_read_u8(s);
+        cell.effect = stream_read_u8(s);
+        cell.parameter = stream_read_u8(s);
+    }
+    if (cell.note == 97) cell.note = note_key_off;
+    if (cell.instrument > 128) cell.instrument = 0;
+}
+
+bool read_pattern(Loader& ld, XmPattern& p) {
+    const int channels = ld.song->channel_count;
+    stream_read_u32(ld.stream);  // header length: always taken to be 9
+    stream_read_u8(ld.stream);   // packing type
+    const std::uint16_t rows = stream_read_u16(ld.stream);
+    const std::uint16_t packed_size = stream_read_u16(ld.stream);
+    if (!ld.intact("a pattern header")) return false;
+    if (rows == 0) {
+        make_empty_pattern(p, channels);
+        return true;
+    }
+    const std::size_t cell_count = static_cast<std::size_t>(rows) * channels;
+    // Every cell takes at least one byte, so a pattern that cannot fit in
+    // what is left is refused before its cells are allocated.
+    if (packed_size != 0 && static_cast<std::int64_t>(cell_count) > ld.remaining())
+        return ld.fail("the module ends early (" + std::to_string(ld.size) + " bytes) in pattern data");
+    p.rows = rows;
+    p.cells = new XmCell[cell_count]();
+    if (packed_size == 0) return true;
+    for (std::size_t i = 0; i < cell_count; ++i) read_cell(ld.stream, p.cells[i]);
+    return ld.intact("pattern data");
+}
+
+bool read_patterns(Loader& ld, std::uint16_t file_patterns) {
+    XmSong& song = *ld.song;
+    for (int p = 0; p < file_patterns; ++p)
+        if (!read_pattern(ld, song.patterns[p])) return false;
+    for (int p = file_patterns; p < song.used_patterns; ++p) make_empty_pattern(song.patterns[p], song.channel_count);
+    return true;
+}
+
+void read_envelope(ModuleStream* s, EnvelopePoint (&points)[envelope_max_points]) {
+    for (EnvelopePoint& pt : points) {
+        pt.x = stream_read_u16(s);
+        pt.y = stream_read_u16(s);
+    }
+}
+
+// Point count at most 12; sustain and loop points among the points in use.
+void limit_envelope(std::uint8_t& points, std::uint8_t& sustain, std::uint8_t& loop_start,
+                    std::uint8_t& loop_end) {
+    points = std::min<std::uint8_t>(points, envelope_max_points);
+    const std::uint8_t last = points > 0 ? points - 1 : 0;
+    sustain = std::min(sustain, last);
+    loop_start = std::min(loop_start, last);
+    loop_end = std::min(loop_end, last);
+}
+
+void read_instrument_fields(ModuleStream* s, XmInstrument& ins) {
+    stream_read_u32(s);  // sample header size: always taken to be 40
+    stream_read_exact(ins.keymap, sizeof ins.keymap, s);
+    read_envelope(s, ins.volume_envelope);
+    read_envelope(s, ins.panning_envelope);
+    ins.volume_points = stream_read_u8(s);
+    ins.panning_points = stream_read_u8(s);
+    ins.volume_sustain = stream_read_u8(s);
+    ins.volume_loop_start = stream_read_u8(s);
+    ins.volume_loop_end = stream_read_u8(s);
+    ins.panning_sustain = stream_read_u8(s);
+    ins.panning_loop_start = stream_read_u8(s);
+    ins.panning_loop_end = stream_read_u8(s);
+    ins.volume_type = stream_read_u8(s);
+    ins.panning_type = stream_read_u8(s);
+    ins.vibrato_type = stream_read_u8(s);
+    ins.vibrato_sweep = stream_read_u8(s);
+    ins.vibrato_depth = stream_read_u8(s);
+    ins.vibrato_rate = stream_read_u8(s);
+    ins.fadeout = static_cast<std::uint16_t>(stream_read_u16(s) * 2);
+    if (ins.volume_points < 2) ins.volume_type = 0;
+    if (ins.panning_points < 2) ins.panning_type = 0;
+    limit_envelope(ins.volume_points, ins.volume_sustain, ins.volume_loop_start, ins.volume_loop_end);
+    limit_envelope(ins.panning_points, ins.panning_sustain, ins.panning_loop_start, ins.panning_loop_end);
+}
+
+// The loop as memory keeps it: frames, never running past the data, never empty.
+void settle_loop(XmSample& smp, bool sixteen_bit) {
+    if (smp.loop_type == loop_none) {
+        smp.loop_start = 0;
+        smp.loop_length = smp.length;
+    }
+    if (sixteen_bit) {
+        smp.length /= 2;
+        smp.loop_start /= 2;
+        smp.loop_length /= 2;
+    }
+    if (smp.loop_start >= smp.length) {
+        smp.loop_length = 0;
+    } else if (static_cast<std::uint64_t>(smp.loop_start) + smp.loop_length > smp.length) {
+        smp.loop_length = smp.length - smp.loop_start;
+    }
+    if (smp.loop_length == 0) {
+        smp.loop_start = 0;
+        smp.loop_length = smp.length;
+        smp.loop_type = loop_none;
+    }
+}
+
+// Where a sample's data lie in the file: its size in bytes and its bit depth.
+struct SampleFileData {
+    std::uint32_t bytes;
+    bool sixteen_bit;
+};
+
+// One 40-byte sample header.
+SampleFileData read_sample_header(ModuleStream* s, XmSample& smp) {
+    smp.length = stream_read_u32(s);
+    smp.loop_start = stream_read_u32(s);
+    smp.loop_length = stream_read_u32(s);
+    smp.volume = std::min<std::uint8_t>(stream_read_u8(s), 64);
+    smp.finetune = static_cast<std::int8_t>(stream_read_u8(s));
+    const std::uint8_t type = stream_read_u8(s);
+    smp.panning = stream_read_u8(s);
+    smp.relative_note = static_cast<std::int8_t>(stream_read_u8(s));
+    stream_seek(s, 23, seek_current);  // reserved byte and name
+
+    const SampleFileData file{smp.length, (type & 0x10) != 0};
+    smp.loop_type = loop_none;
+    if (type & 0x01) smp.loop_type = loop_forward;
+    if (type & 0x02) smp.loop_type = loop_pingpong;
+    smp.bits = 16;
+    settle_loop(smp, file.sixteen_bit);
+    return file;
+}
+
+// Reads the delta-coded data of one sample into smp.data.
+bool read_sample_data(Loader& ld, XmSample& smp, SampleFileData file) {
+    const std::uint32_t file_bytes = file.bytes;
+    const bool sixteen_bit = file.sixteen_bit;
+    if (file_bytes == 0) return true;
+    if (static_cast<std::int64_t>(file_bytes) > ld.remaining())
+        return ld.fail("the module ends early (" + std::to_string(ld.size) + " bytes) in sample data");
+    std::vector<std::uint8_t> raw(file_bytes);
+    stream_read_exact(raw.data(), static_cast<std::int32_t>(file_bytes), ld.stream);
+    if (!ld.intact("sample data")) return false;
+
+    smp.data = smp.length ? new std::int16_t[smp.length + guard_entries]() : nullptr;
+    std::uint16_t sum = 0;
+    for (std::uint32_t i = 0; i < smp.length; ++i) {
+        const std::uint16_t delta = sixteen_bit ? static_cast<std::uint16_t>(raw[2 * i] | (raw[2 * i + 1] << 8))
+                                                : static_cast<std::uint16_t>(raw[i] << 8);
+        sum = static_cast<std::uint16_t>(sum + delta);
+        smp.data[i] = static_cast<std::int16_t>(sum);
+    }
+    if (!smp.data) return true;
+    const std::uint32_t loop_end = smp.loop_end();
+    if (smp.loop_type == loop_pingpong) smp.data[loop_end] = smp.data[loop_end - 1];
+    else if (smp.loop_type == loop_forward) smp.data[loop_end] = smp.data[smp.loop_start];
+    return true;
+}
+
+bool read_samples(Loader& ld, XmInstrument& ins) {
+    SampleFileData files[max_instrument_samples];
+    for (int j = 0; j < ins.sample_count; ++j) files[j] = read_sample_header(ld.stream, *ins.samples[j]);
+    if (!ld.intact("a sample header")) return false;
+    // The data follow the last header directly, in slot order. A 16-bit
+    // sample of an odd byte count keeps its odd byte in the file, so all of
+    // its bytes are consumed.
+    for (int j = 0; j < ins.sample_count; ++j)
+        if (!read_sample_data(ld, *ins.samples[j], files[j])) return false;
+    return true;
+}
+
+bool read_instrument(Loader& ld, XmInstrument& ins, int number) {
+    const std::int64_t start = ld.position();
+    const std::uint32_t header_size = stream_read_u32(ld.stream);
+    stream_seek(ld.stream, 23, seek_current);  // name and type
+    const std::uint16_t sample_count = stream_read_u16(ld.stream);
+    if (!ld.intact("an instrument header")) return false;
+    if (sample_count > max_instrument_samples)
+        return ld.fail("instrument " + std::to_string(number) + " has " + std::to_string(sample_count) +
+                       " samples; at most " + std::to_string(max_instrument_samples) + " are allowed");
+    for (XmSample*& slot : ins.samples) slot = &empty_sample;
+    if (sample_count == 0) return ld.seek_to(start + header_size, "the next instrument");
+
+    read_instrument_fields(ld.stream, ins);
+    if (!ld.intact("an instrument header")) return false;
+    if (!ld.seek_to(start + header_size, "the sample headers")) return false;
+    for (int j = 0; j < sample_count; ++j) ins.samples[j] = new XmSample{};
+    ins.sample_count = sample_count;
+    return read_samples(ld, ins);
+}
+
+bool read_instruments(Loader& ld) {
+    XmSong& song = *ld.song;
+    song.instruments = new XmInstrument[song.instrument_count]();
+    for (int i = 0; i < song.instrument_count; ++i)
+        if (!read_instrument(ld, song.instruments[i], i + 1)) return false;
+    return true;
+}
+
+bool read_module(Loader& ld) {
+    ld.size = stream_size(ld.stream);
+    if (!read_signature(ld)) return false;
+    ld.song->tick_handler = song_tick;
+    ld.song->initial_global_volume = 64;
+    std::uint16_t file_patterns = 0;
+    if (!read_header(ld, file_patterns)) return false;
+    allocate_patterns(*ld.song, file_patterns);
+    return read_patterns(ld, file_patterns) && read_instruments(ld);
+}
+
+}  // namespace
+
+XmSong* xm_load(const char* name) {
+    last_error.clear();
+    ModuleStream* stream = stream_open(name);
+    if (stream == nullptr) {
+        last_error = std::string("cannot open \"") + (name ? name : "") + "\"";
+        return nullptr;
+    }
+    auto* song = new XmSong{};
+    Loader ld{stream, song, 0, {}};
+    const bool ok = read_module(ld);
+    stream_close(stream);
+    if (!ok) {
+        last_error = ld.error;
+        xm_free(song);
+        return nullptr;
+    }
+    return song;
+}
+
+const char* xm_last_error() { return last_error.c_str(); }
+
+void set_song_stop_hook(SongStopHook stop) { stop_hook = stop; }
+
+bool xm_free(XmSong* song) {
+    if (song == nullptr) return false;
+    if (stop_hook) stop_hook(song);
+    if (song->instruments) {
+        for (int i = 0; i < song->instrument_count; ++i) {
+            XmInstrument& ins = song->instruments[i];
+            for (int j = 0; j < ins.sample_count; ++j) {
+                delete[] ins.samples[j]->data;
+                delete ins.samples[j];
+            }
+        }
+        delete[] song->instruments;
+    }
+    if (song->patterns) {
+        for (int p = 0; p < song->pattern_count; ++p) delete[] song->patterns[p].cells;
+        delete[] song->patterns;
+    }
+    delete song;
+    return true;
+}

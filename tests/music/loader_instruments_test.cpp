@@ -1,0 +1,120 @@
+// Instrument headers: envelopes, auto-vibrato, fadeout, sample slots.
+#include "loader_modules.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+xmwriter::Sample short_sample(std::int16_t first) {
+    xmwriter::Sample s;
+    s.pcm = {first, 2, 3, 4};
+    return s;
+}
+
+TEST(LoaderInstruments, ReadsEnvelopesVibratoAndFadeout) {
+    xmwriter::Module m = module_with_samples({short_sample(1)});
+    xmwriter::Instrument& ins = m.instruments[0];
+    ins.keymap[0] = 0;
+    ins.keymap[95] = 0;
+    ins.volume_envelope = {{{0, 64}, {10, 32}, {20, 0}}, 1, 0, 2, xmwriter::envelope_on | xmwriter::envelope_sustain, {}};
+    ins.panning_envelope = {{{0, 32}, {5, 60}}, 0, 0, 1, xmwriter::envelope_on | xmwriter::envelope_loop, {}};
+    ins.vibrato_type = 2;
+    ins.vibrato_sweep = 10;
+    ins.vibrato_depth = 4;
+    ins.vibrato_rate = 20;
+    ins.fadeout = 0x9000;  // doubled in 16 bits: 0x2000
+    SongPtr song = load_module(m);
+    ASSERT_TRUE(song) << xm_last_error();
+    const XmInstrument& got = song->instruments[0];
+    EXPECT_EQ(got.volume_points, 3);
+    EXPECT_EQ(got.volume_envelope[1].x, 10);
+    EXPECT_EQ(got.volume_envelope[1].y, 32);
+    EXPECT_EQ(got.volume_sustain, 1);
+    EXPECT_EQ(got.volume_loop_end, 2);
+    EXPECT_EQ(got.volume_type, envelope_on | envelope_sustain);
+    EXPECT_EQ(got.panning_points, 2);
+    EXPECT_EQ(got.panning_envelope[1].y, 60);
+    EXPECT_EQ(got.panning_type, envelope_on | envelope_loop);
+    EXPECT_EQ(got.vibrato_type, 2);
+    EXPECT_EQ(got.vibrato_sweep, 10);
+    EXPECT_EQ(got.vibrato_depth, 4);
+    EXPECT_EQ(got.vibrato_rate, 20);
+    EXPECT_EQ(got.fadeout, 0x2000);
+}
+
+TEST(LoaderInstruments, EnvelopesWithFewPointsAreOffAndCountsStayInTheTable) {
+    xmwriter::Module m = module_with_samples({short_sample(1)});
+    xmwriter::Instrument& ins = m.instruments[0];
+    ins.volume_envelope.points = {{0, 64}};
+    ins.volume_envelope.flags = xmwriter::envelope_on;
+    ins.panning_envelope.points = {{0, 1}, {1, 2}};
+    ins.panning_envelope.point_count_field = 200;
+    ins.panning_envelope.sustain = 40;
+    ins.panning_envelope.loop_end = 12;
+    ins.panning_envelope.flags = xmwriter::envelope_on;
+    SongPtr song = load_module(m);
+    ASSERT_TRUE(song) << xm_last_error();
+    const XmInstrument& got = song->instruments[0];
+    EXPECT_EQ(got.volume_type, 0);
+    EXPECT_EQ(got.panning_points, envelope_max_points);
+    EXPECT_EQ(got.panning_sustain, envelope_max_points - 1);
+    EXPECT_EQ(got.panning_loop_end, envelope_max_points - 1);
+    EXPECT_EQ(got.panning_type, envelope_on);
+}
+
+TEST(LoaderInstruments, SampleSlotsAndKeymap) {
+    xmwriter::Module m = module_with_samples({short_sample(1), short_sample(5), short_sample(9)});
+    m.instruments[0].keymap[48] = 2;
+    SongPtr song = load_module(m);
+    ASSERT_TRUE(song) << xm_last_error();
+    const XmInstrument& got = song->instruments[0];
+    EXPECT_EQ(got.sample_count, 3);
+    EXPECT_EQ(got.keymap[48], 2);
+    EXPECT_EQ(got.samples[1]->data[0], 5 * 256);
+    EXPECT_EQ(got.samples[2]->data[0], 9 * 256);
+    for (int j = 3; j < max_instrument_samples; ++j) EXPECT_EQ(got.samples[j], &empty_sample) << j;
+}
+
+TEST(LoaderInstruments, ZeroSampleInstrumentsAreEmptyAndSkipTheirHeader) {
+    xmwriter::Module m = basic_module();
+    xmwriter::Instrument none;
+    none.header_size_field = 263;  // some trackers write the full header even without samples
+    m.instruments.push_back(none);
+    m.instruments.push_back(xmwriter::Instrument{});  // the short 29-byte header
+    xmwriter::Instrument last;
+    last.samples = {short_sample(7)};
+    m.instruments.push_back(last);
+    SongPtr song = load_module(m);
+    ASSERT_TRUE(song) << xm_last_error();
+    ASSERT_EQ(song->instrument_count, 3);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(song->instruments[i].sample_count, 0);
+        for (XmSample* slot : song->instruments[i].samples) EXPECT_EQ(slot, &empty_sample);
+    }
+    EXPECT_EQ(song->instruments[2].samples[0]->data[0], 7 * 256);
+}
+
+TEST(LoaderInstruments, SeventeenSamplesAreRefused) {
+    xmwriter::Module m = basic_module();
+    m.instruments.push_back(xmwriter::Instrument{});
+    xmwriter::Instrument crowded;
+    for (int j = 0; j < 17; ++j) crowded.samples.push_back(short_sample(static_cast<std::int16_t>(j)));
+    m.instruments.push_back(crowded);
+    EXPECT_FALSE(load_module(m));
+    EXPECT_NE(std::string(xm_last_error()).find("instrument 2 has 17 samples"), std::string::npos)
+        << xm_last_error();
+}
+
+TEST(LoaderInstruments, SixteenSamplesLoad) {
+    xmwriter::Instrument full;
+    for (int j = 0; j < 16; ++j) full.samples.push_back(short_sample(static_cast<std::int16_t>(j)));
+    xmwriter::Module m = basic_module();
+    m.instruments.push_back(full);
+    SongPtr song = load_module(m);
+    ASSERT_TRUE(song) << xm_last_error();
+    EXPECT_EQ(song->instruments[0].samples[15]->data[0], 15 * 256);
+}
+
+}  // namespace
