@@ -24,6 +24,9 @@ struct SimilarityMaps {
 };
 
 // --- polar maps -----------------------------------------------------------
+// Four maps built from an angle about each map's own centre and the
+// distance from the origin. The point is (u, w); v is the offset of the
+// second and third centres.
 struct PolarMaps {
     float d, h, v;
     explicit PolarMaps(float q)
