@@ -25,7 +25,8 @@ struct Complex {
     // the far point (1000000, 1000000).
     Complex operator/(const Complex& y) const;
 
-    // atan(im / re) in (-pi/2, pi/2); an undefined ratio (0/0) gives 0.
+    // atan(im / re) in [-pi/2, pi/2]; an undefined ratio (0/0, or both parts
+    // overflowed to infinity) gives 0.
     float angle_value() const;
 };
 

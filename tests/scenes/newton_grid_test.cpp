@@ -77,6 +77,19 @@ TEST(NewtonMaps, ZeroDivisorJumpsFar) {
     EXPECT_EQ(newton_cell_value(0, Complex(0, 0), 0.0f), 0.0f);  // 0/0 at p = 0
 }
 
+// Late in the third quarter D barely exceeds 3z^2 far out, so the far point
+// grows quadratically until both parts overflow; the cell still gets a
+// finite value (that of an undefined angle) rather than a NaN square.
+TEST(NewtonMaps, OverflowingIterateGivesFiniteCell) {
+    const float s = newton_parameter(2, 0.74f);
+    Complex z(0, 0);
+    for (int step = 0; step < NEWTON_STEPS; ++step) z = newton_step(2, z, s);
+    EXPECT_TRUE(std::isinf(z.re) && std::isinf(z.im));
+    EXPECT_EQ(newton_cell_value(2, Complex(0, 0), s), 0.0f);
+    EXPECT_EQ(Complex(INFINITY, 5.0f).angle_value(), 0.0f);
+    EXPECT_FLOAT_EQ(Complex(5.0f, -INFINITY).angle_value(), -1.5707964f);
+}
+
 namespace {
 class NewtonGridScene : public ::testing::Test {
 protected:
