@@ -1,0 +1,63 @@
+#include "tools/xmrender/song_render.h"
+
+#include "music/mixer.h"
+#include "music/offline_render.h"
+#include "music/xm_song.h"
+
+#include <algorithm>
+#include <bitset>
+#include <vector>
+
+namespace {
+
+// Knows which order positions have been entered; a position entered a
+// second time (a backward jump, a break into an earlier order, the wrap to
+// the restart position) means the song has begun to repeat. Row jumps
+// inside one pattern (pattern loops) do not enter a position.
+class OrderHistory {
+public:
+    // True when this row start enters an order position already played.
+    bool enter(int order, bool entering) {
+        if (!entering) return false;
+        const auto index = static_cast<std::size_t>(order & 0xFF);
+        if (played_[index]) return true;
+        played_[index] = true;
+        return false;
+    }
+
+private:
+    std::bitset<256> played_;
+};
+
+}  // namespace
+
+RenderEnd render_song(XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks) {
+    offline_start(song, render_rate);
+    const bool until_repeat = limits.frames < 0;
+    const std::int64_t wanted = until_repeat ? render_cap_frames : limits.frames;
+    // One tick at most: 2.5 s of frames at 1 BPM, the slowest tempo there could be.
+    const std::size_t tick_room = static_cast<std::size_t>(render_rate) * 5 / 2 + 1;
+    std::vector<float> mix(tick_room * 2);
+    std::vector<std::int16_t> pcm(tick_room * 2);
+    OrderHistory history;
+    bool first_row = true;
+    std::int64_t done = 0;
+    while (done < wanted) {
+        const bool row_start = song.tick_samples_left == 0 && song.tick == 0;
+        // A row start enters an order position when the sequencer planned
+        // one: the pattern's end, a position jump or a pattern break.
+        const bool entering = row_start && (first_row || song.next_order >= 0);
+        std::int32_t frames = offline_render_tick(song, mix.data());
+        if (row_start) {
+            if (history.enter(song.order, entering) && until_repeat) return RenderEnd::song_repeats;
+            first_row = false;
+            if (callbacks.row_start) callbacks.row_start(song.order, song.row);
+        }
+        frames = static_cast<std::int32_t>(std::min<std::int64_t>(frames, wanted - done));
+        convert_block(pcm.data(), mix.data(), frames);
+        if (callbacks.frames && !callbacks.frames(pcm.data(), frames)) return RenderEnd::write_failed;
+        done += frames;
+        if (callbacks.progress) callbacks.progress(done);
+    }
+    return until_repeat ? RenderEnd::cap_reached : RenderEnd::length_reached;
+}
