@@ -1,0 +1,186 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "loader_modules.h"
+#include "music/audio_output.h"
+#include "music/mixer.h"
+#include "music/music_control.h"
+#include "music/offline_render.h"
+#include "music/wave_out.h"
+
+namespace {
+// One channel playing a looping square wave, one row a tick (speed 1), so
+// the row moves on about every second block.
+xmwriter::Module square_module() {
+    xmwriter::Module m = basic_module(1, 64);
+    m.default_tempo = 1;
+    m.default_bpm = 64;  // 1722 frames a tick: block 0 lies in row 0
+    xmwriter::Sample s;
+    s.sixteen_bit = true;
+    for (int i = 0; i < 64; ++i) s.pcm.push_back(i < 32 ? 12000 : -12000);
+    s.loop = xmwriter::LoopType::forward;
+    s.loop_start = 0;
+    s.loop_length = 64;
+    xmwriter::Instrument ins;
+    ins.samples.push_back(s);
+    m.instruments.push_back(ins);
+    m.patterns[0].at(0, 0) = {xmwriter::note_of(4, 0), 1, 0, 0, 0};
+    return m;
+}
+
+bool wait_until(const std::function<bool()>& done) {
+    for (int i = 0; i < 400; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+class AudioOutput : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_wave_out_device(&device);
+        song = load_module(square_module());
+        ASSERT_TRUE(song);
+        ASSERT_TRUE(audio_open(44100));
+    }
+    void TearDown() override {
+        xm_stop(song.get());
+        audio_close();
+        set_wave_out_device(nullptr);
+    }
+    ManualWaveOut device;
+    SongPtr song;
+};
+}  // namespace
+
+TEST(AudioOutputSizes, BlockAndRingFollowTheRate) {
+    ManualWaveOut device;
+    set_wave_out_device(&device);
+    install_memory_stream("", 0);
+    struct Case {
+        int rate, block, ring, ramp;
+    };
+    for (const Case c : {Case{44100, 884, 88400, 128}, Case{22050, 444, 44400, 64}}) {
+        ASSERT_TRUE(audio_open(c.rate));
+        EXPECT_EQ(block_frames(), c.block);
+        EXPECT_EQ(ring_frames(), c.ring);
+        EXPECT_EQ(block_count(), 100);
+        EXPECT_EQ(ramp_length, c.ramp);
+    }
+    audio_close();
+    EXPECT_FALSE(device.is_open());
+    set_wave_out_device(nullptr);
+}
+
+TEST(AudioOutputSizes, NoDeviceOrNoStreamFails) {
+    set_wave_out_device(nullptr);
+    install_memory_stream("", 0);
+    EXPECT_FALSE(audio_open(44100));
+    ManualWaveOut device;
+    set_wave_out_device(&device);
+    set_stream_callbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
+    EXPECT_FALSE(audio_open(44100));
+    EXPECT_FALSE(device.is_open());
+    set_wave_out_device(nullptr);
+}
+
+TEST_F(AudioOutput, PrefillThenQueriesReportBlockZero) {
+    ASSERT_TRUE(xm_play(song.get()));
+    EXPECT_TRUE(device.is_playing());
+    EXPECT_EQ(write_block(), 0);
+    EXPECT_EQ(heard_block(), 0);
+    // The sequencer is about two seconds ahead; the queries report block 0.
+    EXPECT_GT(song->row, 40);
+    EXPECT_EQ(current_order(song.get()), 0);
+    EXPECT_EQ(current_row(song.get()), 0);
+    EXPECT_EQ(current_row(nullptr), 0);
+    const std::int16_t* ring = output_ring();
+    bool sound = false;
+    for (int i = 0; i < ring_frames() * 2; ++i) sound |= ring[i] != 0;
+    EXPECT_TRUE(sound);
+}
+
+TEST_F(AudioOutput, FeederRendersTheBlocksJustPlayed) {
+    ASSERT_TRUE(xm_play(song.get()));
+    ASSERT_TRUE(wait_until([] { return feeder_running(); }));
+    device.set_position_bytes(884 * 4 * 3);
+    ASSERT_TRUE(wait_until([] { return write_block() == 3; }));
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
+    EXPECT_EQ(write_block(), 3);
+    EXPECT_EQ(heard_block(), 3);
+    EXPECT_EQ(current_row(song.get()), heard_block_info()->row.load());
+    // A whole ring later the position wraps: block 1 of the next loop.
+    device.set_position_bytes(std::uint64_t(88400 + 884) * 4);
+    ASSERT_TRUE(wait_until([] { return write_block() == 1; }));
+    EXPECT_EQ(heard_block(), 1);
+}
+
+TEST_F(AudioOutput, StopIsSafeToRepeatAndQuickWithoutPlayback) {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(xm_stop(song.get()));  // never played
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
+    EXPECT_FALSE(xm_stop(nullptr));
+    ASSERT_TRUE(xm_play(song.get()));
+    EXPECT_TRUE(xm_stop(song.get()));
+    EXPECT_FALSE(feeder_running());
+    EXPECT_TRUE(xm_stop(song.get()));
+    EXPECT_EQ(heard_block_info(), nullptr);
+}
+
+// The offline pull hands out exactly what a device would play: the ring as
+// prefilled, then each block re-rendered one ring later.
+TEST_F(AudioOutput, OfflinePullMatchesTheRing) {
+    ASSERT_TRUE(xm_play_offline(song.get()));
+    const std::vector<std::int16_t> prefill(output_ring(), output_ring() + ring_frames() * 2);
+    std::vector<std::int16_t> block(block_frames() * 2);
+    for (int b = 0; b < block_count(); ++b) {
+        pull_block(block.data());
+        ASSERT_TRUE(std::equal(block.begin(), block.end(), prefill.begin() + b * block_frames() * 2)) << b;
+        EXPECT_EQ(heard_block(), (b + 1) % block_count());
+    }
+}
+
+TEST(MusicControl, ShutdownWithoutSongOnlyClosesTheDevice) {
+    ManualWaveOut device;
+    set_wave_out_device(&device);
+    install_memory_stream("", 0);
+    ASSERT_TRUE(audio_open(44100));
+    EXPECT_EQ(music_song(), nullptr);
+    music_shutdown();
+    EXPECT_FALSE(device.is_open());
+    set_wave_out_device(nullptr);
+}
+
+TEST(MusicControl, FailedDeviceNamesTheCause) {
+    set_wave_out_device(nullptr);
+    EXPECT_FALSE(music_load());
+    EXPECT_NE(music_load_error().find("sound device"), std::string::npos);
+}
+
+// The device path and the offline renderer (xmrender's) give the same
+// samples: ticks fall at the same frames whatever the block boundaries.
+TEST_F(AudioOutput, BlockPathEqualsOfflineRender) {
+    const int blocks = 250;  // past one ring, so re-rendered blocks count too
+    ASSERT_TRUE(xm_play_offline(song.get()));
+    std::vector<std::int16_t> device_path(static_cast<std::size_t>(blocks) * block_frames() * 2);
+    for (int b = 0; b < blocks; ++b) pull_block(device_path.data() + static_cast<std::size_t>(b) * block_frames() * 2);
+    xm_stop(song.get());
+
+    SongPtr again = load_module(square_module());
+    offline_start(*again, 44100);
+    std::vector<std::int16_t> offline(device_path.size());
+    std::vector<float> scratch(offline.size());
+    const int frames = static_cast<int>(offline.size() / 2);
+    int done = 0;
+    for (int chunk : {1000, 1, 5000, 777}) {  // odd chunk sizes on purpose
+        if (done >= frames) break;
+        const int n = std::min(chunk, frames - done);
+        offline_render_pcm(*again, offline.data() + done * 2, scratch.data(), n);
+        done += n;
+    }
+    if (done < frames) offline_render_pcm(*again, offline.data() + done * 2, scratch.data(), frames - done);
+    EXPECT_EQ(device_path, offline);
+}
