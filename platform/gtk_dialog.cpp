@@ -198,6 +198,9 @@ gboolean GtkDialogHost::on_key(GtkWidget*, GdkEventKey* event, gpointer self) {
 
 bool run_gtk_dialog(const DialogTemplate& dialog, DialogProc proc, void* context, int* result,
                     std::string* error) {
+    // The rest of the program runs in the "C" locale (number formats, and
+    // the window title SDL sets later); GTK would switch to the user's.
+    gtk_disable_setlocale();
     if (!gtk_init_check(nullptr, nullptr)) {
         *error = "no display found (DISPLAY is not set or the X server cannot be reached); "
                  "start the show from a desktop session";

@@ -27,12 +27,19 @@ bool is_headless_driver(const char* driver) {
 
 bool start_video(std::string* error) {
     if (SDL_WasInit(SDL_INIT_VIDEO)) return true;
+    // Without either variable the probing of the video drivers only adds
+    // noise (and may end on SDL's offscreen driver): say so at once.
+    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+        *error = NO_DISPLAY;
+        return false;
+    }
+    // An X display alone: go straight to X11 rather than probe Wayland first.
+    if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        const bool no_env = std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
-        *error = no_env ? NO_DISPLAY
-                        : std::string("no display found: ") + SDL_GetError() +
-                              "; check that DISPLAY names a running X server";
+        *error = std::string("no display found: ") + SDL_GetError() +
+                 "; check that DISPLAY names a running X server";
         return false;
     }
     if (is_headless_driver(SDL_GetCurrentVideoDriver())) {

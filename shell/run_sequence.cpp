@@ -36,7 +36,10 @@ int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, con
         platform.report_failure(error);
         return EXIT_STARTUP_FAILED;
     }
-    drawing.create_resources(settings.width, settings.height);
+    if (!drawing.create_resources(settings.width, settings.height, &error)) {
+        platform.report_failure(error);
+        return EXIT_STARTUP_FAILED;
+    }
     drawing.draw_waiting_frame(settings.width, settings.height);
     window->present();
     drawing.init_scenes();

@@ -3,7 +3,9 @@
 namespace {
 class GlShowDrawing final : public ShowDrawing {
 public:
-    void create_resources(int width, int height) override { show_create_resources(width, height); }
+    bool create_resources(int width, int height, std::string* error) override {
+        return show_create_resources(width, height, error);
+    }
     void draw_waiting_frame(int width, int height) override { show_draw_waiting_frame(width, height); }
     void init_scenes() override { show_init_scenes(); }
     void draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) override {

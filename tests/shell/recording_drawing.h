@@ -14,7 +14,11 @@ struct DrawnFrame {
 class RecordingDrawing final : public ShowDrawing {
 public:
     explicit RecordingDrawing(std::vector<std::string>* log = nullptr) : log_(log) {}
-    void create_resources(int, int) override { note("resources"); }
+    bool create_resources(int, int, std::string* error) override {
+        note("resources");
+        if (!resources_ok) *error = "no font";
+        return resources_ok;
+    }
     void draw_waiting_frame(int, int) override { note("waiting frame"); }
     void init_scenes() override { note("init scenes"); }
     void draw_frame(std::int32_t t, int, int, const OverlayInfo& overlay) override {
@@ -23,6 +27,7 @@ public:
     void release() override { note("release"); }
 
     std::vector<DrawnFrame> frames;
+    bool resources_ok = true;
 
 private:
     void note(const char* step) {
