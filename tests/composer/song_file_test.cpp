@@ -1,18 +1,14 @@
 // The song file the build embeds.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
 #include <string>
 
+#include "composer/built_song.h"
 #include "tools/composer/compose_song.h"
 
 namespace {
 
-std::vector<std::uint8_t> built_song() {
-    std::ifstream in(NOLV_SONG_PATH, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
-}
+const std::vector<std::uint8_t>& built_song() { return built_song_bytes(); }
 
 int u16(const std::vector<std::uint8_t>& b, std::size_t at) { return b[at] | b[at + 1] << 8; }
 
