@@ -1,0 +1,70 @@
+#include "bench/player/bench_modules.h"
+
+#include "resources/embedded_resources.h"
+#include "tools/xmwriter/xm_writer.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int dense_channels = 20;
+constexpr int dense_patterns = 4;
+
+// A looping 16-bit tone: a few harmonics, so interpolation has work to do.
+xmwriter::Sample tone(int frames, int harmonics, xmwriter::LoopType loop) {
+    xmwriter::Sample s;
+    s.sixteen_bit = true;
+    s.loop = loop;
+    s.loop_start = static_cast<std::uint32_t>(frames / 4);
+    s.loop_length = static_cast<std::uint32_t>(frames - frames / 4);
+    for (int i = 0; i < frames; ++i) {
+        double v = 0;
+        for (int h = 1; h <= harmonics; ++h) v += std::sin(6.283185307179586 * h * i * 8.0 / frames) / h;
+        s.pcm.push_back(static_cast<std::int16_t>(std::lround(v * 9000)));
+    }
+    return s;
+}
+
+xmwriter::Instrument instrument_of(xmwriter::Sample s) {
+    xmwriter::Instrument ins;
+    ins.samples = {std::move(s)};
+    ins.volume_envelope.points = {{0, 64}, {6, 48}, {30, 20}};
+    ins.volume_envelope.flags = xmwriter::envelope_on;
+    ins.fadeout = 512;
+    return ins;
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> dense_module_bytes() {
+    xmwriter::Module m;
+    m.name = "dense twenty";
+    m.channel_count = dense_channels;
+    m.default_tempo = 3;
+    m.default_bpm = 125;
+    m.orders = {0, 1, 2, 3};
+    m.instruments = {instrument_of(tone(4000, 5, xmwriter::LoopType::forward)),
+                     instrument_of(tone(2600, 3, xmwriter::LoopType::ping_pong)),
+                     instrument_of(tone(7000, 7, xmwriter::LoopType::forward)),
+                     instrument_of(tone(1800, 2, xmwriter::LoopType::ping_pong))};
+    for (int p = 0; p < dense_patterns; ++p) {
+        xmwriter::Pattern pat = xmwriter::make_pattern(64, dense_channels);
+        for (int row = 0; row < 64; ++row) {
+            for (int ch = 0; ch < dense_channels; ++ch) {
+                const int note = 25 + (row * 7 + ch * 5 + p * 3) % 48;
+                const auto volume = static_cast<std::uint8_t>(0x20 + (row + ch) % 0x20);
+                pat.at(row, ch) = {static_cast<std::uint8_t>(note), static_cast<std::uint8_t>(1 + (ch + p) % 4),
+                                   volume, 0, 0};
+            }
+        }
+        m.patterns.push_back(std::move(pat));
+    }
+    return xmwriter::write_xm(m);
+}
+
+std::vector<BenchModule> bench_modules() {
+    std::vector<BenchModule> modules{{"dense20", dense_module_bytes()}};
+    if (auto song = find_embedded_resource("XM", 101))
+        modules.push_back({"embedded", std::vector<std::uint8_t>(song->data, song->data + song->size)});
+    return modules;
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The modules the player benchmark renders.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct BenchModule {
+    std::string name;
+    std::vector<std::uint8_t> bytes;
+};
+
+// A 20-channel module with a note on every channel of every row, played by
+// looping 16-bit samples (forward and ping-pong) at 3 ticks a row.
+std::vector<std::uint8_t> dense_module_bytes();
+
+// The dense module, and the song linked into the program when there is one.
+std::vector<BenchModule> bench_modules();
