@@ -7,11 +7,12 @@ FramePacer::FramePacer(double refresh_hz, bool driver_syncs)
 
 std::int64_t FramePacer::after_present(std::int64_t now_ns) {
     if (!pacing_) {
-        if (watched_ == 0) first_watch_ns_ = now_ns;
-        if (++watched_ == WATCHED_FRAMES) {
-            const std::int64_t mean = (now_ns - first_watch_ns_) / (WATCHED_FRAMES - 1);
-            pacing_ = mean < period_ns_ / 2;
-        }
+        // Most swaps of a synced driver return about a period apart; a long
+        // gap (the start-up between the waiting frame and the show) says
+        // nothing either way, so only the fast ones are counted.
+        if (watched_ > 0 && watched_ <= WATCHED_FRAMES && now_ns - last_ns_ < period_ns_ / 2) ++fast_;
+        last_ns_ = now_ns;
+        if (++watched_ == WATCHED_FRAMES + 1) pacing_ = fast_ > WATCHED_FRAMES / 2;
         if (!pacing_) return now_ns;
     }
     // One period after the previous deadline; a frame that ran late by more

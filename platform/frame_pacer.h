@@ -18,13 +18,15 @@ public:
     bool pacing() const { return pacing_; }
     std::int64_t period_ns() const { return period_ns_; }
 
+    // Frame intervals watched before deciding whether the driver syncs.
     static constexpr int WATCHED_FRAMES = 30;
 
 private:
     std::int64_t period_ns_;
     bool pacing_;
-    int watched_ = 0;
-    std::int64_t first_watch_ns_ = 0;
+    int watched_ = 0;  // presents seen while deciding
+    int fast_ = 0;     // intervals far shorter than a period
+    std::int64_t last_ns_ = 0;
     std::int64_t next_ns_ = 0;
     bool has_next_ = false;
 };

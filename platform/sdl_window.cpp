@@ -136,8 +136,16 @@ bool SdlWindow::open(const WindowRequest& request, std::string* error) {
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
-    flags |= request.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE;
-    window_ = SDL_CreateWindow(request.title, 0, 0, request.width, request.height, flags);
+    SDL_Rect place{0, 0, request.width, request.height};
+    if (request.fullscreen) {
+        // Sized to the whole display as well, so that it covers the screen
+        // also where no window manager applies the fullscreen state.
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_BORDERLESS;
+        SDL_GetDisplayBounds(0, &place);
+    } else {
+        flags |= SDL_WINDOW_RESIZABLE;
+    }
+    window_ = SDL_CreateWindow(request.title, place.x, place.y, place.w, place.h, flags);
     if (window_ == nullptr) {
         *error = std::string("could not create the window: ") + SDL_GetError() +
                  "; try --windowed or the smaller size --size 1024x768";

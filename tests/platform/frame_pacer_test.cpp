@@ -42,12 +42,13 @@ TEST(FramePacer, WorkingVsyncIsLeftAlone) {
 TEST(FramePacer, VsyncThatDoesNotWaitIsDetected) {
     FramePacer pacer(60, true);
     std::int64_t now = 0;
-    for (int frame = 0; frame < FramePacer::WATCHED_FRAMES - 1; ++frame) {
-        now += 1 * MS;  // swaps return at once
+    EXPECT_EQ(pacer.after_present(now), now);  // the waiting frame
+    now += 5000 * MS;                           // start-up between it and the show
+    for (int interval = 1; interval < FramePacer::WATCHED_FRAMES; ++interval) {
+        EXPECT_FALSE(pacer.pacing());
         EXPECT_EQ(pacer.after_present(now), now);
+        now += 1 * MS;  // swaps return at once
     }
-    EXPECT_FALSE(pacer.pacing());
-    now += 1 * MS;
     EXPECT_GT(pacer.after_present(now), now);
     EXPECT_TRUE(pacer.pacing());
 }
