@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cmath>
 
 #include <cstring>
 
@@ -132,6 +135,7 @@ TEST_F(TextListsTest, OverlappingContoursFillTheirUnion) {
 TEST_F(TextListsTest, OverlayLineStandsAtItsRow) {
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
+    gluPerspective(45, 4.0 / 3.0, 0.01, 1000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
     glEnable(GL_TEXTURE_2D);
@@ -144,8 +148,9 @@ TEST_F(TextListsTest, OverlayLineStandsAtItsRow) {
     EXPECT_FALSE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_EQ(colour[0], 0.0f);
-    // Orthographic identity projection: y = 0.75 lands at (0.75 + 1) / 2 of 64.
-    EXPECT_NEAR(pos[1], 56.0f, 0.01f);
+    // y = 0.75 at depth 5 under the show's 45 degree perspective.
+    const double ndc_y = 0.75 / (5.0 * std::tan(22.5 * 3.14159265358979 / 180.0));
+    EXPECT_NEAR(pos[1], (ndc_y + 1.0) / 2.0 * 64.0, 0.01);
     GLfloat m[16];
     glGetFloatv(GL_MODELVIEW_MATRIX, m);
     EXPECT_EQ(m[14], -5.0f);
