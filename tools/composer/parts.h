@@ -31,7 +31,7 @@ constexpr std::uint16_t four_on_floor = 0x1111, backbeat = 0x1010, offbeats = 0x
                         sixteenths = 0xFFFF, broken_kick = 0x0941;
 struct DrumStyle {
     std::uint16_t kick = 0, snare = 0, closed = 0, open = 0;
-    int kick_volume = 64, snare_volume = 44, hat_volume = 26, open_volume = 30;
+    int kick_volume = 50, snare_volume = 58, hat_volume = 34, open_volume = 36;
     bool swing = false;   // off-beat sixteenths of the hats land a tick late
     bool ghosts = false;  // quiet snare ghosts started past the attack
 };

@@ -80,10 +80,6 @@ xmwriter::Instrument make_pad(std::uint32_t seed) {
         std::vector<Partial> voice = harmonic_partials(cycles, loop, 4200.0, 1800.0, 1.0, 1.0, &rng);
         partials.insert(partials.end(), voice.begin(), voice.end());
     }
-    Partial sub;
-    sub.cycles = 75;
-    sub.amplitude = 0.5;
-    partials.push_back(sub);
     std::vector<double> x = render_partials(partials, 0, loop);
     normalize(x, 0.9);
     xmwriter::Instrument ins =
