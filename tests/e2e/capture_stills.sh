@@ -35,6 +35,10 @@ if "$capture" --png-at 0 --png-dir "$work/missing" 2>"$work/err"; then
   echo "missing folder accepted"; exit 1
 fi
 grep -q "does not exist" "$work/err"
+if "$capture" --png-at 245001 --png-dir "$work/a" 2>"$work/err"; then
+  echo "time after the show accepted"; exit 1
+fi
+grep -q "last frame is at 245000 ms" "$work/err"
 if "$capture" --png-at soon --png-dir "$work/a" 2>/dev/null; then
   echo "bad time accepted"; exit 1
 fi

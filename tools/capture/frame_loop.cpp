@@ -10,6 +10,12 @@ std::int32_t frame_time_ms(std::int64_t frame, int fps) {
     return static_cast<std::int32_t>(double(frame) * 1000.0 / fps);
 }
 
+std::int32_t last_frame_time_ms(int fps) {
+    std::int64_t frame = std::int64_t(LAST_SHOW_MILLISECOND) * fps / 1000;
+    while (frame_time_ms(frame, fps) <= LAST_SHOW_MILLISECOND) ++frame;
+    return frame_time_ms(frame, fps);
+}
+
 namespace {
 bool start_up(OffscreenGL& gl, std::string* error) {
     if (!show_create_resources(gl.width(), gl.height(), error)) return false;

@@ -11,6 +11,9 @@ class OffscreenGL;
 
 // Show time of frame n at the capture rate, truncated to whole ms.
 std::int32_t frame_time_ms(std::int64_t frame, int fps);
+// Show time of the last frame the show draws at this rate: the first whose
+// time passes the last show millisecond.
+std::int32_t last_frame_time_ms(int fps);
 
 class FrameSink {
 public:

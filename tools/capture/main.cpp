@@ -25,6 +25,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!check_output_dir(options.png_dir, &error)) return fail(error);
+    const std::int32_t last = last_frame_time_ms(options.fps);
+    if (options.png_at.back() > last)
+        return fail("no frame at or after " + std::to_string(options.png_at.back()) +
+                    " ms: at " + std::to_string(options.fps) + " fps the show's last frame is at " +
+                    std::to_string(last) + " ms");
 
     OffscreenGL gl;
     if (!gl.create(options.width, options.height, &error)) return fail(error);
