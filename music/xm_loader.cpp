@@ -11,6 +11,8 @@
 //   - default BPM below 32 (0 would give an endless tick): raised to 32;
 //     default tempo 0: 6, the tracker's default;
 //   - a pattern of 0 rows: played as 64 empty rows, like a pattern the file lacks;
+//     patterns without data keep no cells (played as empty rows), so headers
+//     alone cannot make the loader allocate without bound;
 //   - a loop running past the sample end: cut at the end; a loop starting
 //     at or after the end: no loop;
 //   - envelope point counts above 12 are cut to 12, and sustain and loop
@@ -159,18 +161,17 @@ bool read_pattern(Loader& ld, XmPattern& p) {
     const std::uint16_t rows = stream_read_u16(ld.stream);
     const std::uint16_t packed_size = stream_read_u16(ld.stream);
     if (!ld.intact("a pattern header")) return false;
-    if (rows == 0) {
-        make_empty_pattern(p, channels);
-        return true;
-    }
+    // A pattern without data (or without rows) keeps no cells: the sequencer
+    // plays a pattern without cells as empty rows, and a file of nothing but
+    // such headers cannot make the loader allocate without bound.
+    p.rows = rows == 0 ? missing_pattern_rows : rows;
+    if (rows == 0 || packed_size == 0) return true;
     const std::size_t cell_count = static_cast<std::size_t>(rows) * channels;
     // Every cell takes at least one byte, so a pattern that cannot fit in
     // what is left is refused before its cells are allocated.
-    if (packed_size != 0 && static_cast<std::int64_t>(cell_count) > ld.remaining())
+    if (static_cast<std::int64_t>(cell_count) > ld.remaining())
         return ld.fail("the module ends early (" + std::to_string(ld.size) + " bytes) in pattern data");
-    p.rows = rows;
     p.cells = new XmCell[cell_count]();
-    if (packed_size == 0) return true;
     for (std::size_t i = 0; i < cell_count; ++i) read_cell(ld.stream, p.cells[i]);
     return ld.intact("pattern data");
 }

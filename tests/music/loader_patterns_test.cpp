@@ -74,6 +74,7 @@ TEST(LoaderPatterns, EmptyPatternConsumesNoData) {
     ASSERT_TRUE(song) << xm_last_error();
     EXPECT_EQ(song->patterns[0].rows, 8);
     EXPECT_EQ(song->patterns[1].rows, 3);
+    EXPECT_EQ(song->patterns[0].cells, nullptr);
     EXPECT_EQ(cell_at(*song, 1, 2, 1).note, 60);
 }
 
@@ -112,7 +113,7 @@ TEST(LoaderPatterns, ZeroRowPatternPlaysAs64EmptyRows) {
     SongPtr song = load_module(m);
     ASSERT_TRUE(song) << xm_last_error();
     EXPECT_EQ(song->patterns[1].rows, 64);
-    ASSERT_NE(song->patterns[1].cells, nullptr);
+    EXPECT_EQ(song->patterns[1].cells, nullptr);  // played as empty rows
     EXPECT_EQ(cell_at(*song, 2, 1, 0).note, 33);
 }
 
