@@ -15,6 +15,7 @@ for ms in 4350 16000; do
   [ "$(identify -format '%wx%h' "$work/a/frame-$ms.png")" = 1024x768 ]
 done
 grep -q "frame 261 at 4350 ms" "$work/log"
+grep -q "outline font: Tahoma" "$work/log"
 grep -q "frame 960 at 16000 ms" "$work/log"
 
 # At p = 0.15 line 1 stands above the middle of the picture: black pixels

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/font_source.h"
 #include "platform/offscreen_gl.h"
 #include "tools/capture/capture_options.h"
 #include "tools/capture/frame_loop.h"
@@ -31,6 +32,7 @@ int main(int argc, char** argv) {
                     " ms: at " + std::to_string(options.fps) + " fps the show's last frame is at " +
                     std::to_string(last) + " ms");
 
+    std::fprintf(stderr, "%s\n", describe_show_fonts().c_str());
     OffscreenGL gl;
     if (!gl.create(options.width, options.height, &error)) return fail(error);
     StillWriter stills(options.png_at, options.png_dir);
