@@ -124,7 +124,9 @@ void bell_figure(Score& score, const Span& span, int volume, bool sparse) {
             const std::uint8_t drift = bar % 2 == 0 ? 0x80 : 0x08;
             for (int k = 1; k <= 2; ++k) {
                 const xmwriter::Cell* d = score.at(echo_row + k, channel::bell_echo);
-                if (d != nullptr && d->note == 0 && d->effect == 0) score.effect(echo_row + k, channel::bell_echo, fx::panning_slide, drift);
+                if (d == nullptr || d->note != 0 || d->effect != 0) continue;
+                score.effect(echo_row + k, channel::bell_echo, fx::panning_slide, drift);
+                score.volume(echo_row + k, channel::bell_echo, vol::slide_down(1));
             }
         }
     }

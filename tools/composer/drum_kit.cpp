@@ -12,8 +12,10 @@ constexpr double c4_hz = 261.6255653;
 
 int frames_of(double seconds) { return static_cast<int>(seconds * synth_rate); }
 
-xmwriter::Sample drum_sample(std::vector<std::int16_t> pcm, bool sixteen_bit, std::uint8_t volume) {
+xmwriter::Sample drum_sample(std::vector<std::int16_t> pcm, bool sixteen_bit, std::uint8_t volume,
+                             std::uint8_t panning) {
     xmwriter::Sample s;
+    s.panning = panning;
     s.pcm = std::move(pcm);
     s.sixteen_bit = sixteen_bit;
     s.volume = volume;
@@ -63,7 +65,7 @@ xmwriter::Instrument make_kick(std::uint32_t seed) {
     fade_in(x, 16);
     fade_out(x, frames_of(0.03));
     normalize(x, 0.97);
-    return single_sample_instrument("kick", drum_sample(to_pcm16(x), true, 64));
+    return single_sample_instrument("kick", drum_sample(to_pcm16(x), true, 64, 128));
 }
 
 xmwriter::Instrument make_snare(std::uint32_t seed) {
@@ -86,7 +88,7 @@ xmwriter::Instrument make_snare(std::uint32_t seed) {
     fade_in(x, 8);
     fade_out(x, frames_of(0.04));
     normalize(x, 0.95);
-    return single_sample_instrument("snare", drum_sample(to_pcm16(x), true, 64));
+    return single_sample_instrument("snare", drum_sample(to_pcm16(x), true, 64, 120));
 }
 
 xmwriter::Instrument make_closed_hat(std::uint32_t seed) {
@@ -95,7 +97,7 @@ xmwriter::Instrument make_closed_hat(std::uint32_t seed) {
     for (int i = 0; i < frames; ++i) x[static_cast<std::size_t>(i)] *= std::exp(-i / (0.028 * synth_rate));
     fade_out(x, frames_of(0.01));
     normalize(x, 0.95);
-    xmwriter::Instrument ins = single_sample_instrument("closed hat", drum_sample(to_pcm8(x), false, 48));
+    xmwriter::Instrument ins = single_sample_instrument("closed hat", drum_sample(to_pcm8(x), false, 48, 152));
     // Short enough already; the envelope only trims the tail when hats crowd.
     ins.volume_envelope = make_envelope({{0, 64}, {2, 44}, {5, 0}}, xmwriter::envelope_on);
     return ins;
@@ -107,7 +109,7 @@ xmwriter::Instrument make_open_hat(std::uint32_t seed) {
     for (int i = 0; i < frames; ++i) x[static_cast<std::size_t>(i)] *= std::exp(-i / (0.25 * synth_rate));
     fade_out(x, frames_of(0.05));
     normalize(x, 0.95);
-    xmwriter::Instrument ins = single_sample_instrument("open hat", drum_sample(to_pcm8(x), false, 40));
+    xmwriter::Instrument ins = single_sample_instrument("open hat", drum_sample(to_pcm8(x), false, 40, 100));
     // Rings while held; a key off chokes it over four ticks.
     ins.volume_envelope =
         make_envelope({{0, 64}, {3, 50}, {7, 0}}, xmwriter::envelope_on | xmwriter::envelope_sustain, 1);

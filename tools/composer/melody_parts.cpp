@@ -112,6 +112,7 @@ void noise_fall(Score& score, int start, int rows, int volume) {
         else
             score.effect(row, ch, fx::volume_slide, 0x02);
     }
+    score.volume(start + rows / 2, ch, vol::pan_left(8));
     score.key_off(start + rows, ch);
 }
 

@@ -24,12 +24,8 @@ namespace vol {  // volume-column bytes
 constexpr std::uint8_t set(int v) { return static_cast<std::uint8_t>(0x10 + v); }
 constexpr std::uint8_t slide_down(int y) { return static_cast<std::uint8_t>(0x60 + y); }
 constexpr std::uint8_t slide_up(int y) { return static_cast<std::uint8_t>(0x70 + y); }
-constexpr std::uint8_t fine_down(int y) { return static_cast<std::uint8_t>(0x80 + y); }
-constexpr std::uint8_t vibrato_depth(int y) { return static_cast<std::uint8_t>(0xB0 + y); }
-constexpr std::uint8_t panning(int y) { return static_cast<std::uint8_t>(0xC0 + y); }
 constexpr std::uint8_t pan_left(int y) { return static_cast<std::uint8_t>(0xD0 + y); }
 constexpr std::uint8_t pan_right(int y) { return static_cast<std::uint8_t>(0xE0 + y); }
-constexpr std::uint8_t porta(int y) { return static_cast<std::uint8_t>(0xF0 + y); }
 }  // namespace vol
 
 class Score {
