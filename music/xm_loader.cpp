@@ -16,7 +16,8 @@
 //   - a loop running past the sample end: cut at the end; a loop starting
 //     at or after the end: no loop;
 //   - envelope point counts above 12 are cut to 12, and sustain and loop
-//     points are kept inside the points in use; sample volumes above 64 are 64;
+//     points are kept inside the points in use; envelope values and sample
+//     volumes above 64 are 64;
 //   - a 16-bit sample of an odd byte length: the odd byte is skipped so the
 //     next instrument is read from where the file has it;
 //   - a module that ends early (header, pattern, instrument or sample data
@@ -45,7 +46,8 @@ constexpr int max_instruments = 128;
 constexpr int missing_pattern_rows = 64;
 constexpr int lowest_bpm = 32;
 constexpr int default_tempo_if_zero = 6;
-constexpr int guard_entries = 8;  // zero entries after every sample's data
+constexpr int guard_entries = 8;
+constexpr std::uint16_t envelope_top = 64;  // envelope values run 0..64  // zero entries after every sample's data
 
 struct Loader {
     ModuleStream* stream;
@@ -187,7 +189,7 @@ bool read_patterns(Loader& ld, std::uint16_t file_patterns) {
 void read_envelope(ModuleStream* s, EnvelopePoint (&points)[envelope_max_points]) {
     for (EnvelopePoint& pt : points) {
         pt.x = stream_read_u16(s);
-        pt.y = stream_read_u16(s);
+        pt.y = std::min<std::uint16_t>(stream_read_u16(s), envelope_top);
     }
 }
 

@@ -44,12 +44,12 @@ TEST(LoaderInstruments, ReadsEnvelopesVibratoAndFadeout) {
     EXPECT_EQ(got.fadeout, 0x2000);
 }
 
-TEST(LoaderInstruments, EnvelopesWithFewPointsAreOffAndCountsStayInTheTable) {
+TEST(LoaderInstruments, EnvelopesWithFewPointsAreOffAndCountsAndValuesStayInRange) {
     xmwriter::Module m = module_with_samples({short_sample(1)});
     xmwriter::Instrument& ins = m.instruments[0];
     ins.volume_envelope.points = {{0, 64}};
     ins.volume_envelope.flags = xmwriter::envelope_on;
-    ins.panning_envelope.points = {{0, 1}, {1, 2}};
+    ins.panning_envelope.points = {{0, 1}, {1, 59072}};
     ins.panning_envelope.point_count_field = 200;
     ins.panning_envelope.sustain = 40;
     ins.panning_envelope.loop_end = 12;
@@ -62,6 +62,7 @@ TEST(LoaderInstruments, EnvelopesWithFewPointsAreOffAndCountsStayInTheTable) {
     EXPECT_EQ(got.panning_sustain, envelope_max_points - 1);
     EXPECT_EQ(got.panning_loop_end, envelope_max_points - 1);
     EXPECT_EQ(got.panning_type, envelope_on);
+    EXPECT_EQ(got.panning_envelope[1].y, 64);  // values run 0..64
 }
 
 TEST(LoaderInstruments, SampleSlotsAndKeymap) {
