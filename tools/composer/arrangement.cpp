@@ -235,12 +235,17 @@ void red_swarm(Score& score, const Section& s) {
     d.snare = 0;
     drums(score, s.bars(6, 7), d);
     snare_roll(score, s.bar_row(6), s.bar_row(7), 16);
+    // The roll bar turns to A major, so the last chord lands as a cadence.
+    const Progression turn = Progression::breakdown;
     bassline(score, s.bars(0, 4), BassStyle::offbeat, 54);
-    bassline(score, s.bars(4, 7), BassStyle::driving, 56);
-    pad_chords(score, s.bars(0, 7), {.volume = 22, .swell_rows = 4});
-    string_chords(score, s.bars(0, 7), {.volume = 20, .swell_every = 8});
+    bassline(score, s.bars(4, 6), BassStyle::driving, 56);
+    bassline(score, s.bars(6, 7, turn), BassStyle::driving, 56);
+    pad_chords(score, s.bars(0, 6), {.volume = 22, .swell_rows = 4});
+    pad_chords(score, s.bars(6, 7, turn), {.volume = -1, .fresh = false});
+    string_chords(score, s.bars(0, 6), {.volume = 20, .swell_every = 8});
+    string_chords(score, s.bars(6, 7, turn), {.volume = -1, .fresh = false});
     bell_figure(score, s.bars(0, 4), 38, false);
-    lead_phrase(score, s.bars(4, 7), Phrase::call, 42);
+    lead_phrase(score, s.bars(4, 6), Phrase::call, 42);
     noise_riser(score, s.bar_row(5), s.bar_row(7), 44);
     final_chord_hit(score, s.bar_row(7));
 }

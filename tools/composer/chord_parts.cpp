@@ -85,15 +85,17 @@ void pluck_arpeggio(Score& score, const Span& span, int volume, bool shimmer) {
         const int s = span.step(row);
         if (s == 5 || s == 13) continue;  // breathing gaps in the run
         const Chord& chord = span.chord(row);
-        const int p = chord.arp[static_cast<std::size_t>(order[s])];
+        int p = chord.arp[static_cast<std::size_t>(order[s])];
         const int v = s % 4 == 0 ? volume : volume * 11 / 16;
         std::uint8_t effect = 0, param = 0;
         if (shimmer && s % 8 == 0) {
             effect = fx::arpeggio;  // the octave flickers on every tick
             param = 0x0C;
         } else if (shimmer && s == 10) {
-            effect = fx::arpeggio;  // the triad in one stroke
-            param = chord.major ? 0x47 : 0x37;
+            // The triad in one stroke, from its lowest tone.
+            p = chord.arp[0];
+            effect = fx::arpeggio;
+            param = static_cast<std::uint8_t>((chord.arp[1] - p) << 4 | (chord.arp[2] - p));
         }
         score.note(row, channel::pluck, p, pluck, v, effect, param);
         echo_note(score, row, channel::pluck_echo, p, pluck, v * 7 / 16, 3, fx::set_panning, 0x30);

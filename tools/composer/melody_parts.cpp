@@ -14,6 +14,7 @@ struct Tone {
     int pitch;
     int length;  // rows
     Touch touch = Touch::plain;
+    std::uint8_t chord = 0;  // arpeggio offsets (semitones above the note), for Touch::arpeggio
 };
 
 enum : int { C5 = pitch(5, 0), Cs5 = pitch(5, 1), D5 = pitch(5, 2), E5 = pitch(5, 4), F5 = pitch(5, 5),
@@ -27,13 +28,13 @@ const std::vector<Tone> call = {
     {48, G5, 8, Touch::vibrato}, {56, E5, 4, Touch::slide}, {60, D5, 4, Touch::fall}};
 const std::vector<Tone> answer = {
     {0, F5, 4}, {4, E5, 2}, {6, D5, 2}, {8, A5, 6, Touch::vibrato}, {14, G5, 2},
-    {16, F5, 4}, {20, D5, 4, Touch::arpeggio}, {24, F5, 2}, {26, G5, 2}, {28, A5, 4, Touch::vibrato},
-    {32, A5, 3}, {35, G5, 3}, {38, F5, 2}, {40, E5, 4}, {44, C5, 4, Touch::arpeggio},
+    {16, F5, 4}, {20, D5, 4, Touch::arpeggio, 0x37}, {24, F5, 2}, {26, G5, 2}, {28, A5, 4, Touch::vibrato},
+    {32, A5, 3}, {35, G5, 3}, {38, F5, 2}, {40, E5, 4}, {44, C5, 4, Touch::arpeggio, 0x59},
     {48, E5, 4}, {52, D5, 8, Touch::vibrato}, {60, C5, 4, Touch::fall}};
 // Over Bb C Dm A.
 const std::vector<Tone> lift = {
     {0, F5, 4}, {4, D5, 2}, {6, F5, 2}, {8, A5, 6, Touch::vibrato}, {14, G5, 2},
-    {16, G5, 4}, {20, E5, 2}, {22, G5, 2}, {24, A5, 4, Touch::slide}, {28, G5, 4, Touch::arpeggio},
+    {16, G5, 4}, {20, E5, 2}, {22, G5, 2}, {24, A5, 4, Touch::slide}, {28, G5, 4, Touch::arpeggio, 0x57},
     {32, F5, 6, Touch::vibrato}, {38, E5, 2}, {40, D5, 4}, {44, E5, 2}, {46, F5, 2},
     {48, E5, 8, Touch::vibrato}, {56, Cs5, 4, Touch::slide}, {60, A4, 4, Touch::fall}};
 
@@ -55,8 +56,9 @@ void play_tone(Score& score, int row, const Tone& t, int volume, int end) {
             for (int k = 1; k < std::min(3, t.length); ++k) score.effect(row + k, ch, fx::tone_porta, 0x00);
             break;
         case Touch::arpeggio:
-            score.note(row, ch, t.pitch, lead, volume, fx::arpeggio, 0x37);
-            for (int k = 1; k < t.length; ++k) score.effect(row + k, ch, fx::arpeggio, 0x37);
+            // The chord flickers out of one note, a tone per tick.
+            score.note(row, ch, t.pitch, lead, volume, fx::arpeggio, t.chord);
+            for (int k = 1; k < t.length; ++k) score.effect(row + k, ch, fx::arpeggio, t.chord);
             break;
         default:
             score.note(row, ch, t.pitch, lead, volume);

@@ -46,7 +46,7 @@ void bassline(Score& score, const Span& span, BassStyle style, int volume);
 
 // Chords.
 struct ChordStyle {
-    int volume = 32;
+    int volume = 32;       // -1: leave the channel volume as it is (legato only)
     bool fresh = true;     // strike with the instrument (envelopes restart), or carry on legato
     int swell_rows = 0;    // pads: the volume column slides up on the first rows
     int swell_every = 0;   // strings: a volume-column slide up every so many rows
