@@ -29,8 +29,9 @@ public:
         std::fprintf(stderr, "\rxmrender: %.1f s of sound rendered", static_cast<double>(frames) / render_rate);
         std::fflush(stderr);
     }
-    void finish() {
-        if (shown_) std::fprintf(stderr, "\n");
+    void finish(std::int64_t frames) {
+        if (shown_)
+            std::fprintf(stderr, "\rxmrender: %.1f s of sound rendered\n", static_cast<double>(frames) / render_rate);
     }
 
 private:
@@ -93,9 +94,13 @@ int main(int argc, char** argv) {
     RenderCallbacks callbacks;
     callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) { return wav.write(frames, count); };
     if (options->rows) callbacks.row_start = [](int order, int row) { std::printf("%d %d\n", order, row); };
-    callbacks.progress = [&](std::int64_t frames) { progress.update(frames); };
+    std::int64_t rendered = 0;
+    callbacks.progress = [&](std::int64_t frames) {
+        rendered = frames;
+        progress.update(frames);
+    };
     const RenderEnd end = render_song(*song, limits, callbacks);
-    progress.finish();
+    progress.finish(rendered);
     xm_free(song);
     const bool written = wav.close() && end != RenderEnd::write_failed;
     if (!written) {
