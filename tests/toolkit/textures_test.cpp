@@ -73,6 +73,9 @@ TEST_F(TexturesTest, PixelsAreOpaqueBlackWords) {
 // Memory that cannot be had (here 4 TiB) leaves a one-texel black texture
 // that uploads through the general path and looks the same.
 TEST_F(TexturesTest, UnobtainableMemoryFallsBackToOneBlackTexel) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer stops the process on an impossible request";
+#endif
     Texture texture(1 << 20, 1 << 20);
     EXPECT_EQ(texture.width, 1);
     EXPECT_EQ(texture.height, 1);
