@@ -162,7 +162,8 @@ void streak_flow(Score& score, const Section& s) {
     bassline(score, s.all(Progression::lift), BassStyle::driving, 56);
     string_chords(score, s.all(Progression::lift), {.volume = 28, .fresh = false});
     pad_chords(score, s.all(Progression::lift), {.volume = 22});
-    lead_phrase(score, s.bars(0, 4, Progression::lift), Phrase::lift, 42);
+    lead_phrase(score, s.bars(0, 4, Progression::lift), Phrase::lift, 44);
+    pluck_arpeggio(score, s.all(Progression::lift), 24, true);
     bell_figure(score, s.bars(4, -1, Progression::lift), 38, false);
     tick_roll(score, s.end - 6, s.end, 20, 48);
 }
