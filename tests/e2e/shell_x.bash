@@ -15,11 +15,12 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -s "$work/app.err" ] && sed 's/^/  program: /' "$work/app.err" >&2; exit 1; }
 
+# start_x [WxH]: the screen size, 1280x1024 unless given.
 start_x() {
   if [ -e /tmp/.X91-lock ] && kill -0 "$(tr -d ' ' </tmp/.X91-lock)" 2>/dev/null; then
     fail "display :91 is already in use"
   fi
-  Xvfb :91 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb :91 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   export DISPLAY=:91
   for _ in $(seq 1 100); do
@@ -82,6 +83,16 @@ pixel() {
 
 is_white() {
   case "$1" in white|"srgb(255,255,255)"|"srgba(255,255,255,1)") return 0 ;; *) return 1 ;; esac
+}
+
+# click_dialog_units dialog-id x y: clicks a point given in dialog units
+# (the setup dialog is 84 x 123 units).
+click_dialog_units() {
+  geometry "$1"
+  xdotool mousemove $((X + WIDTH * $2 / 84)) $((Y + HEIGHT * $3 / 123))
+  sleep 0.2
+  xdotool click 1
+  sleep 0.3
 }
 
 # Keys go to the window under the pointer (there is no window manager).
