@@ -47,6 +47,31 @@ TEST(SongPlayback, LoadsWithTheShowsShape) {
     EXPECT_TRUE(xm_free(song));
 }
 
+// The player itself puts the order positions on the scene changes.
+TEST(SongPlayback, OrderPositionsStartOnTheSceneChangesAsPlayed) {
+    XmSong* song = load_built_song();
+    ASSERT_NE(song, nullptr) << xm_last_error();
+    offline_start(*song, output_rate);
+    std::vector<float> tick(2 * 8192);
+    std::vector<long long> first_frame(37, -1);
+    const long long total = static_cast<long long>(show_end_ms) * output_rate / 1000;
+    for (long long done = 0; done < total;) {
+        const std::int32_t n = offline_render_tick(*song, tick.data());
+        ASSERT_GT(n, 0);
+        if (song->order >= 0 && song->order < 37 && first_frame[static_cast<std::size_t>(song->order)] < 0)
+            first_frame[static_cast<std::size_t>(song->order)] = done;
+        done += n;
+    }
+    const double row_ms = row_start_ms(1);
+    for (int scene_ms : scene_starts_ms) {
+        bool found = false;
+        for (long long f : first_frame) found = found || (f >= 0 && std::fabs(f * 1000.0 / output_rate - scene_ms) <= row_ms);
+        EXPECT_TRUE(found) << "no order position starts within a row of " << scene_ms << " ms";
+    }
+    for (std::size_t o = 0; o < first_frame.size(); ++o) EXPECT_GE(first_frame[o], 0) << "order " << o << " unplayed";
+    xm_free(song);
+}
+
 // Levels of one render of the whole song, in 50 ms windows.
 struct RenderStats {
     long long samples = 0;
