@@ -24,6 +24,7 @@ public:
         out.top = 4;
         out.advance = 5.0f;
         out.bits.assign(4, 0xE0);
+        if (code == '^') out.bits = {0xE0, 0, 0, 0};  // only the top row
         return true;
     }
     bool outline_glyph(int code, GlyphShape& out) override {
@@ -109,6 +110,21 @@ TEST_F(TextListsTest, BitmapTextMovesTheRasterPosition) {
     EXPECT_FLOAT_EQ(raster_x(), 0.0f);
     draw_bitmap_text(-1.0f, -1.0f, "abc");
     EXPECT_FLOAT_EQ(raster_x(), 15.0f);
+}
+
+// Bitmap rows arrive top-down and stand upright on screen, the glyph's
+// bottom row on the raster position.
+TEST_F(TextListsTest, BitmapGlyphsStandUpright) {
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glColor3f(0, 0, 0);
+    draw_bitmap_text(-1.0f, -1.0f, "^");
+    std::vector<std::uint8_t> rgba;
+    gl.read_pixels(rgba);
+    auto red = [&](int x, int y) { return rgba[(std::size_t(y) * 64 + x) * 4]; };
+    EXPECT_EQ(red(1, 3), 0);    // the top row
+    EXPECT_EQ(red(1, 0), 255);  // the bottom row is blank
+    EXPECT_EQ(red(3, 3), 255);  // three pixels wide
 }
 
 // Overlapping contours fill their union (non-zero winding): the overlap of
