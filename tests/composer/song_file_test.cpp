@@ -4,6 +4,7 @@
 #include <string>
 
 #include "composer/built_song.h"
+#include "resources/embedded_resources.h"
 #include "tools/composer/compose_song.h"
 
 namespace {
@@ -28,6 +29,13 @@ TEST(SongFile, IsTheSameBytesOnEveryBuild) {
     const std::vector<std::uint8_t> b = built_song();
     ASSERT_FALSE(b.empty());
     EXPECT_EQ(b, xmwriter::write_xm(composer::compose_song()));
+}
+
+TEST(SongFile, IsLinkedIntoTheProgramAsXm101) {
+    const auto linked = find_embedded_resource("XM", 101);
+    ASSERT_TRUE(linked.has_value());
+    const std::vector<std::uint8_t> bytes(linked->data, linked->data + linked->size);
+    EXPECT_EQ(bytes, built_song());
 }
 
 }  // namespace
