@@ -172,6 +172,21 @@ uint64_t mix_ramp(float* out, const int16_t* data, uint64_t position, int64_t st
                   double& left_gain, double& right_gain, float left_increment, float right_increment)
 {
     const uint64_t delta = static_cast<uint64_t>(step);
+#if defined(__SSE2__)
+    // Both sides at once: the same double operations as the scalar form.
+    __m128d gains = _mm_set_pd(right_gain, left_gain);
+    const __m128d increments = _mm_set_pd(right_increment, left_increment);
+    for (int32_t n = 0; n < count; ++n, out += 2) {
+        const __m128d s = _mm_set1_pd(sample_at(data, position));
+        const __m128 o = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(out)));
+        const __m128d sum = _mm_add_pd(_mm_cvtps_pd(o), _mm_mul_pd(s, gains));
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out), _mm_castps_si128(_mm_cvtpd_ps(sum)));
+        position += delta;
+        gains = _mm_add_pd(gains, increments);
+    }
+    left_gain = _mm_cvtsd_f64(gains);
+    right_gain = _mm_cvtsd_f64(_mm_unpackhi_pd(gains, gains));
+#else
     double gl = left_gain;
     double gr = right_gain;
     for (int32_t n = 0; n < count; ++n, out += 2) {
@@ -182,6 +197,7 @@ uint64_t mix_ramp(float* out, const int16_t* data, uint64_t position, int64_t st
     }
     left_gain = gl;
     right_gain = gr;
+#endif
     return position;
 }
 

@@ -64,6 +64,14 @@ void start_voices(BenchSamples& bench, int count)
     }
 }
 
+// Seconds per voice-frame, shown as e.g. "1.4n".
+void report_time_per_voice_frame(benchmark::State& state, int64_t voice_frames_per_iteration)
+{
+    state.counters["per_voice_frame"] =
+        benchmark::Counter(static_cast<double>(voice_frames_per_iteration),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_MixVoices(benchmark::State& state)
 {
     const int voices = static_cast<int>(state.range(0));
@@ -77,6 +85,7 @@ void BM_MixVoices(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * voices * block);
+    report_time_per_voice_frame(state, voices * block);
 }
 BENCHMARK(BM_MixVoices)->Arg(20)->Arg(1);
 
@@ -97,6 +106,7 @@ void BM_MixVoicesRamping(benchmark::State& state)
         benchmark::ClobberMemory();
     }
     state.SetItemsProcessed(state.iterations() * voices * ramp_length);
+    report_time_per_voice_frame(state, voices * ramp_length);
 }
 BENCHMARK(BM_MixVoicesRamping);
 
