@@ -47,6 +47,7 @@ constexpr int missing_pattern_rows = 64;
 constexpr int lowest_bpm = 32;
 constexpr int default_tempo_if_zero = 6;
 constexpr int guard_entries = 8;
+constexpr int sample_header_bytes = 40;
 constexpr std::uint16_t envelope_top = 64;  // envelope values run 0..64  // zero entries after every sample's data
 
 struct Loader {
@@ -307,8 +308,14 @@ bool read_sample_data(Loader& ld, XmSample& smp, SampleFileData file) {
 
 bool read_samples(Loader& ld, XmInstrument& ins) {
     SampleFileData files[max_instrument_samples];
-    for (int j = 0; j < ins.sample_count; ++j) files[j] = read_sample_header(ld.stream, *ins.samples[j]);
-    if (!ld.intact("a sample header")) return false;
+    for (int j = 0; j < ins.sample_count; ++j) {
+        const std::int64_t header_end = ld.position() + sample_header_bytes;
+        files[j] = read_sample_header(ld.stream, *ins.samples[j]);
+        // The name at the end of the header is skipped, not read, so check
+        // that the file really holds it.
+        if (!ld.intact("a sample header") || header_end > ld.size)
+            return ld.fail("the module ends early (" + std::to_string(ld.size) + " bytes) in a sample header");
+    }
     // The data follow the last header directly, in slot order. A 16-bit
     // sample of an odd byte count keeps its odd byte in the file, so all of
     // its bytes are consumed.

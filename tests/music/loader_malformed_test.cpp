@@ -47,6 +47,20 @@ TEST(LoaderMalformed, EveryTruncationFailsCleanly) {
     }
 }
 
+TEST(LoaderMalformed, EndInsideTheLastSampleNameFails) {
+    // A sample without data ends the file with its 22-byte name, which the
+    // loader skips rather than reads.
+    xmwriter::Module m = basic_module();
+    xmwriter::Instrument ins;
+    ins.samples.emplace_back();
+    m.instruments = {ins};
+    std::vector<std::uint8_t> bytes = xmwriter::write_xm(m);
+    ASSERT_TRUE(load_bytes(bytes)) << xm_last_error();
+    bytes.resize(bytes.size() - 5);
+    EXPECT_FALSE(load_bytes(bytes));
+    EXPECT_NE(std::string(xm_last_error()).find("sample header"), std::string::npos) << xm_last_error();
+}
+
 TEST(LoaderMalformed, RandomBytesNeverCrash) {
     const std::vector<std::uint8_t> valid = xmwriter::write_xm(small_complete_module());
     std::mt19937 rng(20261231);
