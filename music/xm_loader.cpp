@@ -46,9 +46,9 @@ constexpr int max_instruments = 128;
 constexpr int missing_pattern_rows = 64;
 constexpr int lowest_bpm = 32;
 constexpr int default_tempo_if_zero = 6;
-constexpr int guard_entries = 8;
+constexpr int guard_entries = 8;  // zero entries after every sample's data
 constexpr int sample_header_bytes = 40;
-constexpr std::uint16_t envelope_top = 64;  // envelope values run 0..64  // zero entries after every sample's data
+constexpr std::uint16_t envelope_top = 64;  // envelope values run 0..64
 
 struct Loader {
     ModuleStream* stream;
