@@ -17,7 +17,8 @@
 //     at or after the end: no loop;
 //   - envelope point counts above 12 are cut to 12, and sustain and loop
 //     points are kept inside the points in use; envelope values and sample
-//     volumes above 64 are 64;
+//     volumes above 64 are 64; a point whose tick lies before its
+//     predecessor's is moved to its predecessor's tick;
 //   - a 16-bit sample of an odd byte length: the odd byte is skipped so the
 //     next instrument is read from where the file has it;
 //   - a module that ends early (header, pattern, instrument or sample data
@@ -188,9 +189,13 @@ bool read_patterns(Loader& ld, std::uint16_t file_patterns) {
 }
 
 void read_envelope(ModuleStream* s, EnvelopePoint (&points)[envelope_max_points]) {
+    std::uint16_t previous_x = 0;
     for (EnvelopePoint& pt : points) {
-        pt.x = stream_read_u16(s);
+        // A point before its predecessor would never be reached by the
+        // envelope's tick, which would then slide on without end.
+        pt.x = std::max(stream_read_u16(s), previous_x);
         pt.y = std::min<std::uint16_t>(stream_read_u16(s), envelope_top);
+        previous_x = pt.x;
     }
 }
 
