@@ -21,7 +21,11 @@ void envelope_step(ChannelState& channel, EnvelopeState& envelope, const Envelop
     if (point_count > envelope_max_points) point_count = envelope_max_points;
     int i = envelope.point;
     if (i < point_count) {
-        if (envelope.tick == points[i].x) {
+        // A point counts as reached once the tick is at or past it. Points
+        // are meant to rise in x; with one set at or before its predecessor
+        // an exact match would never come and the slope would run on without
+        // end, so such a point is simply taken on the next tick.
+        if (envelope.tick >= points[i].x) {
             // The tick that reaches the loop end jumps back and already takes
             // the loop start's value, so the loop end's own value is never output.
             if ((type & envelope_loop) && i == loop_end && loop_start < point_count) {
@@ -65,6 +69,10 @@ void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points,
         envelope.finished = 1;
         return;
     }
+    // A position before the segment's own start (only possible when the
+    // first point is not at tick 0, or points do not rise) starts at the
+    // segment's start, so the value never leaves the segment's range.
+    if (position < points[i].x) position = points[i].x;
     envelope.finished = 0;
     envelope.tick = position;
     envelope.step = segment_step(points, i);

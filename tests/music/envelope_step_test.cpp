@@ -52,9 +52,12 @@ INSTANTIATE_TEST_SUITE_P(
                      2, -1, {0, 16, 32, 48, 64, 56, 48, 40, 64, 56, 48, 40, 64}},
         EnvelopeCase{"loop with sustain holds first", {{0, 0}, {2, 64}, {4, 0}}, envelope_on | envelope_sustain | envelope_loop,
                      1, 0, 2, 5, {0, 32, 64, 64, 64, 64, 32, 0, 32, 64, 32}},
-        // a second point at the same tick is never reached: the segment has no slope
-        EnvelopeCase{"two points at one tick hold", {{0, 10}, {0, 50}, {2, 30}}, envelope_on, 0, 0, 0, -1,
-                     {10, 10, 10, 10, 10}},
+        // a second point at the same tick is taken on the next tick
+        EnvelopeCase{"two points at one tick", {{0, 10}, {0, 50}, {2, 30}}, envelope_on, 0, 0, 0, -1,
+                     {10, 50, 30, 30}},
+        // a point before its predecessor: taken at once, never extrapolated
+        EnvelopeCase{"point one tick back", {{0, 0}, {4, 64}, {3, 0}, {8, 64}}, envelope_on, 0, 0, 0, -1,
+                     {0, 16, 32, 48, 64, 0, 12, 25, 64, 64, 64}},
         EnvelopeCase{"rising in 16.16 steps", {{0, 0}, {3, 64}}, envelope_on, 0, 0, 0, -1, {0, 21, 42, 64}}));
 
 TEST(EnvelopePosition, LxxMovesIntoASegment)
@@ -80,6 +83,15 @@ TEST(EnvelopePosition, LxxBeyondTheLastPointFinishes)
     set_envelope_position(envelope, points, 3, 200);
     EXPECT_EQ(envelope.finished, 1);
     EXPECT_EQ(envelope.output, 32);
+}
+
+TEST(EnvelopePosition, PositionBeforeTheFirstPointStartsAtIt)
+{
+    const EnvelopePoint points[] = {{1000, 0}, {1001, 64}};
+    EnvelopeState envelope{};
+    set_envelope_position(envelope, points, 2, 0);
+    EXPECT_EQ(envelope.tick, 1000);
+    EXPECT_EQ(envelope.output, 0);
 }
 
 TEST(EnvelopePosition, PointCountsBeyondTheTableAreCut)
