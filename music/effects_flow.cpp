@@ -39,7 +39,8 @@ void first_position_jump(EffectContext& c)
 }
 
 // Decimal row number; a Bxx to the left keeps its order, so B and D combine
-// by their order in the row.
+// by their order in the row. A break on the last order position goes to
+// position 0, not to the restart position.
 void first_pattern_break(EffectContext& c)
 {
     const int32_t row = c.x * 10 + c.y;
@@ -81,7 +82,8 @@ void first_pattern_loop(EffectContext& c)
     if (channel.loop_count != 0 && c.song.next_row < 0) c.song.next_row = channel.loop_row;
 }
 
-// The row's changes are taken back; the note starts on tick y.
+// The row's changes are taken back; the note starts on tick y. With y = 0,
+// or y at or beyond the row's last tick, it does not start in this row.
 void first_note_delay(EffectContext& c)
 {
     ChannelState& channel = c.channel;

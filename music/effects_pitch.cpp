@@ -85,6 +85,7 @@ void first_vibrato_waveform(EffectContext& c)
 }
 
 // Changes the sample itself: every later note on it keeps the new finetune.
+// The nibble is taken as it is (0..15), a small upward tuning.
 // The shared empty sample stays all zero.
 void first_set_finetune(EffectContext& c)
 {
@@ -121,6 +122,7 @@ void later_porta_up(EffectContext& c)
     channel.update_flags |= update_frequency;
 }
 
+// Unlike the slide up, the slide down has no limit.
 void later_porta_down(EffectContext& c)
 {
     c.channel.period += c.channel.porta_down_memory * 4;

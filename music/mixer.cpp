@@ -23,7 +23,8 @@ namespace {
 constexpr double fraction_scale = 1.0 / 2147483648.0;  // 2^-31
 constexpr int64_t one_frame = int64_t{1} << 32;
 
-// One interpolated sample value at a 32.32 position.
+// One interpolated sample value at a 32.32 position. The fraction drops its
+// lowest bit so that it converts as a signed 32-bit value.
 inline double sample_at(const int16_t* data, uint64_t position)
 {
     const uint32_t i = static_cast<uint32_t>(position >> 32);

@@ -75,6 +75,8 @@ void apply_volume_request(const ChannelState& channel, const XmSong& song, MixVo
     set_targets(voice);
 }
 
+// The envelope swings the panning by up to 4 units per envelope step at the
+// centre and less towards the sides: the factor is an integer 0..4.
 void apply_panning_request(const ChannelState& channel, MixVoice& voice)
 {
     const int32_t swing = (128 - std::abs(channel.panning - 128)) / 32;
