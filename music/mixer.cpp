@@ -229,10 +229,18 @@ int64_t reflect_pingpong(MixVoice& voice, int64_t position)
     const XmSample& sample = *voice.sample;
     const int64_t start = static_cast<int64_t>(sample.loop_start) << 32;
     const int64_t end = static_cast<int64_t>(sample.loop_end()) << 32;
+    const int64_t length = end - start;
+    // Two reflections in a row, one at each end, move the position by twice
+    // the loop length; far overshoots (very high pitches on short loops) drop
+    // whole pairs at once instead of bouncing frame by frame.
     if (voice.direction == direction_forward) {
+        const int64_t beyond = position - end;
+        if (beyond >= length) position -= 2 * length * ((beyond - length) / (2 * length));
         position = 2 * end - position - 1;
         voice.direction = direction_backward;
     } else {
+        const int64_t below = start - position;
+        if (below > length) position += 2 * length * ((below - length - 1) / (2 * length));
         position = 2 * start - position - 1;
         voice.direction = direction_forward;
     }
@@ -257,7 +265,8 @@ bool cross_boundary(MixVoice& voice, int64_t& position)
     if (sample.loop_type == loop_forward && sample.loop_length != 0) {
         const int64_t end = static_cast<int64_t>(sample.loop_end()) << 32;
         const int64_t length = static_cast<int64_t>(sample.loop_length) << 32;
-        while (position >= end) position -= length;
+        // As many loop lengths back as bring the position below the end.
+        if (position >= end) position -= length * ((position - end) / length + 1);
         return true;
     }
     if (sample.loop_type == loop_pingpong && sample.loop_length != 0) {

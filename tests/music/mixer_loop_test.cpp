@@ -156,3 +156,76 @@ TEST_F(MixerTest, SplittingACallDoesNotChangeTheMix)
 }
 
 }  // namespace
+
+namespace {
+
+// Far overshoots of short loops: the closed-form wrap must agree with
+// reflecting or wrapping one loop length at a time.
+double bounce(double position, double start, double end, int32_t& direction)
+{
+    const double e = 1.0 / 4294967296.0;
+    if (direction == direction_forward) {
+        position = 2 * end - position - e;
+        direction = direction_backward;
+    } else {
+        position = 2 * start - position - e;
+        direction = direction_forward;
+    }
+    while (position < start || position >= end) {
+        if (position >= end) {
+            position = 2 * end - position - e;
+            direction = direction_backward;
+        } else {
+            position = 2 * start - position - e;
+            direction = direction_forward;
+        }
+    }
+    return position;
+}
+
+struct OvershootCase {
+    double step;
+    double position;
+    int32_t direction;
+};
+
+class PingPongOvershootTest : public MixerTest, public ::testing::WithParamInterface<OvershootCase> {};
+
+TEST_P(PingPongOvershootTest, MatchesBouncingOneEndAtATime)
+{
+    const OvershootCase c = GetParam();
+    SampleStore store;
+    std::vector<int16_t> values(40, 100);
+    const XmSample& sample = store.add(values, loop_pingpong, 10, 3);  // loop 10..13
+    MixVoice& v = place_voice(0, sample, c.step, 127, 127, c.position);
+    v.direction = c.direction;
+    const double moved = c.direction == direction_forward ? c.position + c.step : c.position - c.step;
+    int32_t direction = c.direction;
+    const double expected = bounce(moved, 10.0, 13.0, direction);
+    mix(1);
+    EXPECT_NEAR(position_of(v), expected, 1e-6);
+    EXPECT_EQ(v.direction, direction);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PingPongOvershootTest,
+                         ::testing::Values(OvershootCase{100.25, 12.0, direction_forward},
+                                           OvershootCase{101.5, 11.0, direction_forward},
+                                           OvershootCase{250.75, 10.5, direction_forward},
+                                           OvershootCase{100.25, 11.0, direction_backward},
+                                           OvershootCase{103.0, 12.0, direction_backward},
+                                           OvershootCase{254.5, 12.5, direction_backward},
+                                           OvershootCase{6.0, 12.0, direction_forward},
+                                           OvershootCase{7.0, 11.0, direction_backward}));
+
+TEST_F(MixerTest, ForwardWrapOfAFarOvershootLandsInTheLoop)
+{
+    SampleStore store;
+    std::vector<int16_t> values(40, 100);
+    const XmSample& sample = store.add(values, loop_forward, 10, 3);
+    MixVoice& v = place_voice(0, sample, 200.5, 127, 127, 12.0);
+    mix(1);
+    // 212.5 -> 212.5 - 3 * 67 = 11.5
+    EXPECT_NEAR(position_of(v), 11.5, 1e-9);
+}
+
+}  // namespace
