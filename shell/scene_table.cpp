@@ -14,6 +14,10 @@
 #include "scenes/lorenz_sphere.h"
 #include "scenes/rossler_chords.h"
 
+#include "scenes/greetings.h"
+#include "scenes/streak_flow.h"
+#include "scenes/streak_swarm.h"
+
 // One row per scene; a scene joins the show by filling in its functions.
 const SceneEntry scene_table[SCENE_COUNT] = {
     {"title", {0, 29000}, nullptr, render_title, nullptr},
@@ -24,12 +28,12 @@ const SceneEntry scene_table[SCENE_COUNT] = {
     {"lorenz sphere", {93000, 106000}, init_lorenz_sphere, render_lorenz_sphere, release_lorenz_sphere},
     {"rossler chords", {105000, 120000}, init_rossler_chords, render_rossler_chords, release_rossler_chords},
     {"aggregate", {119000, 132000}, init_aggregate, render_aggregate, release_aggregate},
-    {"greetings", {132000, 145000}, nullptr, nullptr, nullptr},
+    {"greetings", {132000, 145000}, init_greetings, render_greetings, release_greetings},
     {"helix strands", {145000, 159000}, init_helix_strands, render_helix_strands, release_helix_strands},
-    {"streak flow", {159000, 172000}, nullptr, nullptr, nullptr},
+    {"streak flow", {159000, 172000}, init_streak_flow, render_streak_flow, release_streak_flow},
     {"trees", {171000, 199000}, init_trees, render_trees, release_trees},
     {"fractals", {198500, 225000}, nullptr, render_fractals, nullptr},
-    {"streak swarm", {225000, 244000}, nullptr, nullptr, nullptr},
+    {"streak swarm", {225000, 244000}, init_streak_swarm, render_streak_swarm, release_streak_swarm},
 };
 
 // trees, tumbling solids, echo stack, newton grid, lorenz, rossler,

@@ -1,0 +1,34 @@
+#include "shell/player_music.h"
+
+#include <cstdio>
+
+#include "music/music_control.h"
+#include "music/wave_out.h"
+#include "platform/sdl_audio.h"
+
+namespace {
+class PlayerMusic final : public ShowMusic {
+public:
+    ~PlayerMusic() override { set_wave_out_device(nullptr); }
+
+    bool load(std::string* error) override {
+        set_wave_out_device(&device_);
+        if (music_load()) return true;
+        if (error)
+            *error = music_load_error() + ". Uncheck Music (or start with --no-music) to run the show without sound.";
+        return false;
+    }
+
+    void play() override { music_play(); }
+
+    void shutdown() override { music_shutdown(); }
+
+    int current_order() override { return ::current_order(music_song()); }
+    int current_row() override { return ::current_row(music_song()); }
+
+private:
+    SdlWaveOut device_;
+};
+}  // namespace
+
+std::unique_ptr<ShowMusic> make_player_music() { return std::make_unique<PlayerMusic>(); }
