@@ -21,6 +21,7 @@ struct EffectContext {
     uint8_t x;  // high nibble of the parameter
     uint8_t y;  // low nibble
     bool& jumped;  // a Bxx was seen earlier in this row
+    int32_t& loop_target;  // row an E6y repeats from, -1 = none (the last one in the row counts)
     // Volume, period and panning before this row's cell was handled (EDy).
     int32_t row_start_volume;
     int32_t row_start_period;

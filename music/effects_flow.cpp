@@ -68,9 +68,10 @@ void first_envelope_position(EffectContext& c)
 }
 
 // E60 marks the loop row; E6y repeats the section y times. The repeat is
-// asked for through next_row rather than by moving the current row back, so
-// the later ticks of this row still read this row's cells. A break or jump
-// earlier in the row keeps its target; one later in the row replaces the loop.
+// noted for the end of the row (process_row) rather than made by moving the
+// current row back, so the later ticks of this row still read this row's
+// cells. It takes effect only when no break or jump in the row set the
+// following row, and of two loops in one row the later one counts.
 void first_pattern_loop(EffectContext& c)
 {
     ChannelState& channel = c.channel;
@@ -79,7 +80,7 @@ void first_pattern_loop(EffectContext& c)
         return;
     }
     channel.loop_count = channel.loop_count == 0 ? c.y : channel.loop_count - 1;
-    if (channel.loop_count != 0 && c.song.next_row < 0) c.song.next_row = channel.loop_row;
+    if (channel.loop_count != 0) c.loop_target = channel.loop_row;
 }
 
 // The row's changes are taken back; the note starts on tick y. With y = 0,

@@ -62,9 +62,10 @@ void later_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell)
     }
     volume_column_later_tick(channel, cell.volume);
     bool jumped = false;
+    int32_t loop_target = -1;
     EffectContext context{song, channel, cell, instrument, *selection.sample, cell.parameter,
                           static_cast<uint8_t>(cell.parameter >> 4), static_cast<uint8_t>(cell.parameter & 0x0f),
-                          jumped, channel.volume, channel.period, channel.panning};
+                          jumped, loop_target, channel.volume, channel.period, channel.panning};
     run_later_tick_effect(context);
     auto_vibrato(channel, instrument);
     update_voice(channel, *selection.sample, song);

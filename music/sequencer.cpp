@@ -42,7 +42,8 @@ bool is_note(uint8_t note)
     return note >= 1 && note <= note_last;
 }
 
-void first_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell, bool& jumped)
+void first_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell, bool& jumped,
+                        int32_t& loop_target)
 {
     const bool porta_row = cell.effect == 3 || cell.effect == 5;
     if (cell.instrument != 0 && !porta_row) channel.instrument_index = cell.instrument - 1;
@@ -87,7 +88,7 @@ void first_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell,
 
     EffectContext context{song, channel, cell, instrument, sample, cell.parameter,
                           static_cast<uint8_t>(cell.parameter >> 4), static_cast<uint8_t>(cell.parameter & 0x0f),
-                          jumped, row_start_volume, row_start_period, row_start_panning};
+                          jumped, loop_target, row_start_volume, row_start_period, row_start_panning};
     run_first_tick_effect(context);
     auto_vibrato(channel, instrument);
     update_voice(channel, sample, song);
@@ -149,8 +150,12 @@ void process_row(XmSong& song)
     const XmCell* cells = current_row_cells(song);
     if (cells == nullptr) return;
     bool jumped = false;
+    int32_t loop_target = -1;
     const int channels = played_channels(song);
-    for (int i = 0; i < channels; ++i) first_tick_channel(song, channel_table[i], cells[i], jumped);
+    for (int i = 0; i < channels; ++i) first_tick_channel(song, channel_table[i], cells[i], jumped, loop_target);
+    // A pattern loop continues at its loop row unless a break or jump set
+    // the following row.
+    if (loop_target >= 0 && song.next_row < 0) song.next_row = loop_target;
 }
 
 void song_tick(XmSong& song)

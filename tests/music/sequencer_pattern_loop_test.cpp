@@ -62,3 +62,56 @@ TEST_F(PatternLoopTest, LoopStateIsPerChannel)
 }
 
 }  // namespace
+
+namespace {
+
+struct LoopBreakCase {
+    const char* name;
+    XmCell left, right;
+    std::pair<int, int> next;
+};
+
+class LoopWithBreakTest : public PlayerTest, public ::testing::WithParamInterface<LoopBreakCase> {};
+
+// Row 3 of order 0 loops back to row 1 (E60 there) unless a break or jump
+// in the same row, on either side, sets the following row.
+TEST_P(LoopWithBreakTest, BreakOrJumpInTheLoopRowWins)
+{
+    const LoopBreakCase c = GetParam();
+    SongFixture f(3, 1);
+    const int p = f.add_pattern(8);
+    const int q = f.add_pattern(8);
+    f.set_order({p, q});
+    f.put(p, 1, 1, effect_cell(0xE, 0x60));
+    f.put(p, 1, 2, effect_cell(0xE, 0x60));
+    f.put(p, 3, 0, c.left);
+    f.put(p, 3, 2, c.right);
+    f.put(p, 3, 1, effect_cell(0xE, 0x62));
+    start(f);
+    rows_played(4);
+    EXPECT_EQ(rows_played(1), (Rows{c.next})) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoopWithBreakTest,
+    ::testing::Values(LoopBreakCase{"loop alone", XmCell{}, XmCell{}, {0, 1}},
+                      LoopBreakCase{"break left", effect_cell(0xD, 0x05), XmCell{}, {1, 5}},
+                      LoopBreakCase{"break right", XmCell{}, effect_cell(0xD, 0x05), {1, 5}},
+                      LoopBreakCase{"jump right", XmCell{}, effect_cell(0xB, 0x00), {0, 0}},
+                      LoopBreakCase{"second loop right", XmCell{}, effect_cell(0xE, 0x61), {0, 1}}));
+
+TEST_F(PlayerTest, OfTwoLoopsInARowTheLaterCounts)
+{
+    SongFixture f(2, 1);
+    const int p = f.add_pattern(8);
+    f.set_order({p});
+    f.put(p, 1, 0, effect_cell(0xE, 0x60));
+    f.put(p, 2, 1, effect_cell(0xE, 0x60));
+    f.put(p, 4, 0, effect_cell(0xE, 0x61));
+    f.put(p, 4, 1, effect_cell(0xE, 0x61));
+    start(f);
+    const Rows expected = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 2}, {0, 3}, {0, 4}, {0, 5}};
+    EXPECT_EQ(rows_played(9), expected);
+}
+
+}  // namespace
