@@ -1,0 +1,15 @@
+// The per-frame loops of the mixer (see mixer_frames.cpp). step is the
+// signed 32.32 advance per output frame (negative when moving backward); each
+// returns the position after count frames.
+#pragma once
+
+#include <cstdint>
+
+// Constant gains (target / 255).
+uint64_t mix_constant_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
+                            float left_gain, float right_gain);
+
+// Gains that grow by the increments after every frame; the gains after the
+// last frame are handed back.
+uint64_t mix_ramped_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
+                          double& left_gain, double& right_gain, float left_increment, float right_increment);
