@@ -1,6 +1,8 @@
 #include "music/audio_output.h"
 
 #include <chrono>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
@@ -29,6 +31,16 @@ unsigned char* mix_buffer_memory = nullptr;
 float* mix_buffer = nullptr;  // first 16-byte boundary of the memory
 BlockInfo* block_infos = nullptr;
 XmSong* current_song = nullptr;
+// One block of what was in the ring before a seek, faded out under the new.
+std::int16_t* fade_buffer = nullptr;
+// Blocks of silence still to play before the song's first frame, after a
+// seek (or start) to a time before it.
+std::int64_t silent_blocks_left = 0;
+
+// A seek asked for by the main thread: the song's frame minus the device's
+// frame from now on. Done by the feeder thread, which owns the song.
+constexpr std::int64_t no_seek = INT64_MIN;
+std::atomic<std::int64_t> seek_request{no_seek};
 
 std::atomic<std::int32_t> write_block_index{0};
 std::atomic<std::int32_t> heard_block_index{0};
@@ -51,6 +63,7 @@ void feeder_thread() {
 
 bool allocate_playback_buffers() {
     block_infos = new BlockInfo[blocks_per_ring];
+    fade_buffer = new std::int16_t[static_cast<std::size_t>(frames_per_block) * 2];
     if (ring_allocated_frames != frames_per_ring) {
         // A ring of another size would be a different device setup; the
         // device has been reset by audio_open before this can happen.
@@ -66,19 +79,107 @@ bool allocate_playback_buffers() {
     return true;
 }
 
-// Steps 1 to 7 of starting playback: everything but the device and thread.
-bool prepare_playback(XmSong* song) {
-    if (song == nullptr || frames_per_block == 0) return false;
-    xm_stop(song);
-    song_start_state(*song);
-    current_song = song;
-    allocate_playback_buffers();
-    write_block_index.store(0);
-    heard_block_index.store(0);
+// Mixes one block of the song into region (block_frames stereo floats,
+// overwritten), calling the tick handler wherever a tick's frames run out.
+void render_song_block(XmSong& song, float* region) {
+    std::memset(region, 0, static_cast<std::size_t>(frames_per_block) * 2 * sizeof(float));
+    std::int32_t done = 0;
+    std::int32_t left = song.tick_samples_left;
+    while (done < frames_per_block) {
+        if (left == 0) {
+            // A tempo change made during this tick already sets its length.
+            song.tick_handler(song);
+            left = song.samples_per_tick;
+        }
+        const std::int32_t n = left < frames_per_block - done ? left : frames_per_block - done;
+        mix_voices(region + static_cast<std::size_t>(done) * 2, n);
+        done += n;
+        left -= n;
+    }
+    song.tick_samples_left = left;
+}
+
+// Nearest whole block to a frame count (the mixer's state depends on where
+// its runs are split, so songs are only ever entered at block boundaries).
+std::int64_t blocks_of(std::int64_t frames) {
+    const std::int64_t b = frames_per_block;
+    return frames >= 0 ? (frames + b / 2) / b : -((-frames + b / 2) / b);
+}
+
+// The song's start state with fresh voices; `block` blocks of it rendered
+// silently (a negative count: that many blocks of silence come first).
+// Rendering the same blocks as a continuous run leaves the same state.
+void restart_song(XmSong& song, std::int64_t block, float* scratch) {
+    song_start_state(song);
+    reset_voice_table();
+    silent_blocks_left = block < 0 ? -block : 0;
+    for (std::int64_t i = 0; i < block; ++i) render_song_block(song, scratch);
+}
+
+// Renders the whole ring from write_block on, ending back at it.
+void prefill_ring() {
+    const std::int32_t first = write_block_index.load();
     do {
         fill_block();
-    } while (write_block_index.load() != 0);
+    } while (write_block_index.load() != first);
+}
+
+// Steps 1 to 7 of starting playback: everything but the device and thread.
+bool prepare_playback(XmSong* song, std::int64_t start_frame) {
+    if (song == nullptr || frames_per_block == 0) return false;
+    xm_stop(song);
+    current_song = song;
+    allocate_playback_buffers();
+    seek_request.store(no_seek);
+    // Fresh voices also for a second playback, so every start sounds alike.
+    restart_song(*song, blocks_of(start_frame), mix_buffer);
+    write_block_index.store(0);
+    heard_block_index.store(0);
+    prefill_ring();
     return true;
+}
+
+std::int64_t device_frames() { return static_cast<std::int64_t>(device->position_bytes() / 4); }
+
+// The first device frame a seek can still change: the start of the block
+// after the next, clear of what the device is reading now.
+std::int64_t splice_frame() { return (device_frames() / frames_per_block + 2) * frames_per_block; }
+
+// Restarts the song so that from the splice block on it plays `ahead`
+// frames ahead of the device, and re-renders the ring from there. The
+// device goes on playing the old blocks meanwhile; the first new block is
+// crossfaded from the old one so the jump does not click.
+void seek_playback(std::int64_t ahead) {
+    XmSong& song = *current_song;
+    std::int64_t splice = splice_frame();
+    std::int64_t rendered = blocks_of(splice + ahead);
+    restart_song(song, rendered, mix_buffer);
+    // The device moved on while the song was rendered: catch up with it.
+    for (;;) {
+        splice = splice_frame();
+        const std::int64_t wanted = blocks_of(splice + ahead);
+        if (wanted <= rendered) break;
+        for (; rendered < wanted; ++rendered) {
+            if (silent_blocks_left > 0) --silent_blocks_left;
+            else render_song_block(song, mix_buffer);
+        }
+    }
+    const auto first = static_cast<std::int32_t>((splice % frames_per_ring) / frames_per_block);
+    std::int16_t* old_block = ring + static_cast<std::size_t>(first) * frames_per_block * 2;
+    std::memcpy(fade_buffer, old_block, static_cast<std::size_t>(frames_per_block) * 4);
+    write_block_index.store(first);
+    fill_block();
+    for (std::int32_t i = 0; i < frames_per_block; ++i) {
+        const double g = double(i + 1) / double(frames_per_block);
+        for (int c = 0; c < 2; ++c) {
+            const std::size_t k = static_cast<std::size_t>(i) * 2 + c;
+            old_block[k] = static_cast<std::int16_t>(std::lround(fade_buffer[k] * (1.0 - g) + old_block[k] * g));
+        }
+    }
+    // The two blocks before the splice keep the old sound: the device is
+    // playing them. Everything after is the new.
+    while (write_block_index.load() != (first + blocks_per_ring - 2) % blocks_per_ring) fill_block();
+    heard_block_index.store(write_block_index.load());
 }
 }  // namespace
 
@@ -126,28 +227,30 @@ void fill_block() {
     XmSong& song = *current_song;
     const std::int32_t block = write_block_index.load();
     float* region = mix_buffer + static_cast<std::size_t>(block) * frames_per_block * 2;
-    std::memset(region, 0, static_cast<std::size_t>(frames_per_block) * 2 * sizeof(float));
-    std::int32_t done = 0;
-    std::int32_t left = song.tick_samples_left;
-    while (done < frames_per_block) {
-        if (left == 0) {
-            // A tempo change made during this tick already sets its length.
-            song.tick_handler(song);
-            left = song.samples_per_tick;
-        }
-        const std::int32_t n = left < frames_per_block - done ? left : frames_per_block - done;
-        mix_voices(region + static_cast<std::size_t>(done) * 2, n);
-        done += n;
-        left -= n;
+    if (silent_blocks_left > 0) {
+        // Before the song's start (after a seek there): silence at order 0, row 0.
+        --silent_blocks_left;
+        std::memset(region, 0, static_cast<std::size_t>(frames_per_block) * 2 * sizeof(float));
+        block_infos[block].order.store(0, std::memory_order_relaxed);
+        block_infos[block].row.store(0, std::memory_order_relaxed);
+    } else {
+        render_song_block(song, region);
+        block_infos[block].order.store(static_cast<std::uint8_t>(song.order), std::memory_order_relaxed);
+        block_infos[block].row.store(static_cast<std::uint8_t>(song.row), std::memory_order_relaxed);
     }
-    block_infos[block].order.store(static_cast<std::uint8_t>(song.order), std::memory_order_relaxed);
-    block_infos[block].row.store(static_cast<std::uint8_t>(song.row), std::memory_order_relaxed);
-    song.tick_samples_left = left;
     convert_block(ring + static_cast<std::size_t>(block) * frames_per_block * 2, region, frames_per_block);
     write_block_index.store(block + 1 == blocks_per_ring ? 0 : block + 1);
 }
 
 void feeder_poll_once() {
+    std::int64_t ahead = seek_request.load();
+    if (ahead != no_seek) {
+        busy_flag.store(true);
+        seek_playback(ahead);
+        // Done, unless another seek came in meanwhile: that one is next.
+        seek_request.compare_exchange_strong(ahead, no_seek);
+        busy_flag.store(false);
+    }
     const std::uint64_t frames = device->position_bytes() / 4;
     const auto playing = static_cast<std::int32_t>((frames % static_cast<std::uint64_t>(frames_per_ring)) /
                                                    static_cast<std::uint64_t>(frames_per_block));
@@ -160,8 +263,10 @@ void feeder_poll_once() {
     }
 }
 
-bool xm_play(XmSong* song) {
-    if (device == nullptr || !prepare_playback(song)) return false;
+bool xm_play(XmSong* song) { return xm_play_from(song, 0); }
+
+bool xm_play_from(XmSong* song, std::int64_t start_frame) {
+    if (device == nullptr || !prepare_playback(song, start_frame)) return false;
     device->play_looping(ring, static_cast<std::uint32_t>(frames_per_ring) * 4);
     ring_playing = true;
     stop_flag.store(false);
@@ -170,7 +275,14 @@ bool xm_play(XmSong* song) {
     return true;
 }
 
-bool xm_play_offline(XmSong* song) { return prepare_playback(song); }
+bool xm_play_offline(XmSong* song) { return prepare_playback(song, 0); }
+
+void xm_seek(std::int64_t ahead_frames) {
+    if (ahead_frames == no_seek) ++ahead_frames;
+    seek_request.store(ahead_frames);
+}
+
+bool xm_seek_pending() { return seek_request.load() != no_seek; }
 
 void pull_block(std::int16_t* destination) {
     const std::int32_t block = write_block_index.load();
@@ -195,5 +307,8 @@ bool xm_stop(XmSong* song) {
     current_song = nullptr;
     delete[] block_infos;
     block_infos = nullptr;
+    delete[] fade_buffer;
+    fade_buffer = nullptr;
+    seek_request.store(no_seek);
     return true;
 }

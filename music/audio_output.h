@@ -24,6 +24,16 @@ void audio_close();
 // Starts playback: start state, ring and mix buffer, two seconds rendered
 // ahead on this thread, the device looping over the ring, the feeder thread.
 bool xm_play(XmSong* song);
+// The same with the song entered at start_frame (to the nearest block) as
+// the device starts; before the song's start (negative) it plays silence.
+bool xm_play_from(XmSong* song, std::int64_t start_frame);
+// Moves playback so that from about 40 ms on the song plays ahead_frames
+// (to the nearest block) ahead of the device's own frame count, as if it
+// had been started that far in. Returns at once: the feeder thread renders
+// the song silently up to there, then crossfades the ring over one block.
+void xm_seek(std::int64_t ahead_frames);
+// True until the feeder thread has carried out the last seek.
+bool xm_seek_pending();
 // Ends playback and frees the mix buffer and block infos; safe to repeat.
 bool xm_stop(XmSong* song);
 

@@ -10,6 +10,8 @@ XmSong* loaded_song = nullptr;
 std::string load_error;
 
 bool stop_playback(XmSong* song) { return xm_stop(song); }
+
+std::int64_t frames_of_ms(std::int32_t ms) { return std::int64_t(ms) * music_output_rate / 1000; }
 }  // namespace
 
 bool music_load() {
@@ -34,6 +36,12 @@ bool music_load() {
 const std::string& music_load_error() { return load_error; }
 
 bool music_play() { return xm_play(loaded_song); }
+
+bool music_play_from(std::int32_t ahead_ms) { return xm_play_from(loaded_song, frames_of_ms(ahead_ms)); }
+
+void music_seek(std::int32_t ahead_ms) {
+    if (loaded_song != nullptr) xm_seek(frames_of_ms(ahead_ms));
+}
 
 void music_shutdown() {
     if (loaded_song != nullptr) {

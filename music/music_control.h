@@ -2,6 +2,7 @@
 // What the run sequence uses of the music player: load the song linked into
 // the program and open the device, start playback, shut everything down,
 // and the audible position for the debug overlay.
+#include <cstdint>
 #include <string>
 
 struct XmSong;
@@ -14,6 +15,10 @@ bool music_load();
 // Why the last music_load failed, in words for the viewer.
 const std::string& music_load_error();
 bool music_play();
+// Playback with the song ahead_ms ahead of the show clock that starts with
+// it (0: from its start), and moving it there again during playback.
+bool music_play_from(std::int32_t ahead_ms);
+void music_seek(std::int32_t ahead_ms);
 // Stops playback, frees the song, closes the device (also without a song).
 void music_shutdown();
 

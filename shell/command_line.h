@@ -1,6 +1,7 @@
 #pragma once
 // Command-line options. None are needed: without any, the program asks in
 // the setup dialog.
+#include <cstdint>
 #include <string>
 
 #include "shell/display_settings.h"
@@ -10,6 +11,8 @@ struct CommandLine {
     bool version = false;
     bool show_dialog = true;  // false with --no-dialog
     SetupChoices choices;     // what the dialog starts with, or runs with
+    std::int32_t start_ms = 0;  // show time of the first frame (--start)
+    bool report_time = false;   // print the last frame's show time at exit
     std::string error;        // set when an argument is not understood
 };
 

@@ -1,5 +1,8 @@
 #include "shell/frame_clock.h"
 
+#include <cmath>
+#include <limits>
+
 void FrameClock::start() {
     elapsed = 0;
     seek_offset = 0;
@@ -22,4 +25,22 @@ void FrameClock::update() {
         const std::uint32_t ms = source_.tick_milliseconds() - static_cast<std::uint32_t>(start_count);
         elapsed = static_cast<float>(double(ms) / 1000.0);
     }
+}
+
+namespace {
+std::int32_t clamped_ms(double ms) {
+    constexpr double largest = std::numeric_limits<std::int32_t>::max();
+    if (!(ms > 0)) return 0;
+    if (ms >= largest) return std::numeric_limits<std::int32_t>::max();
+    return static_cast<std::int32_t>(ms);
+}
+}  // namespace
+
+std::int32_t FrameClock::show_milliseconds() const {
+    return clamped_ms(double(milliseconds()) + double(seek_offset) * 1000.0);
+}
+
+std::int32_t FrameClock::seek_milliseconds() const {
+    const double ms = std::round(double(seek_offset) * 1000.0);
+    return ms < 0 ? -clamped_ms(-ms) : clamped_ms(ms);
 }

@@ -13,6 +13,11 @@ public:
     void update();
     float milliseconds() const { return elapsed * 1000.0f; }
     void adjust_seek(float delta) { seek_offset = seek_offset + delta; }
+    // The show time: milliseconds() plus the seek offset, truncated toward
+    // zero, never below 0 (nor above the largest 32-bit count).
+    std::int32_t show_milliseconds() const;
+    // The seek offset in whole milliseconds (nearest).
+    std::int32_t seek_milliseconds() const;
 
     bool high_resolution = false;
     float seconds_per_count = 0;

@@ -13,7 +13,7 @@ LoopEnd MainLoop::run() {
 
         read_keys();
         clock.update();
-        t = static_cast<std::int32_t>(clock.milliseconds());
+        t = clock.show_milliseconds();
         drawing.draw_frame(t, width, height, overlay());
         window.present();
         if (t > LAST_SHOW_MILLISECOND) return LoopEnd::ShowOver;
@@ -22,10 +22,27 @@ LoopEnd MainLoop::run() {
 
 void MainLoop::read_keys() {
     const double factor = window.key_down(Key::Shift) ? 18 : 1;
-    if (window.key_down(Key::Right)) clock.adjust_seek(static_cast<float>(0.05 * factor));
-    if (window.key_down(Key::Left)) clock.adjust_seek(static_cast<float>(-0.05 * factor));
+    const bool right = window.key_down(Key::Right);
+    const bool left = window.key_down(Key::Left);
+    if (right) clock.adjust_seek(static_cast<float>(0.05 * factor));
+    if (left) clock.adjust_seek(static_cast<float>(-0.05 * factor));
+    follow_seek_with_music(right || left);
     // Toggled in every frame the key reads as down: holding it flickers.
     if (window.key_down(Key::Space)) overlay_visible = !overlay_visible;
+}
+
+// The music keeps playing while an arrow is held and moves to the new time
+// once both are released: one seek per gesture, not one per frame.
+void MainLoop::follow_seek_with_music(bool arrow_down) {
+    if (arrow_down) {
+        seeking = true;
+        return;
+    }
+    if (!seeking) return;
+    seeking = false;
+    const std::int32_t ahead = clock.seek_milliseconds();
+    if (music_on && ahead != music_ahead_ms) music.seek(ahead);
+    music_ahead_ms = ahead;
 }
 
 OverlayInfo MainLoop::overlay() {

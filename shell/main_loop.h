@@ -21,10 +21,15 @@ struct MainLoop {
 
     bool overlay_visible = false;
     std::int32_t t = 0;  // show time of the last frame, milliseconds
+    // How far the music was last put ahead of the clock (ms), and whether
+    // an arrow key was down in the last frame.
+    std::int32_t music_ahead_ms = 0;
+    bool seeking = false;
 
     LoopEnd run();
 
 private:
     void read_keys();
+    void follow_seek_with_music(bool arrow_down);
     OverlayInfo overlay();
 };

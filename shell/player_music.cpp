@@ -19,7 +19,9 @@ public:
         return false;
     }
 
-    void play() override { music_play(); }
+    void play(std::int32_t start_ms) override { music_play_from(start_ms); }
+
+    void seek(std::int32_t ahead_ms) override { music_seek(ahead_ms); }
 
     void shutdown() override { music_shutdown(); }
 

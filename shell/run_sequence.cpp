@@ -1,5 +1,8 @@
 #include "shell/run_sequence.h"
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "shell/main_loop.h"
 
 namespace {
@@ -14,6 +17,20 @@ DisplaySettings settings_from(const SetupChoices& choices) {
     settings.run = true;
     return settings;
 }
+
+// With NOLV_TRACE set, the shutdown steps are told on stderr.
+void trace(const char* step) {
+    if (std::getenv("NOLV_TRACE")) std::fprintf(stderr, "nolvemarisca: %s\n", step);
+}
+
+void shut_down(ShowDrawing& drawing, ShowMusic& music, bool music_on) {
+    drawing.release();
+    trace("scenes, textures and fonts released");
+    if (music_on) {
+        music.shutdown();
+        trace("music shut down");
+    }
+}
 }  // namespace
 
 int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, const CommandLine& options) {
@@ -25,13 +42,14 @@ int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, con
         platform.report_failure(error);
         return EXIT_STARTUP_FAILED;
     }
-    if (!settings.run) return 0;
+    if (!settings.run || platform.interrupted()) return 0;
 
     std::unique_ptr<DisplayWindow> window = platform.create_gl_window(settings, &error);
     if (!window) {
         platform.report_failure(error);
         return EXIT_STARTUP_FAILED;
     }
+    if (platform.interrupted()) return 0;
     if (settings.music && !music.load(&error)) {
         platform.report_failure(error);
         return EXIT_STARTUP_FAILED;
@@ -43,14 +61,21 @@ int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, con
     drawing.draw_waiting_frame(settings.width, settings.height);
     window->present();
     drawing.init_scenes();
-    if (settings.music) music.play();
+    if (platform.interrupted()) {
+        // Asked to end while loading: no show, but the orderly end.
+        shut_down(drawing, music, settings.music);
+        return 0;
+    }
+    if (settings.music) music.play(options.start_ms);
 
     FrameClock clock(platform.clock_source());
     clock.start();  // right after the music starts: sound and pictures begin together
+    clock.adjust_seek(static_cast<float>(options.start_ms / 1000.0));
     MainLoop loop{*window, clock, drawing, music, settings.width, settings.height, settings.music};
+    loop.music_ahead_ms = clock.seek_milliseconds();
     loop.run();
+    if (options.report_time) std::fprintf(stderr, "nolvemarisca: show time at exit %d ms\n", loop.t);
 
-    drawing.release();
-    if (settings.music) music.shutdown();  // the music plays until here
+    shut_down(drawing, music, settings.music);  // the music plays until here
     return 0;
 }

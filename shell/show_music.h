@@ -3,6 +3,7 @@
 // sequence goes through this interface; make_show_music() in
 // show_music.cpp is the one place that decides which player the program
 // uses.
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -12,7 +13,13 @@ public:
     // Opens the output device and loads the embedded song; on failure says
     // why (and what to do) in *error.
     virtual bool load(std::string* error) = 0;
-    virtual void play() = 0;
+    // Starts playback with the song start_ms in, for a show clock that
+    // starts now at start_ms (0: the song from its start).
+    virtual void play(std::int32_t start_ms) = 0;
+    // Moves playback so that the song is ahead_ms ahead of the show clock
+    // (the show's time minus the clock's). Returns at once; the sound
+    // follows within a few blocks.
+    virtual void seek(std::int32_t ahead_ms) = 0;
     virtual void shutdown() = 0;
     // The position being heard, for the overlay.
     virtual int current_order() = 0;
@@ -23,7 +30,8 @@ public:
 class NullShowMusic final : public ShowMusic {
 public:
     bool load(std::string*) override { return true; }
-    void play() override {}
+    void play(std::int32_t) override {}
+    void seek(std::int32_t) override {}
     void shutdown() override {}
     int current_order() override { return 0; }
     int current_row() override { return 0; }

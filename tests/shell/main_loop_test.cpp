@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/null_window.h"
 #include "shell/fake_clock_source.h"
 #include "shell/main_loop.h"
@@ -124,7 +127,7 @@ TEST_F(MainLoopTest, OverlayCarriesTheSongPositionOnlyWithMusic) {
     }
 }
 
-TEST_F(MainLoopTest, ArrowKeysMoveTheSeekOffsetButNotTheTime) {
+TEST_F(MainLoopTest, ArrowKeysMoveTheSeekOffsetAndTheShowTime) {
     struct Case {
         std::set<Key> held;
         float per_frame;
@@ -145,7 +148,8 @@ TEST_F(MainLoopTest, ArrowKeysMoveTheSeekOffsetButNotTheTime) {
         window.messages = {WindowMessage::None, WindowMessage::None, WindowMessage::None, WindowMessage::Quit};
         run();
         EXPECT_NEAR(clock.seek_offset, 3 * c.per_frame, 1e-5);
-        EXPECT_EQ(drawing.frames.back().t, 20);
+        // The third frame: 20.5 ms on the clock plus three frames of offset, never below 0.
+        EXPECT_EQ(drawing.frames.back().t, std::max(0, static_cast<int>(std::lround(20 + 3000 * c.per_frame))));
     }
 }
 

@@ -44,12 +44,18 @@ public:
         if (!load_ok) *error = "no sound device";
         return load_ok;
     }
-    void play() override { note("music play"); }
+    void play(std::int32_t start) override {
+        note("music play");
+        start_ms = start;
+    }
+    void seek(std::int32_t ahead) override { seeks.push_back(ahead); }
     void shutdown() override { note("music shutdown"); }
     int current_order() override { return order; }
     int current_row() override { return row; }
 
     bool load_ok = true;
+    std::int32_t start_ms = -1;
+    std::vector<std::int32_t> seeks;  // every seek asked for, in ms ahead of the clock
     int order = 0x1a, row = 0x3f;
 
 private:

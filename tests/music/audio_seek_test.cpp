@@ -1,0 +1,171 @@
+// Seeking the live output: after the crossfade block the ring holds exactly
+// what a continuous render from the song's start gives at that point, and
+// the position queries report the song position of the new sound.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "loader_modules.h"
+#include "music/audio_output.h"
+#include "music/music_control.h"
+#include "music/wave_out.h"
+
+namespace {
+// Two channels, two patterns played as 0 1 0 1: the pitch climbs every row
+// and the second channel restrikes louder every fourth row, so every block
+// sounds different from its neighbours.
+xmwriter::Module climbing_module() {
+    xmwriter::Module m = basic_module(2, 32);
+    m.patterns.push_back(xmwriter::make_pattern(32, 2));
+    m.orders = {0, 1, 0, 1};
+    m.default_tempo = 3;
+    xmwriter::Sample s;
+    s.sixteen_bit = true;
+    for (int i = 0; i < 64; ++i) s.pcm.push_back(static_cast<std::int16_t>(i * 700 - 22000));
+    s.loop = xmwriter::LoopType::forward;
+    s.loop_length = 64;
+    xmwriter::Instrument ins;
+    ins.samples.push_back(s);
+    m.instruments.push_back(ins);
+    for (int p = 0; p < 2; ++p)
+        for (int r = 0; r < 32; ++r) {
+            m.patterns[p].at(r, 0) = {xmwriter::note_of(3 + p, r % 12), 1, static_cast<std::uint8_t>(0x20 + r), 0, 0};
+            if (r % 4 == 0) m.patterns[p].at(r, 1) = {xmwriter::note_of(2, r / 4), 1, 0x40, 0, 0};
+        }
+    return m;
+}
+
+bool wait_until(const std::function<bool()>& done) {
+    for (int i = 0; i < 1000; ++i) {
+        if (done()) return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return done();
+}
+
+using Block = std::vector<std::int16_t>;
+struct Position {
+    int order, row;
+    bool operator==(const Position&) const = default;
+};
+
+class AudioSeek : public ::testing::Test {
+protected:
+    void SetUp() override {
+        set_wave_out_device(&device);
+        song = load_module(climbing_module());
+        ASSERT_TRUE(song);
+        ASSERT_TRUE(audio_open(44100));
+        record_continuous_render(400);
+    }
+    void TearDown() override {
+        xm_stop(song.get());
+        audio_close();
+        set_wave_out_device(nullptr);
+    }
+
+    // The song from its start as the device hears it, block by block, with
+    // the position the queries report while each block plays.
+    void record_continuous_render(int blocks) {
+        ASSERT_TRUE(xm_play_offline(song.get()));
+        for (int b = 0; b < blocks; ++b) {
+            positions.push_back({current_order(song.get()), current_row(song.get())});
+            Block block(block_frames() * 2);
+            pull_block(block.data());
+            continuous.push_back(block);
+        }
+        xm_stop(song.get());
+    }
+    // Song block b of the continuous render; silence before the start.
+    Block song_block(std::int64_t b) const {
+        return b < 0 ? Block(block_frames() * 2, 0) : continuous.at(static_cast<std::size_t>(b));
+    }
+    Block ring_block(std::int64_t ring_index) const {
+        const std::int16_t* first = output_ring() + (ring_index % block_count()) * block_frames() * 2;
+        return Block(first, first + block_frames() * 2);
+    }
+    // Starts live playback and lets the device get to device_block.
+    void play_to(std::int64_t device_block) {
+        ASSERT_TRUE(xm_play(song.get()));
+        ASSERT_TRUE(wait_until([] { return feeder_running(); }));
+        device.set_position_bytes(std::uint64_t(device_block) * block_frames() * 4);
+        ASSERT_TRUE(wait_until([&] { return write_block() == device_block % block_count(); }));
+    }
+
+    ManualWaveOut device;
+    SongPtr song;
+    std::vector<Block> continuous;
+    std::vector<Position> positions;
+};
+
+TEST_F(AudioSeek, RingAfterTheSeekIsTheContinuousRenderThere) {
+    struct Case {
+        std::int64_t device_block;  // where the device is when the seek comes
+        std::int64_t ahead_blocks;  // song minus device, in blocks
+        std::int32_t extra_frames;  // off a block boundary: rounds to the nearest
+    };
+    const Case cases[] = {
+        {10, 150, 0},     // forward, past the prefilled ring
+        {150, -120, 0},   // back, on the device's second loop
+        {40, 0, 300},     // where it already is
+        {20, -27, -400},  // to before the song's start: silence first
+        {5, 60, 500},     // rounds up
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "device block " << c.device_block << ", ahead " << c.ahead_blocks);
+        play_to(c.device_block);
+        const std::int64_t ahead = c.ahead_blocks * block_frames() + c.extra_frames;
+        xm_seek(ahead);
+        ASSERT_TRUE(wait_until([] { return !xm_seek_pending(); }));
+        // The splice is two blocks past the one playing; the nearest block.
+        const std::int64_t splice = c.device_block + 2;
+        const std::int64_t first_song_block = splice + c.ahead_blocks + (c.extra_frames > block_frames() / 2 ? 1 : 0);
+        for (int i = 1; i < block_count() - 2; ++i)
+            ASSERT_EQ(ring_block(splice + i), song_block(first_song_block + i)) << "block " << i << " after the splice";
+        // The crossfade block ends on the new sound exactly.
+        const Block faded = ring_block(splice), wanted = song_block(first_song_block);
+        EXPECT_EQ(faded[faded.size() - 2], wanted[wanted.size() - 2]);
+        EXPECT_EQ(faded.back(), wanted.back());
+        // Playing on into the new sound, the queries report its position.
+        device.set_position_bytes(std::uint64_t(splice + 5) * block_frames() * 4);
+        ASSERT_TRUE(wait_until([&] { return heard_block() == (splice + 5) % block_count(); }));
+        const std::int64_t heard = first_song_block + 5;
+        const Position expected = heard < 0 ? Position{0, 0} : positions.at(static_cast<std::size_t>(heard));
+        EXPECT_EQ((Position{current_order(song.get()), current_row(song.get())}), expected);
+        // And the blocks rendered since continue the new sound.
+        EXPECT_EQ(ring_block(splice - 2), song_block(first_song_block + block_count() - 2));
+        xm_stop(song.get());
+    }
+}
+
+TEST_F(AudioSeek, CrossfadeRunsFromTheOldSoundToTheNew) {
+    play_to(30);
+    const Block before = ring_block(32);
+    xm_seek(200 * block_frames());
+    ASSERT_TRUE(wait_until([] { return !xm_seek_pending(); }));
+    const Block faded = ring_block(32), wanted = song_block(232);
+    ASSERT_NE(before, wanted);
+    // Each frame lies between the old and the new sample, nearer the old at
+    // the start and nearer the new at the end.
+    for (std::size_t k = 0; k < faded.size(); ++k) {
+        EXPECT_GE(faded[k], std::min(before[k], wanted[k]) - 1) << k;
+        EXPECT_LE(faded[k], std::max(before[k], wanted[k]) + 1) << k;
+    }
+    EXPECT_LE(std::abs(faded[0] - before[0]), std::abs(before[0] - wanted[0]) / 100 + 1);
+}
+
+TEST_F(AudioSeek, PlayFromStartsTheRingAtThatPoint) {
+    for (const std::int64_t start_block : {0, 137, -3}) {
+        SCOPED_TRACE(start_block);
+        ASSERT_TRUE(xm_play_from(song.get(), start_block * block_frames()));
+        for (int b = 0; b < block_count(); ++b) ASSERT_EQ(ring_block(b), song_block(start_block + b)) << b;
+        const Position expected = start_block < 0 ? Position{0, 0} : positions.at(static_cast<std::size_t>(start_block));
+        EXPECT_EQ((Position{current_order(song.get()), current_row(song.get())}), expected);
+        xm_stop(song.get());
+    }
+}
+
+}  // namespace
