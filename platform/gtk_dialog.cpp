@@ -1,8 +1,11 @@
 #include "platform/gtk_dialog.h"
 
+#include <glib-unix.h>
 #include <gtk/gtk.h>
 
 #include <map>
+
+#include "platform/interrupt_signals.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ private:
     static void on_clicked(GtkWidget* widget, gpointer self);
     static gboolean on_delete(GtkWidget*, GdkEvent*, gpointer self);
     static gboolean on_key(GtkWidget*, GdkEventKey* event, gpointer self);
+    // Only wakes the loop, which then sees the request.
+    static gboolean on_interrupt(gint, GIOCondition, gpointer) { return G_SOURCE_CONTINUE; }
 
     const DialogTemplate& template_;
     DialogProc proc_;
@@ -125,7 +130,13 @@ void GtkDialogHost::build() {
 
 void GtkDialogHost::run() {
     proc_(*this, DialogMessage::Init, 0, context_);
-    while (!ended_) gtk_main_iteration();
+    // SIGINT or SIGTERM wakes the loop and ends the dialog as Quit would (the
+    // procedure is not asked, so nothing is chosen).
+    guint wake = 0;
+    if (interrupt_wake_fd() >= 0)
+        wake = g_unix_fd_add(interrupt_wake_fd(), G_IO_IN, &on_interrupt, nullptr);
+    while (!ended_ && !interrupt_requested()) gtk_main_iteration();
+    if (wake) g_source_remove(wake);
     gtk_widget_destroy(window_);
     while (gtk_events_pending()) gtk_main_iteration();
     gdk_display_sync(gdk_display_get_default());

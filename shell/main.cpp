@@ -1,6 +1,8 @@
 // Nolvemarisca: the setup dialog, then the show in its window.
 #include <cstdio>
 
+#include "platform/font_source.h"
+#include "platform/interrupt_signals.h"
 #include "shell/command_line.h"
 #include "shell/run_sequence.h"
 #include "shell/show_drawing.h"
@@ -22,9 +24,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.version) {
-        std::printf("nolvemarisca %s\n", NOLV_VERSION);
+        std::printf("nolvemarisca %s\n%s\n", NOLV_VERSION, describe_show_fonts().c_str());
         return 0;
     }
+    // SIGINT and SIGTERM end the show like Escape, and the start-up at its
+    // next step.
+    install_interrupt_handlers();
     const auto music = make_show_music();
     return run_show(system_platform(), gl_show_drawing(), *music, options);
 }

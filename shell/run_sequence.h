@@ -25,7 +25,11 @@ public:
     virtual ClockSource& clock_source() = 0;
     // Tells the viewer why the show cannot start.
     virtual void report_failure(const std::string& message) = 0;
+    // True once the viewer asked the program to end from outside the window
+    // (SIGINT, SIGTERM): the start-up stops at its next step.
+    virtual bool interrupted() { return false; }
 };
 
-// Returns the process exit code: 0 after the show or Quit, 1 when start-up fails.
+// Returns the process exit code: 0 after the show, Quit or an interrupt, 1
+// when start-up fails.
 int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, const CommandLine& options);

@@ -4,6 +4,7 @@
 
 #include "platform/dialog_template.h"
 #include "platform/gtk_dialog.h"
+#include "platform/interrupt_signals.h"
 #include "platform/sdl_window.h"
 #include "resources/embedded_resources.h"
 #include "shell/setup_dialog.h"
@@ -41,6 +42,8 @@ public:
         std::fprintf(stderr, "nolvemarisca: %s\n", message.c_str());
         if (message.find("no display found") == std::string::npos) show_error_box(WINDOW_TITLE, message);
     }
+
+    bool interrupted() override { return interrupt_requested(); }
 };
 
 }  // namespace
