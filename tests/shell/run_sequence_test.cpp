@@ -137,4 +137,13 @@ TEST_F(RunSequence, DialogStartsFromTheCommandLineChoices) {
     EXPECT_FALSE(platform.dialog_initial.fullscreen);
 }
 
+TEST_F(RunSequence, StartTimeSetsTheFirstFrameAndTheMusic) {
+    options.start_ms = 120000;
+    EXPECT_EQ(run(), 0);
+    EXPECT_EQ(music.start_ms, 120000);
+    ASSERT_EQ(drawing.frames.size(), 3u);  // 120000, 220000, then 320000 past the end
+    EXPECT_EQ(drawing.frames[0].t, 120000);
+    EXPECT_TRUE(music.seeks.empty());  // already in step
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "platform/null_window.h"
 #include "shell/fake_clock_source.h"
+#include "shell/command_line.h"
 #include "shell/frame_clock.h"
 #include "shell/main_loop.h"
 #include "shell/recording_drawing.h"
@@ -92,6 +93,32 @@ TEST_F(SeekLoopTest, TheEndOfTheShowFollowsTheShiftedTime) {
     ASSERT_EQ(drawing.frames.size(), 26u);  // 244750 .. 245000 in 10 ms frames
     EXPECT_EQ(drawing.frames.front().t, 244750);
     EXPECT_EQ(drawing.frames.back().t, 245000);
+}
+
+TEST(StartOption, TakesMillisecondsWithinTheShow) {
+    struct Case {
+        std::vector<const char*> args;
+        std::int32_t start_ms;
+        bool error;
+    };
+    const Case cases[] = {
+        {{"nolvemarisca"}, 0, false},
+        {{"nolvemarisca", "--start", "120000"}, 120000, false},
+        {{"nolvemarisca", "--start=245000"}, 245000, false},
+        {{"nolvemarisca", "--start", "245001"}, 0, true},
+        {{"nolvemarisca", "--start", "-5"}, 0, true},
+        {{"nolvemarisca", "--start", "12s"}, 0, true},
+        {{"nolvemarisca", "--start"}, 0, true},
+    };
+    for (const Case& c : cases) {
+        const CommandLine line = parse_command_line(static_cast<int>(c.args.size()), c.args.data());
+        EXPECT_EQ(!line.error.empty(), c.error) << c.args.back();
+        if (!c.error) {
+            EXPECT_EQ(line.start_ms, c.start_ms) << c.args.back();
+        }
+    }
+    const char* report[] = {"nolvemarisca", "--report-time"};
+    EXPECT_TRUE(parse_command_line(2, report).report_time);
 }
 
 }  // namespace
