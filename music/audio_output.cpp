@@ -47,6 +47,7 @@ std::atomic<std::int32_t> heard_block_index{0};
 std::atomic<bool> stop_flag{false};
 std::atomic<bool> busy_flag{false};
 std::atomic<bool> exited_flag{true};
+std::atomic<bool> device_lost_flag{false};
 std::thread feeder;
 
 void sleep_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
@@ -55,6 +56,12 @@ void feeder_thread() {
     exited_flag.store(false);
     if (device) device->raise_thread_priority();
     while (!stop_flag.load()) {
+        // A device that went away (unplugged, its server gone) plays no more:
+        // the thread ends and playback is silent until xm_stop.
+        if (device->lost()) {
+            device_lost_flag.store(true);
+            break;
+        }
         feeder_poll_once();
         sleep_ms(5);
     }
@@ -189,6 +196,7 @@ std::int32_t block_count() { return blocks_per_ring; }
 std::int32_t write_block() { return write_block_index.load(); }
 std::int32_t heard_block() { return heard_block_index.load(); }
 bool feeder_running() { return !exited_flag.load(); }
+bool output_device_lost() { return device_lost_flag.load(); }
 const std::int16_t* output_ring() { return ring; }
 
 const BlockInfo* heard_block_info() {
@@ -270,6 +278,7 @@ bool xm_play_from(XmSong* song, std::int64_t start_frame) {
     device->play_looping(ring, static_cast<std::uint32_t>(frames_per_ring) * 4);
     ring_playing = true;
     stop_flag.store(false);
+    device_lost_flag.store(false);
     exited_flag.store(false);  // the thread sets it again, but a stop may come first
     feeder = std::thread(feeder_thread);
     return true;

@@ -49,6 +49,9 @@ std::int32_t block_count();
 std::int32_t write_block();
 std::int32_t heard_block();
 bool feeder_running();
+// True once the feeder thread found the device gone during playback; it
+// then ended, and xm_stop still stops and frees as usual.
+bool output_device_lost();
 
 // The position that is audible now (the block being heard), or none
 // before the first xm_play.

@@ -54,6 +54,8 @@ void music_shutdown() {
 
 XmSong* music_song() { return loaded_song; }
 
+bool music_device_lost() { return output_device_lost(); }
+
 int current_order(const XmSong* song) {
     if (song == nullptr) return 0;
     const BlockInfo* info = heard_block_info();

@@ -22,6 +22,10 @@ void music_seek(std::int32_t ahead_ms);
 // Stops playback, frees the song, closes the device (also without a song).
 void music_shutdown();
 
+// True once the device went away during playback; the feeder thread has
+// then ended and music_shutdown still cleans up as usual.
+bool music_device_lost();
+
 // The loaded song, or none.
 XmSong* music_song();
 

@@ -1,5 +1,7 @@
 #include "shell/main_loop.h"
 
+#include <cstdio>
+
 #include "shell/timeline.h"
 
 LoopEnd MainLoop::run() {
@@ -12,12 +14,24 @@ LoopEnd MainLoop::run() {
         if (message == WindowMessage::Other) continue;
 
         read_keys();
+        const float previous_ms = clock.milliseconds();
         clock.update();
         t = clock.show_milliseconds();
+        if (frames_drawn > 0 && clock.milliseconds() - previous_ms > longest_frame_ms)
+            longest_frame_ms = clock.milliseconds() - previous_ms;
         drawing.draw_frame(t, width, height, overlay());
         window.present();
+        ++frames_drawn;
+        if (music_on) tell_if_sound_lost();
         if (t > LAST_SHOW_MILLISECOND) return LoopEnd::ShowOver;
     }
+}
+
+// The pictures go on; the viewer hears why the sound stopped, once.
+void MainLoop::tell_if_sound_lost() {
+    if (sound_loss_told || !music.sound_lost()) return;
+    sound_loss_told = true;
+    std::fputs("nolvemarisca: the sound device was lost; the show goes on without sound\n", stderr);
 }
 
 void MainLoop::read_keys() {

@@ -25,6 +25,9 @@ struct MainLoop {
     // an arrow key was down in the last frame.
     std::int32_t music_ahead_ms = 0;
     bool seeking = false;
+    int frames_drawn = 0;
+    float longest_frame_ms = 0;  // clock time between two frames, at most
+    bool sound_loss_told = false;
 
     LoopEnd run();
 
@@ -32,4 +35,5 @@ private:
     void read_keys();
     void follow_seek_with_music(bool arrow_down);
     OverlayInfo overlay();
+    void tell_if_sound_lost();
 };

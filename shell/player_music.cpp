@@ -27,6 +27,7 @@ public:
 
     int current_order() override { return ::current_order(music_song()); }
     int current_row() override { return ::current_row(music_song()); }
+    bool sound_lost() override { return music_device_lost(); }
 
 private:
     SdlWaveOut device_;

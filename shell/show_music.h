@@ -24,6 +24,9 @@ public:
     // The position being heard, for the overlay.
     virtual int current_order() = 0;
     virtual int current_row() = 0;
+    // True once the sound device went away during playback (the show goes
+    // on without sound).
+    virtual bool sound_lost() { return false; }
 };
 
 // Plays nothing; stands where there is no player.

@@ -52,8 +52,10 @@ public:
     void shutdown() override { note("music shutdown"); }
     int current_order() override { return order; }
     int current_row() override { return row; }
+    bool sound_lost() override { return lost; }
 
     bool load_ok = true;
+    bool lost = false;  // the device went away
     std::int32_t start_ms = -1;
     std::vector<std::int32_t> seeks;  // every seek asked for, in ms ahead of the clock
     int order = 0x1a, row = 0x3f;
