@@ -51,6 +51,7 @@ bool parse_size(const std::string& text, CaptureOptions& options, std::string* e
 
 bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& options,
                            std::string* error) {
+    bool span_given = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string* out) {
@@ -63,6 +64,17 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
             options.help = true;
         } else if (arg == "--overlay") {
             options.overlay = true;
+        } else if (arg == "--no-audio") {
+            options.audio = false;
+        } else if (arg == "-o" || arg == "--output") {
+            if (!value(&options.output)) return false;
+        } else if (arg == "--from" || arg == "--to") {
+            long ms = 0;
+            if (!value(&v)) return false;
+            if (!parse_int(v, 0, 245000, &ms))
+                return fail(error, arg + " wants milliseconds from 0 to 245000, not \"" + v + "\"");
+            (arg == "--from" ? options.from_ms : options.to_ms) = std::int32_t(ms);
+            span_given = true;
         } else if (arg == "--png-at") {
             if (!value(&v) || !parse_times(v, options.png_at, error)) return false;
         } else if (arg == "--png-dir") {
@@ -81,23 +93,54 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
         }
     }
     if (options.help) return true;
-    if (options.png_at.empty()) return fail(error, "nothing to capture: give --png-at MS[,MS...]");
+    if (!options.output.empty()) {
+        if (!options.png_at.empty() || !options.png_dir.empty())
+            return fail(error, "-o (a video) and --png-at (stills) do not go together");
+        if (options.from_ms >= options.to_ms)
+            return fail(error, "--from must come before --to (" + std::to_string(options.from_ms) +
+                                   " ms is not before " + std::to_string(options.to_ms) + " ms)");
+        return true;
+    }
+    if (span_given || !options.audio)
+        return fail(error, "--from, --to and --no-audio belong to a video: give -o FILE");
+    if (options.png_at.empty())
+        return fail(error, "nothing to capture: give -o FILE or --png-at MS[,MS...]");
     if (options.png_dir.empty()) return fail(error, "--png-at needs --png-dir DIR");
     return true;
 }
 
 const char* capture_usage() {
-    return "usage: nolvemarisca-capture --png-at MS[,MS...] --png-dir DIR [--fps N] [--size WxH] "
-           "[--overlay]\n"
+    return "usage: nolvemarisca-capture -o FILE.mp4|FILE.mkv [--from MS] [--to MS] [--no-audio]\n"
+           "                            [--fps N] [--size WxH] [--overlay]\n"
+           "       nolvemarisca-capture --png-at MS[,MS...] --png-dir DIR [--fps N] [--size WxH]\n"
+           "                            [--overlay]\n"
            "\n"
-           "Draws the show offscreen, without a window or sound, on a frame clock that\n"
-           "advances exactly 1/N s per frame (frame n at n*1000/N ms, whole ms), and writes\n"
-           "DIR/frame-MS.png of the first frame at or after each MS asked for.\n"
+           "Draws the show offscreen, without a window or a sound card, on a frame clock\n"
+           "that advances exactly 1/N s per frame (frame n at n*1000/N ms, whole ms). The\n"
+           "result does not depend on the speed of the machine.\n"
            "\n"
+           "Video: every frame with a show time in [MS from, MS to) goes to ffmpeg (found\n"
+           "on PATH) with the song as the sound card would play it, rendered by the same\n"
+           "block filler; frame n carries audio frames n*44100/N to (n+1)*44100/N, so\n"
+           "sound and picture are exactly as long. Frames before --from are drawn but not\n"
+           "written, so every scene is in the state the show has there.\n"
+           "  -o FILE          .mp4: H.264 (yuv420p, even sizes only) + AAC;\n"
+           "                   .mkv: lossless FFV1 + FLAC. An existing FILE is replaced.\n"
+           "  --from MS        first show millisecond, default 0\n"
+           "  --to MS          end of the span (not included), default 245000, the end\n"
+           "  --no-audio       no sound track (the show as with music off)\n"
+           "\n"
+           "Stills: DIR/frame-MS.png of the first frame at or after each MS asked for.\n"
            "  --png-at MS[,MS...]  show times in milliseconds (0 to 245000)\n"
            "  --png-dir DIR        existing folder the stills are written to\n"
-           "  --fps N              capture rate, default 60\n"
-           "  --size WxH           picture size, default 1024x768\n"
-           "  --overlay            draw the debug overlay (the show time)\n"
-           "  --help               this text\n";
+           "\n"
+           "Both:\n"
+           "  --fps N          frame rate, default 60\n"
+           "  --size WxH       picture size, default 1024x768\n"
+           "  --overlay        draw the debug overlay (show time; order and row with sound)\n"
+           "  --help           this text\n"
+           "\n"
+           "Progress goes to stderr. Any failure (ffmpeg missing or failing, an unwritable\n"
+           "FILE, a full disk) ends with a one-line message and a non-zero exit status;\n"
+           "an incomplete FILE is removed.\n";
 }

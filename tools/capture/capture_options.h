@@ -7,6 +7,10 @@
 struct CaptureOptions {
     std::vector<std::int32_t> png_at;  // show times in ms, ascending, no repeats
     std::string png_dir;
+    std::string output;          // -o FILE: the video mode
+    std::int32_t from_ms = 0;    // video span [from_ms, to_ms)
+    std::int32_t to_ms = 245000;
+    bool audio = true;
     int fps = 60;
     int width = 1024;
     int height = 768;
@@ -19,3 +23,6 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
                            std::string* error);
 
 const char* capture_usage();
+
+// The end of the show: the default end of a video span.
+constexpr std::int32_t show_end_ms = 245000;

@@ -5,18 +5,29 @@
 #include "platform/offscreen_gl.h"
 #include "shell/show.h"
 #include "shell/timeline.h"
+#include "tools/capture/capture_music.h"
+#include "tools/capture/pixel_pack_ring.h"
 
 std::int32_t frame_time_ms(std::int64_t frame, int fps) {
     return static_cast<std::int32_t>(double(frame) * 1000.0 / fps);
 }
 
+std::int64_t first_frame_at(std::int32_t ms, int fps) {
+    std::int64_t frame = std::int64_t(ms) * fps / 1000;
+    while (frame > 0 && frame_time_ms(frame - 1, fps) >= ms) --frame;
+    while (frame_time_ms(frame, fps) < ms) ++frame;
+    return frame;
+}
+
 std::int32_t last_frame_time_ms(int fps) {
-    std::int64_t frame = std::int64_t(LAST_SHOW_MILLISECOND) * fps / 1000;
-    while (frame_time_ms(frame, fps) <= LAST_SHOW_MILLISECOND) ++frame;
-    return frame_time_ms(frame, fps);
+    return frame_time_ms(first_frame_at(LAST_SHOW_MILLISECOND + 1, fps), fps);
 }
 
 namespace {
+// Frames read back but not yet handed over. Three buffers: the map of a
+// frame comes two frames after its read.
+constexpr int read_back_depth = 3;
+
 bool start_up(OffscreenGL& gl, std::string* error) {
     if (!show_create_resources(gl.width(), gl.height(), error)) return false;
     show_draw_waiting_frame(gl.width(), gl.height());
@@ -24,34 +35,87 @@ bool start_up(OffscreenGL& gl, std::string* error) {
     return true;
 }
 
-// Draws frames until the sink is done or the show is over; true unless the
-// sink failed.
-bool draw_frames(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink,
-                 std::string* error) {
-    OverlayInfo overlay;
-    overlay.visible = settings.overlay;
-    std::vector<std::uint8_t> rgba;
-    const std::int64_t progress_every = std::int64_t(settings.fps) * 10;
-    for (std::int64_t frame = 0; !sink.finished(); ++frame) {
-        const std::int32_t t = frame_time_ms(frame, settings.fps);
-        show_draw_frame(t, gl.width(), gl.height(), overlay);
-        if (sink.wants(t)) {
-            gl.read_pixels(rgba);
-            if (!sink.take(t, frame, rgba, gl.width(), gl.height(), error)) return false;
-        }
-        if (settings.progress && frame % progress_every == 0)
-            std::fprintf(stderr, "capture: frame %lld, show time %d ms\n",
-                         static_cast<long long>(frame), int(t));
-        if (t > LAST_SHOW_MILLISECOND) break;
+class FrameLoop {
+public:
+    FrameLoop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink)
+        : gl_(gl), settings_(settings), sink_(sink) {
+        overlay_.visible = settings.overlay;
+        overlay_.music = settings.music != nullptr;
+        ring_.create(gl.width(), gl.height(), read_back_depth);
     }
-    return true;
-}
+
+    // Draws frames until the sink is done or the show is over; true unless
+    // the sink failed.
+    bool run(std::string* error) {
+        const std::int64_t progress_every = std::int64_t(settings_.fps) * 10;
+        for (std::int64_t frame = 0; !sink_.finished(); ++frame) {
+            const std::int32_t t = frame_time_ms(frame, settings_.fps);
+            follow_music(frame);
+            show_draw_frame(t, gl_.width(), gl_.height(), overlay_);
+            if (sink_.claim(frame, t)) {
+                if (ring_.full() && !hand_over_oldest(error)) return false;
+                ring_.read(frame, t);
+            }
+            forget_unwanted_audio(frame);
+            if (settings_.progress && frame % progress_every == 0)
+                std::fprintf(stderr, "capture: frame %lld, show time %d ms\n",
+                             static_cast<long long>(frame), int(t));
+            if (t > LAST_SHOW_MILLISECOND) break;
+        }
+        while (!ring_.empty())
+            if (!hand_over_oldest(error)) return false;
+        return true;
+    }
+
+private:
+    // The audio up to the end of this frame is rendered; the overlay shows
+    // the position heard at its start, as the device would play it.
+    void follow_music(std::int64_t frame) {
+        CaptureMusic* music = settings_.music;
+        if (music == nullptr) return;
+        const std::int64_t start = audio_frame_at(frame, settings_.fps);
+        music->pull_until(start + 1);
+        music->position_at(start, &overlay_.order, &overlay_.row);
+        music->pull_until(audio_frame_at(frame + 1, settings_.fps));
+    }
+
+    void forget_unwanted_audio(std::int64_t frame) {
+        if (settings_.music == nullptr) return;
+        const std::int64_t keep_from = ring_.empty() ? frame + 1 : ring_.oldest().frame;
+        settings_.music->forget_before(audio_frame_at(keep_from, settings_.fps));
+    }
+
+    bool hand_over_oldest(std::string* error) {
+        const PixelPackRing::Frame f = ring_.oldest();
+        const std::uint8_t* rgba = ring_.map_oldest();
+        bool ok = rgba != nullptr;
+        if (!ok && error) *error = "cannot map the pixels read back from the GL";
+        if (ok) ok = sink_.take(f.frame, f.t, rgba, gl_.width(), gl_.height(), error);
+        ring_.release_oldest();
+        return ok;
+    }
+
+    OffscreenGL& gl_;
+    const FrameLoopSettings& settings_;
+    FrameSink& sink_;
+    OverlayInfo overlay_;
+    PixelPackRing ring_;
+};
 }  // namespace
 
 bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink,
                     std::string* error) {
     if (!start_up(gl, error)) return false;
-    const bool drawn = draw_frames(gl, settings, sink, error);
+    if (settings.music != nullptr && !settings.music->start()) {
+        show_release();
+        if (error) *error = "cannot start the song";
+        return false;
+    }
+    bool drawn = false;
+    {
+        FrameLoop loop(gl, settings, sink);
+        drawn = loop.run(error);
+    }
     show_release();
     if (drawn && !sink.finished()) {
         if (error) *error = "the show ended before every frame asked for was reached";

@@ -1,16 +1,20 @@
 #pragma once
 // The show's run sequence on a virtual frame clock: the same drawing calls
 // as the window (resources, waiting frame, scene initialisers, one
-// show_draw_frame per frame, release), offscreen and without sound. What
-// happens to the frames is the sink's business (stills now, video later).
+// show_draw_frame per frame, release), offscreen. With music the song is
+// loaded and started where the show does it and pulled along the frame
+// clock, block by block, as the sound card would hear it. What happens to
+// the frames is the sink's business (stills or a video).
 #include <cstdint>
 #include <string>
-#include <vector>
 
 class OffscreenGL;
+class CaptureMusic;
 
 // Show time of frame n at the capture rate, truncated to whole ms.
 std::int32_t frame_time_ms(std::int64_t frame, int fps);
+// The first frame whose show time is at or after ms.
+std::int64_t first_frame_at(std::int32_t ms, int fps);
 // Show time of the last frame the show draws at this rate: the first whose
 // time passes the last show millisecond.
 std::int32_t last_frame_time_ms(int fps);
@@ -18,19 +22,21 @@ std::int32_t last_frame_time_ms(int fps);
 class FrameSink {
 public:
     virtual ~FrameSink() = default;
-    // Whether the frame drawn at show time t is wanted (read back and taken).
-    virtual bool wants(std::int32_t t) const = 0;
+    // Called once for every drawn frame, in order: whether this frame is
+    // wanted. A wanted frame is handed to take() later, in the same order.
+    virtual bool claim(std::int64_t frame, std::int32_t t) = 0;
     // rgba is the frame as GL reads it, rows bottom-up.
-    virtual bool take(std::int32_t t, std::int64_t frame, const std::vector<std::uint8_t>& rgba,
-                      int width, int height, std::string* error) = 0;
-    // True once nothing more is wanted: the loop stops drawing.
+    virtual bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width,
+                      int height, std::string* error) = 0;
+    // True once nothing more will be claimed: the loop stops drawing.
     virtual bool finished() const = 0;
 };
 
 struct FrameLoopSettings {
     int fps = 60;
     bool overlay = false;
-    bool progress = true;  // a line on stderr now and then
+    bool progress = true;          // a line on stderr now and then
+    CaptureMusic* music = nullptr;  // loaded, not started; none for no sound
 };
 
 // Runs the whole sequence in gl (already created and current). Stops after

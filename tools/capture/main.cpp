@@ -1,18 +1,88 @@
 // nolvemarisca-capture: the show drawn offscreen on a virtual frame clock,
-// chosen frames written as PNG stills.
+// to a video with its music through ffmpeg, or chosen frames as PNG stills.
+#include <csignal>
 #include <cstdio>
 #include <string>
 
 #include "platform/font_source.h"
 #include "platform/offscreen_gl.h"
+#include "tools/capture/capture_music.h"
 #include "tools/capture/capture_options.h"
+#include "tools/capture/ffmpeg_process.h"
 #include "tools/capture/frame_loop.h"
+#include "tools/capture/output_file.h"
 #include "tools/capture/still_writer.h"
+#include "tools/capture/video_format.h"
+#include "tools/capture/video_writer.h"
 
 namespace {
 int fail(const std::string& what) {
     std::fprintf(stderr, "nolvemarisca-capture: %s\n", what.c_str());
     return 1;
+}
+
+FrameLoopSettings loop_settings(const CaptureOptions& options) {
+    FrameLoopSettings settings;
+    settings.fps = options.fps;
+    settings.overlay = options.overlay;
+    return settings;
+}
+
+int capture_stills(const CaptureOptions& options) {
+    std::string error;
+    if (!check_output_dir(options.png_dir, &error)) return fail(error);
+    const std::int32_t last = last_frame_time_ms(options.fps);
+    if (options.png_at.back() > last)
+        return fail("no frame at or after " + std::to_string(options.png_at.back()) +
+                    " ms: at " + std::to_string(options.fps) + " fps the show's last frame is at " +
+                    std::to_string(last) + " ms");
+    std::fprintf(stderr, "%s\n", describe_show_fonts().c_str());
+    OffscreenGL gl;
+    if (!gl.create(options.width, options.height, &error)) return fail(error);
+    StillWriter stills(options.png_at, options.png_dir);
+    if (!run_frame_loop(gl, loop_settings(options), stills, &error)) return fail(error);
+    return 0;
+}
+
+int capture_video(const CaptureOptions& options) {
+    std::string error;
+    VideoRequest request;
+    request.path = options.output;
+    request.width = options.width;
+    request.height = options.height;
+    request.fps = options.fps;
+    request.audio = options.audio;
+    if (!choose_container(request.path, request.width, request.height, &request.container, &error) ||
+        !check_output_file(request.path, &error))
+        return fail(error);
+    // A vanished ffmpeg shows as a write error on its pipe, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+
+    std::fprintf(stderr, "%s\n", describe_show_fonts().c_str());
+    OffscreenGL gl;
+    if (!gl.create(options.width, options.height, &error)) return fail(error);
+    CaptureMusic music;
+    if (options.audio && !music.load(&error)) return fail(error);
+    FfmpegProcess ffmpeg;
+    if (!ffmpeg.start(ffmpeg_arguments(request), request.audio, &error)) return fail(error);
+
+    const VideoSpan span = video_span(options.from_ms, options.to_ms, options.fps);
+    VideoWriter writer(ffmpeg, options.audio ? &music : nullptr, span, request.path);
+    FrameLoopSettings settings = loop_settings(options);
+    settings.progress = false;
+    settings.music = options.audio ? &music : nullptr;
+    const bool drawn = run_frame_loop(gl, settings, writer, &error);
+    if (!drawn) {
+        ffmpeg.abort();
+        return fail(error + discard_output_file(request.path));
+    }
+    if (!ffmpeg.finish(&error)) return fail(error + discard_output_file(request.path));
+    writer.report_done();
+    std::fprintf(stderr, "capture: %s: %lld frames at %d fps, %lld audio frames at %d Hz\n",
+                 request.path.c_str(), static_cast<long long>(writer.frames_written()),
+                 options.fps, static_cast<long long>(writer.audio_frames_written()),
+                 capture_audio_rate);
+    return 0;
 }
 }  // namespace
 
@@ -25,20 +95,5 @@ int main(int argc, char** argv) {
         std::fputs(capture_usage(), stdout);
         return 0;
     }
-    if (!check_output_dir(options.png_dir, &error)) return fail(error);
-    const std::int32_t last = last_frame_time_ms(options.fps);
-    if (options.png_at.back() > last)
-        return fail("no frame at or after " + std::to_string(options.png_at.back()) +
-                    " ms: at " + std::to_string(options.fps) + " fps the show's last frame is at " +
-                    std::to_string(last) + " ms");
-
-    std::fprintf(stderr, "%s\n", describe_show_fonts().c_str());
-    OffscreenGL gl;
-    if (!gl.create(options.width, options.height, &error)) return fail(error);
-    StillWriter stills(options.png_at, options.png_dir);
-    FrameLoopSettings settings;
-    settings.fps = options.fps;
-    settings.overlay = options.overlay;
-    if (!run_frame_loop(gl, settings, stills, &error)) return fail(error);
-    return 0;
+    return options.output.empty() ? capture_stills(options) : capture_video(options);
 }

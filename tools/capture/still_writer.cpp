@@ -11,18 +11,22 @@
 StillWriter::StillWriter(std::vector<std::int32_t> times, std::string dir)
     : times_(std::move(times)), dir_(std::move(dir)) {}
 
-bool StillWriter::wants(std::int32_t t) const { return !finished() && times_[next_] <= t; }
+bool StillWriter::claim(std::int64_t, std::int32_t t) {
+    if (finished() || times_[claimed_] > t) return false;
+    // One frame may answer several requests that fall between two frames.
+    while (!finished() && times_[claimed_] <= t) ++claimed_;
+    return true;
+}
 
 std::string StillWriter::path_for(std::int32_t ms) const {
     return dir_ + "/frame-" + std::to_string(ms) + ".png";
 }
 
-bool StillWriter::take(std::int32_t t, std::int64_t frame, const std::vector<std::uint8_t>& rgba,
-                       int width, int height, std::string* error) {
-    // One frame may answer several requests that fall between two frames.
-    for (; wants(t); ++next_) {
+bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width,
+                       int height, std::string* error) {
+    for (; next_ < claimed_ && times_[next_] <= t; ++next_) {
         const std::string path = path_for(times_[next_]);
-        if (!write_png(path, width, height, rgba.data(), RowOrder::BOTTOM_UP, error))
+        if (!write_png(path, width, height, rgba, RowOrder::BOTTOM_UP, error))
             return false;
         std::fprintf(stderr, "capture: frame %lld at %d ms -> %s\n",
                      static_cast<long long>(frame), int(t), path.c_str());

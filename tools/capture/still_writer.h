@@ -12,17 +12,18 @@ public:
     // times ascending; dir must exist and be writable.
     StillWriter(std::vector<std::int32_t> times, std::string dir);
 
-    bool wants(std::int32_t t) const override;
-    bool take(std::int32_t t, std::int64_t frame, const std::vector<std::uint8_t>& rgba,
-              int width, int height, std::string* error) override;
-    bool finished() const override { return next_ >= times_.size(); }
+    bool claim(std::int64_t frame, std::int32_t t) override;
+    bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
+              std::string* error) override;
+    bool finished() const override { return claimed_ >= times_.size(); }
 
     std::string path_for(std::int32_t ms) const;
 
 private:
     std::vector<std::int32_t> times_;
     std::string dir_;
-    std::size_t next_ = 0;  // first time not yet written
+    std::size_t claimed_ = 0;  // first time no frame has been claimed for yet
+    std::size_t next_ = 0;     // first time not yet written
 };
 
 // False with a reason when dir is not a folder the tool can write into.

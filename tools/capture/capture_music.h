@@ -1,0 +1,53 @@
+#pragma once
+// The song as the sound card would hear it, for the capture tool: loaded
+// like the show loads it, onto a device that plays nothing, and pulled
+// block by block through the same block filler as the live path. Samples
+// are counted from the show's first frame (the device starts with it).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+constexpr int capture_audio_rate = 44100;
+
+// First audio frame (stereo sample pair) of video frame n at fps frames a
+// second: n * 44100 / fps, exact, so every frame gets its share with the
+// remainder carried to the next.
+std::int64_t audio_frame_at(std::int64_t video_frame, int fps);
+
+class CaptureMusic {
+public:
+    CaptureMusic();
+    ~CaptureMusic();
+    CaptureMusic(const CaptureMusic&) = delete;
+    CaptureMusic& operator=(const CaptureMusic&) = delete;
+
+    // Installs the silent device and loads the song built into the program.
+    bool load(std::string* error);
+    // The playback start state and the two seconds rendered ahead, as
+    // music_play does right before the frame clock starts.
+    bool start();
+    // Pulls blocks until the audio before frame end has been rendered.
+    void pull_until(std::int64_t end);
+    // Order and row heard at audio frame at (pulled already).
+    void position_at(std::int64_t at, int* order, int* row) const;
+    // Copies audio frames [begin, begin + count) as interleaved 16-bit
+    // stereo into out and forgets everything before begin + count; false
+    // when that stretch is not (or no longer) held.
+    bool take(std::int64_t begin, std::int64_t count, std::vector<std::int16_t>& out);
+    // Forgets the audio before frame at (no longer wanted by anyone).
+    void forget_before(std::int64_t at);
+    void shutdown();
+
+private:
+    struct BlockPosition {
+        std::int64_t start;
+        int order, row;
+    };
+
+    bool loaded_ = false;
+    std::int64_t pulled_ = 0;      // audio frames rendered so far
+    std::int64_t held_start_ = 0;  // audio frame at held_[0]
+    std::vector<std::int16_t> held_;
+    std::vector<BlockPosition> positions_;  // of the held blocks, oldest first
+    std::vector<std::int16_t> block_;
+};

@@ -1,0 +1,70 @@
+#include "tools/capture/video_writer.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include "tools/capture/capture_music.h"
+#include "tools/capture/ffmpeg_process.h"
+
+VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, int fps) {
+    return {first_frame_at(from_ms, fps), first_frame_at(to_ms, fps), fps};
+}
+
+VideoWriter::VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan span,
+                         std::string output)
+    : ffmpeg_(ffmpeg), music_(music), span_(span), output_(std::move(output)),
+      started_(std::chrono::steady_clock::now()), last_report_(started_) {}
+
+bool VideoWriter::claim(std::int64_t frame, std::int32_t) {
+    next_claim_ = frame + 1;
+    return frame >= span_.first_frame && frame < span_.end_frame;
+}
+
+bool VideoWriter::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgba, int width,
+                       int height, std::string* error) {
+    const std::size_t row = std::size_t(width) * 4;
+    top_down_.resize(row * std::size_t(height));
+    for (int y = 0; y < height; ++y)
+        std::memcpy(&top_down_[row * std::size_t(height - 1 - y)], rgba + row * std::size_t(y), row);
+    std::size_t audio_bytes = 0;
+    if (music_ != nullptr) {
+        const std::int64_t begin = audio_frame_at(frame, span_.fps);
+        const std::int64_t count = audio_frame_at(frame + 1, span_.fps) - begin;
+        if (!music_->take(begin, count, audio_)) {
+            if (error) *error = "the music for frame " + std::to_string(frame) + " was not rendered";
+            return false;
+        }
+        audio_bytes = audio_.size() * sizeof(std::int16_t);
+        audio_written_ += count;
+    }
+    if (!ffmpeg_.write(top_down_.data(), top_down_.size(),
+                       reinterpret_cast<const std::uint8_t*>(audio_.data()), audio_bytes, error))
+        return false;
+    bytes_piped_ += top_down_.size() + audio_bytes;
+    ++written_;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last_report_ >= std::chrono::seconds(2)) {
+        last_report_ = now;
+        report_progress(false);
+    }
+    return true;
+}
+
+void VideoWriter::report_progress(bool last) const {
+    const std::int64_t total = span_.end_frame - span_.first_frame;
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    const double rate = wall > 0 ? double(written_) / wall : 0.0;
+    const double eta = rate > 0 ? double(total - written_) / rate : 0.0;
+    struct stat info {};
+    const double megabytes = stat(output_.c_str(), &info) == 0 ? double(info.st_size) / 1e6 : 0.0;
+    std::fprintf(stderr,
+                 "capture: frame %lld of %lld, %.1f frames/s, %s %d:%02d, %.1f MB written "
+                 "(%.0f MB piped)\n",
+                 static_cast<long long>(written_), static_cast<long long>(total), rate,
+                 last ? "took" : "ETA", int(last ? wall : eta) / 60, int(last ? wall : eta) % 60,
+                 megabytes, double(bytes_piped_) / 1e6);
+}
+
+void VideoWriter::report_done() const { report_progress(true); }

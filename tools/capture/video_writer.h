@@ -1,0 +1,54 @@
+#pragma once
+// The video sink: every frame of the span, rows turned top-down, goes to
+// ffmpeg with exactly the audio that plays during it.
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/capture/frame_loop.h"
+
+class CaptureMusic;
+class FfmpegProcess;
+
+struct VideoSpan {
+    std::int64_t first_frame = 0;  // first frame written
+    std::int64_t end_frame = 0;    // one past the last
+    int fps = 60;
+};
+
+// Frames whose show times lie in [from_ms, to_ms).
+VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, int fps);
+
+class VideoWriter : public FrameSink {
+public:
+    // music none: a video without sound. output names the file for the
+    // progress line's size.
+    VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan span, std::string output);
+
+    bool claim(std::int64_t frame, std::int32_t t) override;
+    bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
+              std::string* error) override;
+    bool finished() const override { return next_claim_ >= span_.end_frame; }
+
+    std::int64_t frames_written() const { return written_; }
+    std::int64_t audio_frames_written() const { return audio_written_; }
+    // The closing progress line.
+    void report_done() const;
+
+private:
+    void report_progress(bool last) const;
+
+    FfmpegProcess& ffmpeg_;
+    CaptureMusic* music_;
+    VideoSpan span_;
+    std::string output_;
+    std::int64_t next_claim_ = 0;
+    std::int64_t written_ = 0;
+    std::int64_t audio_written_ = 0;
+    std::uint64_t bytes_piped_ = 0;
+    std::vector<std::uint8_t> top_down_;
+    std::vector<std::int16_t> audio_;
+    // Wall time, for the progress line only; nothing drawn depends on it.
+    std::chrono::steady_clock::time_point started_, last_report_;
+};
