@@ -16,9 +16,8 @@ LoopEnd MainLoop::run() {
         read_keys();
         const float previous_ms = clock.milliseconds();
         clock.update();
+        note_frame_length(clock.milliseconds() - previous_ms);
         t = clock.show_milliseconds();
-        if (frames_drawn > 0 && clock.milliseconds() - previous_ms > longest_frame_ms)
-            longest_frame_ms = clock.milliseconds() - previous_ms;
         drawing.draw_frame(t, width, height, overlay());
         window.present();
         ++frames_drawn;
@@ -43,6 +42,11 @@ void MainLoop::read_keys() {
     follow_seek_with_music(right || left);
     // Toggled in every frame the key reads as down: holding it flickers.
     if (window.key_down(Key::Space)) overlay_visible = !overlay_visible;
+}
+
+// The longest gap between the clock readings of two frames (--report-time).
+void MainLoop::note_frame_length(float ms) {
+    if (frames_drawn > 0 && ms > longest_frame_ms) longest_frame_ms = ms;
 }
 
 // The music keeps playing while an arrow is held and moves to the new time

@@ -34,6 +34,7 @@ struct MainLoop {
 private:
     void read_keys();
     void follow_seek_with_music(bool arrow_down);
+    void note_frame_length(float ms);
     OverlayInfo overlay();
     void tell_if_sound_lost();
 };

@@ -74,7 +74,12 @@ int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, con
     MainLoop loop{*window, clock, drawing, music, settings.width, settings.height, settings.music};
     loop.music_ahead_ms = clock.seek_milliseconds();
     loop.run();
-    if (options.report_time) std::fprintf(stderr, "nolvemarisca: show time at exit %d ms\n", loop.t);
+    if (options.report_time)
+        std::fprintf(stderr,
+                     "nolvemarisca: show time at exit %d ms (clock %d ms, seek offset %d ms, %d frames, "
+                     "longest frame %.1f ms)\n",
+                     loop.t, static_cast<int>(clock.milliseconds()), clock.seek_milliseconds(), loop.frames_drawn,
+                     double(loop.longest_frame_ms));
 
     shut_down(drawing, music, settings.music);  // the music plays until here
     return 0;
