@@ -59,12 +59,12 @@ void show_draw_waiting_frame(int width, int height) {
 
 void show_init_scenes() { init_scenes(); }
 
-void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) {
+void show_begin_frame(int width, int height, const Vec3& background) {
     glEnable(GL_POINT_SMOOTH);
     glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glClearColor(clear_colour.x, clear_colour.y, clear_colour.z, 1);
+    glClearColor(background.x, background.y, background.z, 1);
     glLineWidth(1);
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -75,7 +75,10 @@ void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& o
     gluPerspective(45, 1.3333333333333333, double(0.01f), 1000);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
+}
 
+void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) {
+    show_begin_frame(width, height, clear_colour);
     render_scenes(t);
     if (overlay.visible) draw_overlay(t, overlay);
 }

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "toolkit/vec3.h"
+
 // What the debug overlay prints besides the show time.
 struct OverlayInfo {
     bool visible = false;
@@ -23,8 +25,12 @@ bool show_create_resources(int width, int height, std::string* error = nullptr);
 void show_draw_waiting_frame(int width, int height);
 // Every scene initialiser, in the show's fixed order.
 void show_init_scenes();
-// One frame of the show at time t: per-frame GL state, projection, the
-// scenes whose windows contain t, the overlay.
+// The state every show frame starts from: point and line smoothing, line
+// width 1, the depth mask on, the picture cleared to background, the
+// viewport, the 45 degree perspective at 4/3 and an identity model-view.
+void show_begin_frame(int width, int height, const Vec3& background);
+// One frame of the show at time t: show_begin_frame on the show's clear
+// colour, the scenes whose windows contain t, the overlay.
 void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay);
 // Scene release functions, textures, fonts, in the show's fixed order.
 void show_release();

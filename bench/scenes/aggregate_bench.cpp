@@ -2,21 +2,18 @@
 
 #include <string>
 
-#include "offscreen_bench_frame.h"
+#include "scene_bench_frames.h"
 #include "scenes/aggregate.h"
 #include "shell/scene_table.h"
 
 static void BM_init_aggregate(benchmark::State& state) {
-    for (auto _ : state) {
-        init_aggregate();
-        release_aggregate();
-    }
+    scene_bench_start_ups(state, init_aggregate, release_aggregate);
 }
 BENCHMARK(BM_init_aggregate)->Unit(benchmark::kMillisecond);
 
 // One frame: up to 50000 points, plus the driver's work.
 static void BM_frame_aggregate(benchmark::State& state, float p) {
-    offscreen_bench_frames(state, init_aggregate, render_aggregate, release_aggregate, p);
+    scene_bench_frames(state, init_aggregate, render_aggregate, release_aggregate, p);
 }
 BENCHMARK_CAPTURE(BM_frame_aggregate, p0_5, 0.5f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_frame_aggregate, p0_95, 0.95f)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "offscreen_bench_frame.h"
+#include "scene_bench_frames.h"
 #include "scenes/fractals.h"
 
 namespace {
@@ -23,7 +23,7 @@ BENCHMARK_CAPTURE(BM_fractal_points, polar, polar_fractal_points)->Unit(benchmar
 
 // Whole frames, one in each quarter, with the driver's work.
 static void BM_frame_fractals(benchmark::State& state, float p) {
-    offscreen_bench_frames(state, nullptr, render_fractals, nullptr, p);
+    scene_bench_frames(state, nullptr, render_fractals, nullptr, p);
 }
 BENCHMARK_CAPTURE(BM_frame_fractals, p0_125, 0.125f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_frame_fractals, p0_375, 0.375f)->Unit(benchmark::kMillisecond);

@@ -1,19 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include "offscreen_bench_frame.h"
+#include "scene_bench_frames.h"
 #include "scenes/helix_strands.h"
 
 static void BM_init_helix_strands(benchmark::State& state) {
-    for (auto _ : state) {
-        init_helix_strands();
-        release_helix_strands();
-    }
+    scene_bench_start_ups(state, init_helix_strands, release_helix_strands);
 }
 BENCHMARK(BM_init_helix_strands)->Unit(benchmark::kMillisecond);
 
 // One frame: 700 line strips of up to 99 vertices, plus the driver's work.
 static void BM_frame_helix_strands(benchmark::State& state, float p) {
-    offscreen_bench_frames(state, init_helix_strands, render_helix_strands, release_helix_strands, p);
+    scene_bench_frames(state, init_helix_strands, render_helix_strands, release_helix_strands, p);
 }
 BENCHMARK_CAPTURE(BM_frame_helix_strands, p0_25, 0.25f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_frame_helix_strands, p0_95, 0.95f)->Unit(benchmark::kMillisecond);

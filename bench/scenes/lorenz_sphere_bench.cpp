@@ -1,19 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include "grids_bench_frame.h"
+#include "scene_bench_frames.h"
 #include "scenes/lorenz_sphere.h"
 
 static void BM_init_lorenz_sphere(benchmark::State& state) {
-    for (auto _ : state) {
-        init_lorenz_sphere();
-        release_lorenz_sphere();
-    }
+    scene_bench_start_ups(state, init_lorenz_sphere, release_lorenz_sphere);
 }
 BENCHMARK(BM_init_lorenz_sphere)->Unit(benchmark::kMillisecond);
 
 // One frame: the CPU work of the renderer plus the GL driver finishing it.
 static void BM_frame_lorenz_sphere(benchmark::State& state, float p) {
-    grids_bench_frames(state, init_lorenz_sphere, render_lorenz_sphere, release_lorenz_sphere, p);
+    scene_bench_frames(state, init_lorenz_sphere, render_lorenz_sphere, release_lorenz_sphere, p);
 }
 BENCHMARK_CAPTURE(BM_frame_lorenz_sphere, p0_5, 0.5f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_frame_lorenz_sphere, p0_95, 0.95f)->Unit(benchmark::kMillisecond);

@@ -1,19 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include "grids_bench_frame.h"
+#include "scene_bench_frames.h"
 #include "scenes/newton_grid.h"
 
 static void BM_init_newton_grid(benchmark::State& state) {
-    for (auto _ : state) {
-        init_newton_grid();
-        release_newton_grid();
-    }
+    scene_bench_start_ups(state, init_newton_grid, release_newton_grid);
 }
 BENCHMARK(BM_init_newton_grid)->Unit(benchmark::kMillisecond);
 
 // One frame: the CPU work of the renderer plus the GL driver finishing it.
 static void BM_frame_newton_grid(benchmark::State& state, float p) {
-    grids_bench_frames(state, init_newton_grid, render_newton_grid, release_newton_grid, p);
+    scene_bench_frames(state, init_newton_grid, render_newton_grid, release_newton_grid, p);
 }
 BENCHMARK_CAPTURE(BM_frame_newton_grid, p0_125, 0.125f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_frame_newton_grid, p0_375, 0.375f)->Unit(benchmark::kMillisecond);

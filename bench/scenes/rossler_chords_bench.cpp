@@ -1,19 +1,16 @@
 #include <benchmark/benchmark.h>
 
-#include "grids_bench_frame.h"
+#include "scene_bench_frames.h"
 #include "scenes/rossler_chords.h"
 
 static void BM_init_rossler_chords(benchmark::State& state) {
-    for (auto _ : state) {
-        init_rossler_chords();
-        release_rossler_chords();
-    }
+    scene_bench_start_ups(state, init_rossler_chords, release_rossler_chords);
 }
 BENCHMARK(BM_init_rossler_chords)->Unit(benchmark::kMillisecond);
 
 // One frame: the CPU work of the renderer plus the GL driver finishing it.
 static void BM_frame_rossler_chords(benchmark::State& state, float p) {
-    grids_bench_frames(state, init_rossler_chords, render_rossler_chords, release_rossler_chords, p);
+    scene_bench_frames(state, init_rossler_chords, render_rossler_chords, release_rossler_chords, p);
 }
 BENCHMARK_CAPTURE(BM_frame_rossler_chords, p0_3, 0.3f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_frame_rossler_chords, p0_5, 0.5f)->Unit(benchmark::kMillisecond);

@@ -3,13 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <string>
 
-#include "platform/offscreen_gl.h"
 #include "scenes/trees.h"
 #include "scenes/tumbling_solids.h"
+#include "support/scene_frame.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -17,26 +16,13 @@ OffscreenGL* bench_context() {
     static OffscreenGL* gl = [] {
         auto* context = new OffscreenGL();
         std::string error;
-        if (!context->create(160, 120, &error)) {
+        if (!create_scene_context(*context, &error)) {
             delete context;
             return static_cast<OffscreenGL*>(nullptr);
         }
         return context;
     }();
     return gl;
-}
-
-void begin_frame(const OffscreenGL& gl) {
-    glClearColor(1, 1, 1, 1);
-    glDepthMask(GL_TRUE);
-    glLineWidth(1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glViewport(0, 0, gl.width(), gl.height());
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45, 1.3333333333333333, double(0.01f), 1000);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
 }
 
 void BM_init_trees(benchmark::State& state) {
@@ -70,7 +56,7 @@ void render_frames(benchmark::State& state, void (*render)(float)) {
     }
     const float p = static_cast<float>(state.range(0)) / 100.0f;
     for (auto _ : state) {
-        begin_frame(*gl);
+        begin_scene_frame(*gl);
         render(p);
         glFinish();
     }

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <vector>
 
-#include "offscreen_scene_frame.h"
 #include "scenes/echo_stack.h"
+#include "support/scene_frame.h"
 #include "toolkit/random.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "scenes/greetings.h"
-#include "show_frames.h"
+#include "support/scene_frame.h"
 #include "toolkit/random.h"
 
 TEST(GreetingsTable, RowsFitAndEndWithTheFixedLines) {

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "progress_frame.h"
 #include "scenes/aggregate.h"
 #include "scenes/fractals.h"
 #include "scenes/helix_strands.h"
+#include "support/scene_frame.h"
 
 namespace {
 class GrowthSceneFrames : public ::testing::Test {
@@ -33,7 +33,7 @@ protected:
     void SetUp() override { ASSERT_TRUE(ok_) << error_; }
 
     static ToneCount tones_at(void (*render)(float), float p) {
-        return count_tones(render_progress_frame(*gl_, render, p));
+        return count_tones(draw_scene_pixels(*gl_, render, p));
     }
 
     static inline OffscreenGL* gl_ = nullptr;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <cmath>
 #include <vector>
 
-#include "offscreen_scene_frame.h"
 #include "scenes/lorenz_sphere.h"
+#include "support/scene_frame.h"
 #include "toolkit/random.h"
 
 namespace {

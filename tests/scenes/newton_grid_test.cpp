@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include <algorithm>
 #include <cmath>
 
-#include "offscreen_scene_frame.h"
 #include "scenes/newton_grid.h"
+#include "support/scene_frame.h"
 #include "toolkit/random.h"
 
 TEST(NewtonComplex, ProductAndGuardedQuotient) {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/streak_flow.h"
-#include "show_frames.h"
+#include "support/scene_frame.h"
 #include "toolkit/random.h"
 
 TEST(StreakFlowVelocity, StaysOnThePlane) {

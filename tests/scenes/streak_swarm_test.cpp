@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "scenes/streak_swarm.h"
-#include "show_frames.h"
+#include "support/scene_frame.h"
 #include "toolkit/random.h"
 
 // Radial outflow at the start; from a quarter of the window on, only the

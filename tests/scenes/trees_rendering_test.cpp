@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include "scenes/trees.h"
-#include "solo_frame.h"
+#include "support/scene_frame.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -45,7 +47,7 @@ float progress_with_a_growing_level() {
 
 TEST_F(TreesRendering, WhiteAtBothEndsOfTheWindow) {
     for (float p : {0.0f, 1.0f}) {
-        const auto rgba = draw_solo_frame(gl, render_trees, p);
+        const auto rgba = draw_scene_pixels(gl, render_trees, p);
         EXPECT_EQ(count_tints(rgba).non_white, 0) << "p = " << p;
     }
 }
@@ -53,7 +55,7 @@ TEST_F(TreesRendering, WhiteAtBothEndsOfTheWindow) {
 TEST_F(TreesRendering, BlackBranchesAndABlueGrowingLevel) {
     const float p = progress_with_a_growing_level();
     ASSERT_GT(p, 0.0f);
-    const TintCount n = count_tints(draw_solo_frame(gl, render_trees, p));
+    const TintCount n = count_tints(draw_scene_pixels(gl, render_trees, p));
     EXPECT_GT(n.grey, 50) << "p = " << p;
     EXPECT_GT(n.blue, 5) << "p = " << p;
     EXPECT_EQ(n.reddish, 0);
@@ -73,13 +75,13 @@ TEST_F(TreesRendering, NoBlueWhileEveryOpenTreeHolds) {
         if (any_open && all_holding) p = q;
     }
     if (p < 0) GTEST_SKIP() << "no progress where every open tree holds";
-    const TintCount n = count_tints(draw_solo_frame(gl, render_trees, p));
+    const TintCount n = count_tints(draw_scene_pixels(gl, render_trees, p));
     EXPECT_GT(n.grey, 50) << "p = " << p;
     EXPECT_EQ(n.blue, 0) << "p = " << p;
 }
 
 TEST_F(TreesRendering, LeavesItsStateForTheNextScene) {
-    draw_solo_frame(gl, render_trees, 0.5f);
+    draw_scene_pixels(gl, render_trees, 0.5f);
     EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));

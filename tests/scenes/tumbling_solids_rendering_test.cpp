@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <GL/gl.h>
+
 #include "scenes/tumbling_solids.h"
-#include "solo_frame.h"
+#include "support/scene_frame.h"
 
 namespace {
 class TumblingSolidsRendering : public ::testing::Test {
@@ -26,7 +28,7 @@ long ink(const std::vector<std::uint8_t>& rgba) {
 // The veil covers everything at both ends of the window.
 TEST_F(TumblingSolidsRendering, VeilIsOpaqueAtBothEnds) {
     for (float p : {0.0f, 1.0f}) {
-        const auto rgba = draw_solo_frame(gl, render_tumbling_solids, p);
+        const auto rgba = draw_scene_pixels(gl, render_tumbling_solids, p);
         EXPECT_EQ(count_tints(rgba).non_white, 0) << "p = " << p;
     }
 }
@@ -34,18 +36,18 @@ TEST_F(TumblingSolidsRendering, VeilIsOpaqueAtBothEnds) {
 // Mid-scene the veil is gone and the solids show, lit red, fading into
 // white with distance.
 TEST_F(TumblingSolidsRendering, LitSolidsShowOnceTheVeilIsGone) {
-    const TintCount n = count_tints(draw_solo_frame(gl, render_tumbling_solids, 0.5f));
+    const TintCount n = count_tints(draw_scene_pixels(gl, render_tumbling_solids, 0.5f));
     EXPECT_GT(n.reddish, 20);
     EXPECT_EQ(n.blue, 0);
     // Half open, the solids show through paler than with the veil gone.
-    const long veiled = ink(draw_solo_frame(gl, render_tumbling_solids, 0.015f));
-    const long open = ink(draw_solo_frame(gl, render_tumbling_solids, 0.04f));
+    const long veiled = ink(draw_scene_pixels(gl, render_tumbling_solids, 0.015f));
+    const long open = ink(draw_scene_pixels(gl, render_tumbling_solids, 0.04f));
     EXPECT_GT(veiled, 0);
     EXPECT_GT(open, veiled + veiled / 2);
 }
 
 TEST_F(TumblingSolidsRendering, LeavesItsStateForTheNextScene) {
-    draw_solo_frame(gl, render_tumbling_solids, 0.5f);
+    draw_scene_pixels(gl, render_tumbling_solids, 0.5f);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_FOG));
