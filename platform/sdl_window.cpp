@@ -19,7 +19,9 @@
 #include "platform/frame_pacer.h"
 #include "platform/interrupt_signals.h"
 #include "platform/key_latch.h"
+#include "platform/png_reader.h"
 #include "platform/present_fit.h"
+#include "resources/embedded_resources.h"
 
 namespace {
 
@@ -84,6 +86,19 @@ struct FboCalls {
                renderbuffer_storage && framebuffer_renderbuffer && check_framebuffer_status && blit_framebuffer;
     }
 };
+
+// The program's own icon (resource ICON 32512, a PNG made by the build);
+// the window keeps the system's default when there is none.
+void set_window_icon(SDL_Window* window) {
+    const std::optional<EmbeddedResource> icon = find_embedded_resource("ICON", 32512);
+    RgbaPicture picture;
+    if (!icon || !read_png(icon->data, icon->size, &picture)) return;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
+                                                              32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    if (surface == nullptr) return;
+    SDL_SetWindowIcon(window, surface);  // SDL copies the pixels
+    SDL_FreeSurface(surface);
+}
 
 bool key_for_scancode(SDL_Scancode code, Key* key) {
     switch (code) {
@@ -169,6 +184,7 @@ bool SdlWindow::open(const WindowRequest& request, std::string* error) {
         return false;
     }
     set_up_vsync();
+    set_window_icon(window_);
     SDL_AddEventWatch(&SdlWindow::watch_keys, this);
     SDL_DisableScreenSaver();
     SDL_ShowCursor(request.fullscreen ? SDL_DISABLE : SDL_ENABLE);
