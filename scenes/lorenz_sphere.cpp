@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "toolkit/attractor.h"
 #include "toolkit/ramps.h"
 
 namespace {
@@ -28,37 +29,21 @@ void init_lorenz_sphere() {
     lorenz_curve_count = LORENZ_POINTS;
     sphere_dot_count = LORENZ_DOTS;
 
-    lorenz_curve.resize(lorenz_curve_count);
-    Vec3 state(0.03f, 0.08f, 0.01f);
-    for (Vec3& point : lorenz_curve) {
-        state = lorenz_step(state);
-        point = state * 0.1f;
-    }
-
-    sphere_dots.resize(sphere_dot_count);
-    for (Vec3& dot : sphere_dots) dot = random_on_sphere(5.0f);
+    lorenz_curve = trace_attractor(lorenz_curve_count, lorenz_step);
+    sphere_dots = random_sphere_dots(sphere_dot_count, 5.0f);
 }
 
 void render_lorenz_sphere(float p) {
     if (lorenz_curve.empty()) return;  // not initialised
     const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
 
-    glDisable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glEnable(GL_LINE_SMOOTH);
-    glDisable(GL_DEPTH_TEST);
+    begin_attractor_drawing();
 
     glLoadIdentity();
     gluLookAt(0, 0, static_cast<float>(-4.0f * double(p)), 0, 0, 0, 0, 1, 0);
     glRotatef(static_cast<float>(40.0f * double(p)), 0.2f, 0.1f, -0.9f);
 
-    glColor4f(0, 0, 0, static_cast<float>(0.5f * double(fade)));
-    glPointSize(2);
-    glBegin(GL_POINTS);
-    for (const Vec3& dot : sphere_dots) glVertex3fv(&dot.x);
-    glEnd();
+    draw_sphere_dots(sphere_dots, fade);
 
     glLineWidth(2.5f);
     const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * lorenz_curve_count);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "toolkit/attractor.h"
 #include "toolkit/ramps.h"
 
 namespace {
@@ -25,11 +26,7 @@ void draw_rossler_view(const Vec3& eye, const Vec3& centre, float p, float opaci
     glRotatef(static_cast<float>(40.0f * double(p)), 0.2f, 0.1f, -0.9f);
     glRotatef(static_cast<float>(80.0f * double(p) * p), -1, 0, 0);
 
-    glColor4f(0, 0, 0, static_cast<float>(0.5f * double(opacity)));
-    glPointSize(2);
-    glBegin(GL_POINTS);
-    for (const Vec3& dot : rossler_dots) glVertex3fv(&dot.x);
-    glEnd();
+    draw_sphere_dots(rossler_dots, opacity);
 
     const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * rossler_curve_count);
     glLineWidth(1);
@@ -64,27 +61,15 @@ void init_rossler_chords() {
     rossler_curve_count = ROSSLER_POINTS;
     rossler_dot_count = ROSSLER_DOTS;
 
-    rossler_curve.resize(rossler_curve_count);
-    Vec3 state(0.03f, 0.08f, 0.01f);
-    for (Vec3& point : rossler_curve) {
-        state = rossler_step(state);
-        point = state * 0.1f;
-    }
-
-    rossler_dots.resize(rossler_dot_count);
-    for (Vec3& dot : rossler_dots) dot = random_on_sphere(5.0f);
+    rossler_curve = trace_attractor(rossler_curve_count, rossler_step);
+    rossler_dots = random_sphere_dots(rossler_dot_count, 5.0f);
 }
 
 void render_rossler_chords(float p) {
     if (rossler_curve.empty()) return;  // not initialised
     const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
 
-    glDisable(GL_TEXTURE_2D);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glEnable(GL_BLEND);
-    glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
-    glEnable(GL_LINE_SMOOTH);
-    glDisable(GL_DEPTH_TEST);
+    begin_attractor_drawing();
 
     const float ride = linear_ramp(p, 0.45f, 0.55f);
     const Vec3 ride_eye = rossler_ride_eye(p);
