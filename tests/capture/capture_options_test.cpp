@@ -35,6 +35,23 @@ TEST(CaptureOptions, ReadsRateSizeAndOverlay) {
     EXPECT_TRUE(options.overlay);
 }
 
+TEST(CaptureOptions, VideoSpanAndSound) {
+    CaptureOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"-o", "show.mp4"}, options, &error)) << error;
+    EXPECT_EQ(options.output, "show.mp4");
+    EXPECT_EQ(options.from_ms, 0);
+    EXPECT_EQ(options.to_ms, 245000) << "the whole show by default";
+    EXPECT_TRUE(options.audio);
+    CaptureOptions span;
+    ASSERT_TRUE(parse({"--output", "s.mkv", "--from", "1000", "--to", "4000", "--no-audio"}, span,
+                      &error))
+        << error;
+    EXPECT_EQ(span.from_ms, 1000);
+    EXPECT_EQ(span.to_ms, 4000);
+    EXPECT_FALSE(span.audio);
+}
+
 TEST(CaptureOptions, HelpNeedsNothingElse) {
     CaptureOptions options;
     EXPECT_TRUE(parse({"--help"}, options, nullptr));
@@ -54,6 +71,14 @@ TEST(CaptureOptions, RejectsBadCommandLines) {
         {"--png-at", "1", "--png-dir", "d", "--size", "0x480"},
         {"--png-at", "1", "--png-dir"},
         {"--png-at", "1", "--png-dir", "d", "--loud"},
+        {"-o"},
+        {"-o", "v.mp4", "--png-at", "1", "--png-dir", "d"},
+        {"-o", "v.mp4", "--from", "3000", "--to", "3000"},
+        {"-o", "v.mp4", "--from", "3000", "--to", "1000"},
+        {"-o", "v.mp4", "--to", "245001"},
+        {"-o", "v.mp4", "--from", "-1"},
+        {"--png-at", "1", "--png-dir", "d", "--no-audio"},
+        {"--png-at", "1", "--png-dir", "d", "--to", "100"},
     };
     for (const auto& args : bad) {
         CaptureOptions options;

@@ -35,18 +35,18 @@ TEST(StillWriter, WritesTheFirstFrameAtOrAfterEachTime) {
     StillWriter stills({10, 20, 25}, dir);
     const std::vector<std::uint8_t> rgba(2 * 2 * 4, 255);
     std::string error;
-    EXPECT_FALSE(stills.wants(0));
-    EXPECT_FALSE(stills.wants(9));
-    EXPECT_TRUE(stills.wants(16));
-    ASSERT_TRUE(stills.take(16, 1, rgba, 2, 2, &error)) << error;
+    EXPECT_FALSE(stills.claim(0, 0));
+    EXPECT_FALSE(stills.claim(0, 9));
+    EXPECT_TRUE(stills.claim(1, 16));
+    EXPECT_TRUE(stills.claim(2, 33));
+    EXPECT_TRUE(stills.finished()) << "every time has its frame, though none is written yet";
+    EXPECT_FALSE(stills.claim(3, 50));
+    ASSERT_TRUE(stills.take(1, 16, rgba.data(), 2, 2, &error)) << error;
     EXPECT_TRUE(exists(dir + "/frame-10.png"));
     EXPECT_FALSE(exists(dir + "/frame-20.png"));
-    EXPECT_FALSE(stills.wants(16));
-    ASSERT_TRUE(stills.take(33, 2, rgba, 2, 2, &error)) << error;
+    ASSERT_TRUE(stills.take(2, 33, rgba.data(), 2, 2, &error)) << error;
     EXPECT_TRUE(exists(dir + "/frame-20.png"));
     EXPECT_TRUE(exists(dir + "/frame-25.png"));
-    EXPECT_TRUE(stills.finished());
-    EXPECT_FALSE(stills.wants(50));
     for (const char* name : {"/frame-10.png", "/frame-20.png", "/frame-25.png"})
         std::remove((dir + name).c_str());
     rmdir(dir.c_str());

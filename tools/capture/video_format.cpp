@@ -32,7 +32,9 @@ bool choose_container(const std::string& path, int width, int height, VideoConta
 
 std::vector<std::string> ffmpeg_arguments(const VideoRequest& r) {
     std::vector<std::string> a = {"ffmpeg", "-hide_banner", "-nostdin", "-nostats",
-                                  "-loglevel", "error", "-y"};
+                                  "-loglevel", "error", "-y",
+                                  // a failed write (full disk) ends ffmpeg with an error
+                                  "-xerror"};
     const std::string size = std::to_string(r.width) + "x" + std::to_string(r.height);
     // Both inputs are raw with every parameter given: no need to look ahead
     // into them, which would also make ffmpeg wait on one pipe while the

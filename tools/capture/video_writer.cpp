@@ -17,13 +17,19 @@ VideoWriter::VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan s
     : ffmpeg_(ffmpeg), music_(music), span_(span), output_(std::move(output)),
       started_(std::chrono::steady_clock::now()), last_report_(started_) {}
 
-bool VideoWriter::claim(std::int64_t frame, std::int32_t) {
+
+bool VideoWriter::claim(std::int64_t frame, std::int32_t t) {
     next_claim_ = frame + 1;
+    if (frame < span_.first_frame && frame % (std::int64_t(span_.fps) * 10) == 0)
+        std::fprintf(stderr, "capture: drawing up to the span: frame %lld of %lld (show time %d ms)\n",
+                     static_cast<long long>(frame), static_cast<long long>(span_.first_frame),
+                     int(t));
     return frame >= span_.first_frame && frame < span_.end_frame;
 }
 
 bool VideoWriter::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgba, int width,
                        int height, std::string* error) {
+    if (written_ == 0) started_ = last_report_ = std::chrono::steady_clock::now();
     const std::size_t row = std::size_t(width) * 4;
     top_down_.resize(row * std::size_t(height));
     for (int y = 0; y < height; ++y)

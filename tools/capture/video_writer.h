@@ -49,6 +49,7 @@ private:
     std::uint64_t bytes_piped_ = 0;
     std::vector<std::uint8_t> top_down_;
     std::vector<std::int16_t> audio_;
-    // Wall time, for the progress line only; nothing drawn depends on it.
+    // Wall time from the first frame written, for the progress line only;
+    // nothing drawn depends on it.
     std::chrono::steady_clock::time_point started_, last_report_;
 };

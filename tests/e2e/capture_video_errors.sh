@@ -1,0 +1,65 @@
+#!/bin/bash
+# nolvemarisca-capture -o fails in one line with a non-zero exit and leaves
+# no unannounced file behind: ffmpeg missing, failing or stopping early, an
+# output it cannot write, a full disk, a size or name the codec cannot take.
+set -euo pipefail
+capture="$NOLV_BINARY_DIR/tools/capture/nolvemarisca-capture"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# expect_failure PATTERN COMMAND...: non-zero exit, one message line that matches.
+expect_failure() {
+  local pattern=$1; shift
+  local rc=0
+  "$@" 2>"$work/err" || rc=$?
+  [ "$rc" -ne 0 ] || fail "exit 0 from: $*"
+  [ "$(grep -c '^nolvemarisca-capture:' "$work/err")" = 1 ] || fail "not one message: $(cat "$work/err")"
+  grep '^nolvemarisca-capture:' "$work/err" | grep -q -- "$pattern" ||
+    fail "message does not say \"$pattern\": $(cat "$work/err")"
+}
+span=(--to 1000 --fps 10 --size 64x48)
+
+# No ffmpeg on PATH.
+expect_failure "ffmpeg was not found on PATH" env PATH=/nonexistent "$capture" -o "$work/a.mp4" "${span[@]}"
+[ ! -e "$work/a.mp4" ] || fail "a file was left without ffmpeg"
+
+# An ffmpeg that refuses at once, and one that writes a little and stops:
+# its last error line is quoted and the half-written file removed.
+mkdir "$work/bin"
+cat > "$work/bin/ffmpeg" <<'SH'
+#!/bin/sh
+echo "Unknown encoder 'libx264'" >&2
+exit 1
+SH
+chmod +x "$work/bin/ffmpeg"
+expect_failure "ffmpeg .*Unknown encoder 'libx264'" env PATH="$work/bin:$PATH" "$capture" -o "$work/b.mp4" "${span[@]}"
+cat > "$work/bin/ffmpeg" <<'SH'
+#!/bin/sh
+for last; do :; done
+out=${last#file:}
+head -c 100000 > "$out"
+echo "Conversion failed!" >&2
+exit 1
+SH
+expect_failure "ffmpeg .*Conversion failed!.*removed" env PATH="$work/bin:$PATH" "$capture" -o "$work/c.mkv" "${span[@]}"
+[ ! -e "$work/c.mkv" ] || fail "the half-written file was left"
+
+# Outputs that cannot be written: a missing folder, a folder, a path under a file.
+expect_failure "cannot write the video .*No such file" "$capture" -o "$work/missing/d.mp4" "${span[@]}"
+mkdir "$work/e.mkv"
+expect_failure "it is a folder" "$capture" -o "$work/e.mkv" "${span[@]}"
+touch "$work/plain"
+expect_failure "cannot write the video .*Not a directory" "$capture" -o "$work/plain/f.mkv" "${span[@]}"
+
+# A full disk: every write to /dev/full fails with ENOSPC.
+ln -s /dev/full "$work/full.mkv"
+expect_failure "ffmpeg .*No space left on device.*full.mkv is incomplete" \
+  "$capture" -o "$work/full.mkv" "${span[@]}"
+
+# What the codecs cannot take, and a bad span.
+expect_failure "even width and height" "$capture" -o "$work/g.mp4" --size 321x240
+expect_failure "\\.mp4 (H.264 + AAC) or \\.mkv" "$capture" -o "$work/g.avi"
+expect_failure "--from must come before --to" "$capture" -o "$work/g.mkv" --from 2000 --to 2000
+expect_failure "belong to a video" "$capture" --png-at 0 --png-dir "$work" --from 10
+echo "capture video errors: ok"
