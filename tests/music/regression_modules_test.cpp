@@ -4,6 +4,7 @@
 // XM writer. Each is loaded and played for half a minute through the block
 // filler, checking after every block that the channels' envelopes stay in
 // range. The sanitizer builds turn any stray access or overflow into a failure.
+#include "fuzz/play_module_bytes.h"
 #include "loader_modules.h"
 #include "music/audio_output.h"
 #include "music/wave_out.h"
@@ -113,7 +114,9 @@ TEST(RegressionModules, SavedInputsLoadAndPlay) {
     ASSERT_FALSE(files.empty()) << "no .xm files in " << regressions_dir();
     for (const auto& file : files) {
         SCOPED_TRACE(file.filename().string());
-        load_and_play(read_file(file), file.filename().string());
+        const std::vector<std::uint8_t> bytes = read_file(file);
+        play_module_bytes(bytes.data(), bytes.size());  // exactly as the fuzzer ran it
+        load_and_play(bytes, file.filename().string());
     }
 }
 

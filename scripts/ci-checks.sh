@@ -1,0 +1,166 @@
+#!/usr/bin/env bash
+# The checks CI runs after the main test run (bash scripts/setup.sh test):
+#   asan     the unit tests built with AddressSanitizer and UBSan, leaks on
+#   tsan     the feeder thread and music control tests with ThreadSanitizer
+#   fuzz     the XM fuzzer for a bounded time on its seed corpus
+#   capture  the whole show drawn by the capture tool in the ASan build
+#
+#   bash scripts/ci-checks.sh [STEP ...]     default: all four, in this order
+#
+# Build folders (override with the variables): build-asan, build-tsan and
+# build-fuzz next to the main build. The configurations match the asan,
+# tsan and fuzz presets of CMakePresets.json. NOLV_FUZZ_SECONDS sets the fuzz
+# time (60). Installs nothing: every tool comes from scripts/setup.sh.
+set -euo pipefail
+
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+main_build=${NOLV_BUILD_DIR:-$here/build}
+asan_dir=${NOLV_ASAN_DIR:-$here/build-asan}
+tsan_dir=${NOLV_TSAN_DIR:-$here/build-tsan}
+fuzz_dir=${NOLV_FUZZ_DIR:-$here/build-fuzz}
+fuzz_seconds=${NOLV_FUZZ_SECONDS:-60}
+jobs=$(nproc 2>/dev/null || echo 2)
+steps=("$@")
+[ ${#steps[@]} -gt 0 ] || steps=(asan tsan fuzz capture)
+
+# verify_asan_link_order=0: the GL driver is preloaded (see gl_driver_preload).
+export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:verify_asan_link_order=0"
+export LSAN_OPTIONS="suppressions=$here/scripts/lsan-suppressions.txt:print_suppressions=0"
+export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+export TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1"
+
+say() { echo "== ci-checks: $*"; }
+
+# Mesa unloads its DRI driver when the EGL display goes away, before the leak
+# check at exit; LeakSanitizer then cannot see the driver's globals or name
+# its frames, and memory the driver still holds shows as leaks of "<unknown
+# module>". Preloading the driver keeps it mapped for the whole run.
+gl_driver_preload() {
+  local f
+  for f in /usr/lib/*/dri/swrast_dri.so /usr/lib/dri/swrast_dri.so; do
+    [ -e "$f" ] && { echo "$f"; return; }
+  done
+}
+
+configure() {  # dir, cmake options...
+  local dir=$1
+  shift
+  cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOLV_BENCH=OFF "$@" >/dev/null
+}
+
+# Every test binary the build defines (Makefile generator: "... name" lines).
+test_targets() {
+  cmake --build "$1" --target help | sed -n 's/^\.\.\. \([A-Za-z0-9_]*_tests\)$/\1/p'
+}
+
+# (a) The unit tests with ASan, UBSan and LeakSanitizer. The end-to-end
+# scripts ran in the main test run already.
+asan_step() {
+  say "asan: configure and build in $asan_dir"
+  configure "$asan_dir" -DNOLV_SANITIZE=ON
+  local targets
+  mapfile -t targets < <(test_targets "$asan_dir")
+  cmake --build "$asan_dir" -j "$jobs" --target "${targets[@]}" nolvemarisca-capture
+  say "asan: ${#targets[@]} test binaries: ${targets[*]}"
+  (cd "$asan_dir" && LD_PRELOAD=$(gl_driver_preload) ctest --output-on-failure -j "$jobs" --timeout 900 -E 'e2e')
+}
+
+# (b) ThreadSanitizer on the tests where the feeder thread runs.
+tsan_step() {
+  say "tsan: configure and build music_tests in $tsan_dir"
+  configure "$tsan_dir" -DNOLV_TSAN=ON
+  cmake --build "$tsan_dir" -j "$jobs" --target music_tests
+  local binary=$tsan_dir/tests/music/music_tests
+  # TSan needs the low address-space layout that full randomisation can break.
+  local launcher=()
+  if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
+    launcher=(setarch "$(uname -m)" -R)
+  fi
+  "${launcher[@]}" "$binary" --gtest_filter='AudioOutput*:MusicControl*'
+}
+
+# (c) The XM fuzzer, bounded in time, on the seed modules, the composed song
+# and the saved regression inputs. Any crash, leak, timeout or out-of-memory
+# fails the step and leaves the input in $fuzz_dir/artifacts.
+fuzz_step() {
+  say "fuzz: configure and build in $fuzz_dir"
+  CC=clang CXX=clang++ configure "$fuzz_dir" -DNOLV_FUZZ=ON -DNOLV_TESTS=OFF
+  cmake --build "$fuzz_dir" -j "$jobs" --target xm_fuzz xm_fuzz_seeds
+  local seeds=$fuzz_dir/seeds corpus=$fuzz_dir/corpus artifacts=$fuzz_dir/artifacts
+  rm -rf "$seeds" "$corpus"
+  mkdir -p "$corpus" "$artifacts"
+  "$fuzz_dir/fuzz/xm_fuzz_seeds" "$seeds" "$main_build/resources/song.xm" "$here"/tests/music/regressions/*.xm
+  local seed_count
+  seed_count=$(find "$seeds" -type f | wc -l)
+  say "fuzz: $seed_count seed files, ${fuzz_seconds} s"
+  local start=$SECONDS rc=0
+  "$fuzz_dir/fuzz/xm_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$seeds" >"$fuzz_dir/fuzz.log" 2>&1 || rc=$?
+  local took=$((SECONDS - start))
+  if [ "$rc" -ne 0 ]; then
+    tail -n 60 "$fuzz_dir/fuzz.log"
+    say "fuzz: FAILED (exit code $rc); inputs kept in $artifacts:"
+    ls -l "$artifacts"
+    return 1
+  fi
+  local executions rss corpus_files corpus_kb
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$fuzz_dir/fuzz.log")
+  rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$fuzz_dir/fuzz.log")
+  corpus_files=$(find "$corpus" -type f | wc -l)
+  corpus_kb=$(du -sk "$corpus" | cut -f1)
+  say "fuzz: ${executions:-?} executions in ${took} s ($((${executions:-0} / (took > 0 ? took : 1))) a second)," \
+    "corpus $corpus_files new files (${corpus_kb} KiB) over $seed_count seeds, peak RSS ${rss:-?} MB, no crash"
+}
+
+# (d) The whole show through the capture tool in the ASan build with leak
+# checking, at 320x240 and 10 frames a second: as a video with its sound when
+# the tool can write one, else as one still at 244990 ms (which draws every
+# frame before it).
+capture_step() {
+  local capture=$asan_dir/tools/capture/nolvemarisca-capture
+  configure "$asan_dir" -DNOLV_SANITIZE=ON
+  cmake --build "$asan_dir" -j "$jobs" --target nolvemarisca-capture
+  local out start=$SECONDS rc=0 what
+  out=$(mktemp -d)
+  if "$capture" --help 2>/dev/null | grep -q -- '^usage: nolvemarisca-capture -o'; then
+    what="video $out/show.mp4"
+    say "capture: the whole show as a video at 320x240, 10 fps, under ASan"
+    LD_PRELOAD=$(gl_driver_preload) "$capture" -o "$out/show.mp4" --size 320x240 --fps 10 2>"$out/log" || rc=$?
+    [ "$rc" -ne 0 ] || test -s "$out/show.mp4" || rc=1
+    if [ "$rc" -eq 0 ] && command -v ffprobe >/dev/null; then
+      local seconds
+      seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$out/show.mp4")
+      what="$what ($seconds s)"
+      # The whole show: 245 s of pictures.
+      awk -v s="$seconds" 'BEGIN { exit !(s >= 244 && s <= 246) }' || { echo "video lasts $seconds s"; rc=1; }
+    fi
+  else
+    what="still $out/frame-244990.png"
+    say "capture: no video mode; every frame up to a still at 244990 ms, 320x240, 10 fps, under ASan"
+    LD_PRELOAD=$(gl_driver_preload) "$capture" --png-at 244990 --png-dir "$out" --size 320x240 --fps 10 \
+      2>"$out/log" || rc=$?
+    [ "$rc" -ne 0 ] || test -s "$out/frame-244990.png" || rc=1
+  fi
+  if [ "$rc" -ne 0 ] || grep -q 'Sanitizer' "$out/log"; then
+    tail -n 80 "$out/log"
+    rm -rf "$out"
+    say "capture: FAILED (exit code $rc)"
+    return 1
+  fi
+  say "capture: $what written in $((SECONDS - start)) s, no sanitizer error, no leak"
+  rm -rf "$out"
+}
+
+total_start=$SECONDS
+for step in "${steps[@]}"; do
+  start=$SECONDS
+  case "$step" in
+    asan) asan_step ;;
+    tsan) tsan_step ;;
+    fuzz) fuzz_step ;;
+    capture) capture_step ;;
+    *) echo "ci-checks.sh: unknown step '$step' (asan, tsan, fuzz, capture)" >&2; exit 2 ;;
+  esac
+  say "$step passed in $((SECONDS - start)) s"
+done
+say "all passed in $((SECONDS - total_start)) s"
