@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "toolkit/cursor_list.h"
+#include "toolkit/fog.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -95,14 +96,7 @@ void record_entry(AggregatePoints& points, int e, Voxel rest, Voxel from) {
 }
 
 void set_aggregate_fog(float p) {
-    const GLfloat white[4] = {1, 1, 1, 1};
-    glFogi(GL_FOG_MODE, GL_LINEAR);
-    glFogfv(GL_FOG_COLOR, white);
-    glFogf(GL_FOG_DENSITY, static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4));
-    glHint(GL_FOG_HINT, GL_DONT_CARE);
-    glFogf(GL_FOG_START, 90);
-    glFogf(GL_FOG_END, 100);
-    glEnable(GL_FOG);
+    enable_white_fog(static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4), 90, 100);
 }
 }  // namespace
 

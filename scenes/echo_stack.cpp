@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "toolkit/ramps.h"
+#include "toolkit/square_vertices.h"
 #include "toolkit/vec3.h"
 
 namespace {
@@ -27,12 +28,7 @@ void emit_layer(const float* field, int k) {
                            static_cast<float>(90.0f * (i * double(inv_grid) - 0.5f)),
                            static_cast<float>(15.0f * k));
             const float h = static_cast<float>(1.5f * double(field[i * ECHO_GRID + j]));
-            const Vec3 a = ctr + Vec3(-h, -h, 0), b = ctr + Vec3(h, -h, 0);
-            const Vec3 c = ctr + Vec3(h, h, 0), d = ctr + Vec3(-h, h, 0);
-            glVertex3fv(&a.x);
-            glVertex3fv(&b.x);
-            glVertex3fv(&c.x);
-            glVertex3fv(&d.x);
+            emit_square_vertices(ctr, h);
         }
     }
 }

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "toolkit/fog.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -57,14 +58,7 @@ void build_strand(HelixStrand& strand) {
 }
 
 void set_strand_fog(float p) {
-    const GLfloat white[4] = {1, 1, 1, 1};
-    glFogi(GL_FOG_MODE, GL_LINEAR);
-    glFogfv(GL_FOG_COLOR, white);
-    glFogf(GL_FOG_DENSITY, static_cast<float>(0.4 * (std::cos(10.0 * p) + 1.0)));
-    glHint(GL_FOG_HINT, GL_DONT_CARE);
-    glFogf(GL_FOG_START, 15);
-    glFogf(GL_FOG_END, 25);
-    glEnable(GL_FOG);
+    enable_white_fog(static_cast<float>(0.4 * (std::cos(10.0 * p) + 1.0)), 15, 25);
 }
 
 void draw_strand(const HelixStrand& strand, float p, float fade) {

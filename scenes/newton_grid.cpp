@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/ramps.h"
+#include "toolkit/square_vertices.h"
 #include "toolkit/vec3.h"
 
 namespace {
@@ -37,12 +38,7 @@ void emit_grid() {
             const Vec3 ctr = Vec3(static_cast<float>(j * double(0.01f) - 0.5f),
                                   static_cast<float>(i * double(0.01f) - 0.5f), 0.0f) * 130.0f;
             const float h = static_cast<float>(0.2f - 2.5f * double(newton_values[i * NEWTON_GRID + j]));
-            const Vec3 a = ctr + Vec3(-h, -h, 0), b = ctr + Vec3(h, -h, 0);
-            const Vec3 c = ctr + Vec3(h, h, 0), d = ctr + Vec3(-h, h, 0);
-            glVertex3fv(&a.x);
-            glVertex3fv(&b.x);
-            glVertex3fv(&c.x);
-            glVertex3fv(&d.x);
+            emit_square_vertices(ctr, h);
         }
     }
 }

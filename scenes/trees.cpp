@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "toolkit/fog.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -63,14 +64,7 @@ void draw_tree(BranchTree& tree, float p, float fade) {
 }
 
 void set_fog(float p) {
-    const GLfloat white[4] = {1, 1, 1, 1};
-    glFogi(GL_FOG_MODE, GL_LINEAR);
-    glFogfv(GL_FOG_COLOR, white);
-    glFogf(GL_FOG_DENSITY, static_cast<float>(0.4f * (std::cos(10.0 * p) + 1.0)));
-    glHint(GL_FOG_HINT, GL_DONT_CARE);
-    glFogf(GL_FOG_START, 20.0f);
-    glFogf(GL_FOG_END, 45.0f);
-    glEnable(GL_FOG);
+    enable_white_fog(static_cast<float>(0.4f * (std::cos(10.0 * p) + 1.0)), 20.0f, 45.0f);
 }
 }  // namespace
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "toolkit/fog.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 #include "toolkit/solids.h"
@@ -69,14 +70,7 @@ void set_light_colours() {
 }
 
 void set_fog(float p) {
-    const GLfloat white[4] = {1, 1, 1, 1};
-    glFogi(GL_FOG_MODE, GL_LINEAR);
-    glFogfv(GL_FOG_COLOR, white);
-    glFogf(GL_FOG_DENSITY, static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4f));
-    glHint(GL_FOG_HINT, GL_DONT_CARE);
-    glFogf(GL_FOG_START, 1.0f);
-    glFogf(GL_FOG_END, 4.0f);
-    glEnable(GL_FOG);
+    enable_white_fog(static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4f), 1.0f, 4.0f);
 }
 
 // A white full-screen quad, opaque at both ends of the scene.

@@ -1,0 +1,7 @@
+#pragma once
+// The white linear fog the solid scenes fade their depth into.
+
+// Linear fog in white from start to end, with the fastest hint, enabled.
+// The density is set as well, as the scenes always do, though linear fog
+// does not use it.
+void enable_white_fog(float density, float start, float end);
