@@ -8,8 +8,6 @@
 namespace composer {
 namespace {
 
-constexpr double c4_hz = 261.6255653;
-
 int frames_of(double seconds) { return static_cast<int>(seconds * synth_rate); }
 
 xmwriter::Sample drum_sample(std::vector<std::int16_t> pcm, bool sixteen_bit, std::uint8_t volume,
@@ -19,9 +17,7 @@ xmwriter::Sample drum_sample(std::vector<std::int16_t> pcm, bool sixteen_bit, st
     s.pcm = std::move(pcm);
     s.sixteen_bit = sixteen_bit;
     s.volume = volume;
-    const Tuning t = tune_sample(c4_hz, c4_hz);
-    s.relative_note = t.relative_note;
-    s.finetune = t.finetune;
+    tune_to_c4(s, c4_hz);
     return s;
 }
 

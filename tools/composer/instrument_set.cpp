@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "tools/composer/synth_dsp.h"
+
 namespace composer {
 
 xmwriter::Envelope make_envelope(std::vector<xmwriter::EnvelopePoint> points, std::uint8_t flags,
@@ -22,6 +24,25 @@ xmwriter::Instrument single_sample_instrument(const char* name, xmwriter::Sample
     ins.samples.push_back(std::move(sample));
     ins.keymap.fill(0);
     return ins;
+}
+
+void tune_to_c4(xmwriter::Sample& s, double tone_hz) {
+    const Tuning t = tune_sample(tone_hz, c4_hz);
+    s.relative_note = t.relative_note;
+    s.finetune = t.finetune;
+}
+
+xmwriter::Sample looped_sample(const std::vector<double>& x, int loop_start, xmwriter::LoopType loop, double tone_hz,
+                               std::uint8_t volume) {
+    xmwriter::Sample s;
+    s.pcm = to_pcm16(x);
+    s.sixteen_bit = true;
+    s.loop = loop;
+    s.loop_start = static_cast<std::uint32_t>(loop_start);
+    s.loop_length = static_cast<std::uint32_t>(x.size()) - s.loop_start;
+    s.volume = volume;
+    tune_to_c4(s, tone_hz);
+    return s;
 }
 
 std::vector<xmwriter::Instrument> make_instruments() {

@@ -42,8 +42,16 @@ xmwriter::Instrument make_noise_sweep(std::uint32_t seed);
 std::vector<xmwriter::Instrument> make_instruments();
 
 // Helpers shared by the instrument files.
+// Middle C: every instrument is tuned so that note C-4 plays its tone here.
+constexpr double c4_hz = 261.6255653;
 xmwriter::Envelope make_envelope(std::vector<xmwriter::EnvelopePoint> points, std::uint8_t flags,
                                  std::uint8_t sustain = 0, std::uint8_t loop_start = 0, std::uint8_t loop_end = 0);
 xmwriter::Instrument single_sample_instrument(const char* name, xmwriter::Sample sample);
+// Sets the relative note and finetune so that C-4 plays a recorded tone of
+// tone_hz at c4_hz.
+void tune_to_c4(xmwriter::Sample& s, double tone_hz);
+// A 16-bit sample of x, looped from loop_start to its end, tuned to C-4.
+xmwriter::Sample looped_sample(const std::vector<double>& x, int loop_start, xmwriter::LoopType loop, double tone_hz,
+                               std::uint8_t volume);
 
 }  // namespace composer

@@ -6,16 +6,6 @@
 #include "tools/composer/synth_rng.h"
 
 namespace composer {
-namespace {
-constexpr double c4_hz = 261.6255653;
-
-void tune(xmwriter::Sample& s, double tone_hz) {
-    const Tuning t = tune_sample(tone_hz, c4_hz);
-    s.relative_note = t.relative_note;
-    s.finetune = t.finetune;
-}
-}  // namespace
-
 xmwriter::Instrument make_pluck(std::uint32_t seed) {
     // A plucked string (Karplus-Strong): a burst of noise circulating in a
     // delay line whose averaging filter darkens it on every pass.
@@ -41,7 +31,7 @@ xmwriter::Instrument make_pluck(std::uint32_t seed) {
     s.sixteen_bit = true;
     s.volume = 64;
     // The loop delays by `delay` frames and the filter by half a frame more.
-    tune(s, static_cast<double>(synth_rate) / (delay + 0.5));
+    tune_to_c4(s, static_cast<double>(synth_rate) / (delay + 0.5));
     return single_sample_instrument("pluck", s);
 }
 
@@ -70,15 +60,8 @@ xmwriter::Instrument make_bell(std::uint32_t seed) {
     std::vector<double> x = render_partials(partials, attack, loop);
     fade_in(x, 24);
     normalize(x, 0.9);
-    xmwriter::Sample s;
-    s.pcm = to_pcm16(x);
-    s.sixteen_bit = true;
-    s.loop = xmwriter::LoopType::forward;
-    s.loop_start = attack;
-    s.loop_length = loop;
-    s.volume = 64;
-    tune(s, partial_hz(base, loop));
-    xmwriter::Instrument ins = single_sample_instrument("bell", s);
+    xmwriter::Instrument ins =
+        single_sample_instrument("bell", looped_sample(x, attack, xmwriter::LoopType::forward, partial_hz(base, loop), 64));
     ins.volume_envelope = make_envelope({{0, 64}, {6, 50}, {20, 34}, {60, 16}, {140, 4}, {220, 0}}, xmwriter::envelope_on);
     ins.fadeout = 256;
     return ins;
@@ -104,7 +87,7 @@ xmwriter::Instrument make_noise_sweep(std::uint32_t seed) {
     s.loop_start = static_cast<std::uint32_t>(loop_start);
     s.loop_length = static_cast<std::uint32_t>(frames - loop_start);
     s.volume = 32;
-    tune(s, c4_hz);  // C-4 plays it at the rate it was made at
+    tune_to_c4(s, c4_hz);  // C-4 plays it at the rate it was made at
     return single_sample_instrument("noise sweep", s);
 }
 

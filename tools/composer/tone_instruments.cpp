@@ -10,8 +10,6 @@
 namespace composer {
 namespace {
 
-constexpr double c4_hz = 261.6255653;
-
 // Harmonics of a tone with `cycles` per loop up to max_hz; odd and even
 // harmonics weighted separately (1, 1 = sawtooth; 1, 0 = square), with a
 // gentle low-pass roll-off above rolloff_hz.
@@ -29,21 +27,6 @@ std::vector<Partial> harmonic_partials(int cycles, int loop_frames, double max_h
         out.push_back(p);
     }
     return out;
-}
-
-xmwriter::Sample looped_sample(const std::vector<double>& x, int loop_start, xmwriter::LoopType loop, double tone_hz,
-                               std::uint8_t volume) {
-    xmwriter::Sample s;
-    s.pcm = to_pcm16(x);
-    s.sixteen_bit = true;
-    s.loop = loop;
-    s.loop_start = static_cast<std::uint32_t>(loop_start);
-    s.loop_length = static_cast<std::uint32_t>(x.size()) - s.loop_start;
-    s.volume = volume;
-    const Tuning t = tune_sample(tone_hz, c4_hz);
-    s.relative_note = t.relative_note;
-    s.finetune = t.finetune;
-    return s;
 }
 
 }  // namespace
