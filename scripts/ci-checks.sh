@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The checks CI runs after the main test run (bash scripts/setup.sh test):
-#   asan     the unit tests built with AddressSanitizer and UBSan, leaks on
+#   asan     the unit tests built with AddressSanitizer and UBSan, leaks on,
+#            and xmrender on damaged modules
 #   tsan     the feeder thread and music control tests with ThreadSanitizer
 #   fuzz     the XM fuzzer for a bounded time on its seed corpus
 #   capture  the whole show drawn by the capture tool in the ASan build
@@ -60,9 +61,12 @@ asan_step() {
   configure "$asan_dir" -DNOLV_SANITIZE=ON
   local targets
   mapfile -t targets < <(test_targets "$asan_dir")
-  cmake --build "$asan_dir" -j "$jobs" --target "${targets[@]}" nolvemarisca-capture
+  cmake --build "$asan_dir" -j "$jobs" --target "${targets[@]}" nolvemarisca-capture xmrender
   say "asan: ${#targets[@]} test binaries: ${targets[*]}"
   (cd "$asan_dir" && LD_PRELOAD=$(gl_driver_preload) ctest --output-on-failure -j "$jobs" --timeout 900 -E 'e2e')
+  # The one end-to-end check that needs no display, on the sanitized player.
+  say "asan: xmrender on damaged modules"
+  NOLV_SOURCE_DIR=$here NOLV_BINARY_DIR=$asan_dir bash "$here/tests/e2e/xmrender_damaged_files.sh"
 }
 
 # (b) ThreadSanitizer on the tests where the feeder thread runs.
