@@ -106,8 +106,9 @@ void render_song_block(XmSong& song, float* region) {
     song.tick_samples_left = left;
 }
 
-// Nearest whole block to a frame count (the mixer's state depends on where
-// its runs are split, so songs are only ever entered at block boundaries).
+// Nearest whole block to a frame count. The song is only ever entered at
+// its block boundaries, so every ring block holds one block of the render
+// from the start: the same samples and the same recorded position.
 std::int64_t blocks_of(std::int64_t frames) {
     const std::int64_t b = frames_per_block;
     return frames >= 0 ? (frames + b / 2) / b : -((-frames + b / 2) / b);
@@ -152,6 +153,16 @@ std::int64_t device_frames() { return static_cast<std::int64_t>(device->position
 // after the next, clear of what the device is reading now.
 std::int64_t splice_frame() { return (device_frames() / frames_per_block + 2) * frames_per_block; }
 
+// Blends the block just rendered at `block` from the old sound kept in
+// fade_buffer, the new sound's share rising linearly to all of it.
+void fade_from_old_sound(std::int16_t* block) {
+    for (std::int32_t i = 0; i < frames_per_block; ++i) {
+        const double g = double(i + 1) / double(frames_per_block);
+        for (std::size_t k = std::size_t(i) * 2; k < std::size_t(i) * 2 + 2; ++k)
+            block[k] = static_cast<std::int16_t>(std::lround(fade_buffer[k] * (1.0 - g) + block[k] * g));
+    }
+}
+
 // Restarts the song so that from the splice block on it plays `ahead`
 // frames ahead of the device, and re-renders the ring from there. The
 // device goes on playing the old blocks meanwhile; the first new block is
@@ -176,13 +187,7 @@ void seek_playback(std::int64_t ahead) {
     std::memcpy(fade_buffer, old_block, static_cast<std::size_t>(frames_per_block) * 4);
     write_block_index.store(first);
     fill_block();
-    for (std::int32_t i = 0; i < frames_per_block; ++i) {
-        const double g = double(i + 1) / double(frames_per_block);
-        for (int c = 0; c < 2; ++c) {
-            const std::size_t k = static_cast<std::size_t>(i) * 2 + c;
-            old_block[k] = static_cast<std::int16_t>(std::lround(fade_buffer[k] * (1.0 - g) + old_block[k] * g));
-        }
-    }
+    fade_from_old_sound(old_block);
     // The two blocks before the splice keep the old sound: the device is
     // playing them. Everything after is the new.
     while (write_block_index.load() != (first + blocks_per_ring - 2) % blocks_per_ring) fill_block();
