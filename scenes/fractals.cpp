@@ -70,6 +70,14 @@ void begin_points(float size, float alpha) {
     glBegin(GL_POINTS);
     glColor4f(0, 0, 0, alpha);
 }
+
+// The iterated-map fractals: 2-pixel points in double precision, faded in
+// and out over their quarter.
+void draw_map_fractal(float q, void (*points)(float, FractalSink)) {
+    begin_points(2, sine_hump(q, 0, 1, 3));
+    points(q, FractalSink{emit_vertex2d, nullptr});
+    glEnd();
+}
 }  // namespace
 
 MobiusMaps::MobiusMaps(float q) {
@@ -187,17 +195,9 @@ void polar_fractal_points(float q, FractalSink sink) {
     }
 }
 
-void draw_similarity_fractal(float q) {
-    begin_points(2, sine_hump(q, 0, 1, 3));
-    similarity_fractal_points(q, FractalSink{emit_vertex2d, nullptr});
-    glEnd();
-}
+void draw_similarity_fractal(float q) { draw_map_fractal(q, similarity_fractal_points); }
 
-void draw_mobius_fractal(float q) {
-    begin_points(2, sine_hump(q, 0, 1, 3));
-    mobius_fractal_points(q, FractalSink{emit_vertex2d, nullptr});
-    glEnd();
-}
+void draw_mobius_fractal(float q) { draw_map_fractal(q, mobius_fractal_points); }
 
 void draw_inverse_julia(float q) {
     begin_points(3, sine_hump(q, 0, 1, 1));
@@ -205,11 +205,7 @@ void draw_inverse_julia(float q) {
     glEnd();
 }
 
-void draw_polar_fractal(float q) {
-    begin_points(2, sine_hump(q, 0, 1, 3));
-    polar_fractal_points(q, FractalSink{emit_vertex2d, nullptr});
-    glEnd();
-}
+void draw_polar_fractal(float q) { draw_map_fractal(q, polar_fractal_points); }
 
 void render_fractals(float p) {
     glLoadIdentity();
