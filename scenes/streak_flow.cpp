@@ -8,6 +8,7 @@
 #include "toolkit/cursor_list.h"
 #include "toolkit/ramps.h"
 #include "toolkit/spline_path.h"
+#include "toolkit/streak_foci.h"
 #include "toolkit/streak_pass.h"
 
 namespace {
@@ -24,11 +25,6 @@ const float flow_camera_keys[12][3] = {
     {17.1f, 6, -5.3f}, {21.1f, 6, -13.3f}, {19.1f, 8, -15.3f}, {14.1f, 11, -12.3f},
 };
 
-double distance(const Vec3& a, double ax, double ay, double az) {
-    const double dx = a.x - ax, dy = a.y - ay, dz = a.z - az;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
-
 // wa * radial + (1 - wa) * (wb * swirl + (1 - wb) * wave), in double.
 Vec3 blend_parts(const Vec3& radial, const Vec3& swirl, const Vec3& wave, double wa, double wb) {
     auto mix = [&](float r, float s, float w) { return float(wa * r + (1 - wa) * (wb * s + (1 - wb) * w)); };
@@ -41,11 +37,7 @@ Vec3 streak_flow_velocity(const Vec3& u, float p) {
     const double len = u.length();
     const Vec3 radial(float(0.1 * len * x), float(0.1 * len * y), float(0.1 * len * z));
 
-    // Two moving foci; the swirl follows their elliptic contours.
-    const Vec3 a(float(7 * std::cos(24.0 * p) + 3 * std::sin(13.5 * p)), float(7 * std::cos(56.0 * p + 0.2)),
-                 float(7 * std::cos(15.0 * p)));
-    const Vec3 b(float(5 * std::cos(17.0 * p)), float(19 * std::cos(26.0 * p)), float(7 * std::cos(11.0 * p)));
-    const float beta = float(std::sin(0.4 * p * (distance(u, a.x, a.y, a.z) + distance(u, b.x, b.y, b.z))));
+    const float beta = float(std::sin(0.4 * p * distance_to_foci(u, streak_foci(p))));
     const Vec3 swirl(float(std::cos(double(beta))), 0.0f, float(std::sin(double(beta))));
 
     const float ten_p = 10.0f * p;

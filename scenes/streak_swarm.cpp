@@ -6,6 +6,7 @@
 
 #include "toolkit/cursor_list.h"
 #include "toolkit/ramps.h"
+#include "toolkit/streak_foci.h"
 #include "toolkit/streak_pass.h"
 
 namespace {
@@ -14,11 +15,6 @@ constexpr StreakBirth swarm_birth = {true, 0.05f, 10.0f};
 
 CursorList<StreakParticle>* swarm_particles = nullptr;
 float swarm_previous_progress = 0.0f;
-
-double distance(const Vec3& a, const Vec3& b) {
-    const double dx = double(a.x) - b.x, dy = double(a.y) - b.y, dz = double(a.z) - b.z;
-    return std::sqrt(dx * dx + dy * dy + dz * dz);
-}
 }  // namespace
 
 Vec3 streak_swarm_velocity(const Vec3& u, float p) {
@@ -26,10 +22,7 @@ Vec3 streak_swarm_velocity(const Vec3& u, float p) {
     const double len = u.length();
     const Vec3 radial(float(0.05 * len * x), float(0.05 * len * y), float(0.05 * len * z));
 
-    const Vec3 a(float(7 * std::cos(24.0 * p) + 3 * std::sin(13.5 * p)), float(7 * std::cos(56.0 * p + 0.2)),
-                 float(7 * std::cos(15.0 * p)));
-    const Vec3 b(float(5 * std::cos(17.0 * p)), float(19 * std::cos(26.0 * p)), float(7 * std::cos(11.0 * p)));
-    const double beta = float(std::sin(double(p) * (distance(u, a) + distance(u, b))));
+    const double beta = float(std::sin(double(p) * distance_to_foci(u, streak_foci(p))));
     const Vec3 swirl(float(5 * std::cos(beta)), float(5 * std::sin(beta) * std::sin(beta / 2)),
                      float(5 * std::sin(beta) * std::cos(beta / 2)));
 
