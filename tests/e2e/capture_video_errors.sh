@@ -57,6 +57,17 @@ ln -s /dev/full "$work/full.mkv"
 expect_failure "ffmpeg .*No space left on device.*full.mkv is incomplete" \
   "$capture" -o "$work/full.mkv" "${span[@]}"
 
+# Ctrl-C once the video has begun: ffmpeg is stopped and the file removed.
+"$capture" -o "$work/int.mkv" --size 320x240 --fps 30 2>"$work/err" &
+pid=$!
+for _ in $(seq 600); do [ -s "$work/int.mkv" ] && break; sleep 0.1; done
+kill -INT "$pid"
+rc=0; wait "$pid" || rc=$?
+[ "$rc" -ne 0 ] || fail "an interrupted capture exits 0"
+grep -q "^nolvemarisca-capture: interrupted at frame .*int.mkv removed" "$work/err" ||
+  fail "interruption: $(tail -1 "$work/err")"
+[ ! -e "$work/int.mkv" ] || fail "the interrupted file was left"
+
 # What the codecs cannot take, and a bad span.
 expect_failure "even width and height" "$capture" -o "$work/g.mp4" --size 321x240
 expect_failure "\\.mp4 (H.264 + AAC) or \\.mkv" "$capture" -o "$work/g.avi"

@@ -69,11 +69,18 @@ bool FfmpegProcess::start(const std::vector<std::string>& arguments, bool audio_
     posix_spawn_file_actions_adddup2(&actions, video[0], 0);
     if (audio_pipe) posix_spawn_file_actions_adddup2(&actions, audio[0], audio_descriptor);
     posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
+    // A process group of its own: Ctrl-C at the terminal reaches only the
+    // capture tool, which then ends ffmpeg itself and cleans up.
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+    posix_spawnattr_setpgroup(&attributes, 0);
     std::vector<char*> argv;
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
-    const int spawned = posix_spawnp(&pid_, argv[0], &actions, nullptr, argv.data(), environ);
+    const int spawned = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
+    posix_spawnattr_destroy(&attributes);
     for (int fd : {video[0], audio[0], errors[1]})
         if (fd >= 0) close(fd);
     video_fd_ = video[1];

@@ -6,6 +6,7 @@
 #include "shell/show.h"
 #include "shell/timeline.h"
 #include "tools/capture/capture_music.h"
+#include "tools/capture/interruption.h"
 #include "tools/capture/pixel_pack_ring.h"
 
 std::int32_t frame_time_ms(std::int64_t frame, int fps) {
@@ -49,6 +50,10 @@ public:
     bool run(std::string* error) {
         const std::int64_t progress_every = std::int64_t(settings_.fps) * 10;
         for (std::int64_t frame = 0; !sink_.finished(); ++frame) {
+            if (interrupted()) {
+                if (error) *error = "interrupted at frame " + std::to_string(frame);
+                return false;
+            }
             const std::int32_t t = frame_time_ms(frame, settings_.fps);
             follow_music(frame);
             show_draw_frame(t, gl_.width(), gl_.height(), overlay_);

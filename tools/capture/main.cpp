@@ -10,6 +10,7 @@
 #include "tools/capture/capture_options.h"
 #include "tools/capture/ffmpeg_process.h"
 #include "tools/capture/frame_loop.h"
+#include "tools/capture/interruption.h"
 #include "tools/capture/output_file.h"
 #include "tools/capture/still_writer.h"
 #include "tools/capture/video_format.h"
@@ -57,6 +58,7 @@ int capture_video(const CaptureOptions& options) {
         return fail(error);
     // A vanished ffmpeg shows as a write error on its pipe, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
+    catch_interruptions();
 
     std::fprintf(stderr, "%s\n", describe_show_fonts().c_str());
     OffscreenGL gl;
