@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/echo_stack.h"
+#include "support/scene_fixture.h"
 #include "support/scene_frame.h"
 #include "toolkit/random.h"
 
@@ -16,16 +17,7 @@ std::vector<float> field_of(void (*add)(float, float, float*), float p, float w)
     return f;
 }
 
-class EchoStackScene : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(create_scene_context(gl, &error)) << error;
-        init_echo_stack();
-    }
-    void TearDown() override { release_echo_stack(); }
-    OffscreenGL gl;
-};
+using EchoStackScene = SceneFixture<init_echo_stack, release_echo_stack>;
 }  // namespace
 
 // The initialiser takes nothing from either generator and leaves 16 zero fields.

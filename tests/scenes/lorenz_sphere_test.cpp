@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/lorenz_sphere.h"
+#include "support/scene_fixture.h"
 #include "support/scene_frame.h"
 #include "toolkit/random.h"
 
@@ -112,16 +113,7 @@ TEST(LorenzInit, DotsContinueTheSequence) {
 }
 
 namespace {
-class LorenzScene : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(create_scene_context(gl, &error)) << error;
-        init_lorenz_sphere();
-    }
-    void TearDown() override { release_lorenz_sphere(); }
-    OffscreenGL gl;
-};
+using LorenzScene = SceneFixture<init_lorenz_sphere, release_lorenz_sphere>;
 }  // namespace
 
 // Nothing at the ends of the window; in the middle black curve and grey dots.

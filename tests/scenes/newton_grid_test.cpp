@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "scenes/newton_grid.h"
+#include "support/scene_fixture.h"
 #include "support/scene_frame.h"
 #include "toolkit/random.h"
 
@@ -93,16 +94,7 @@ TEST(NewtonMaps, OverflowingIterateGivesFiniteCell) {
 }
 
 namespace {
-class NewtonGridScene : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(create_scene_context(gl, &error)) << error;
-        init_newton_grid();
-    }
-    void TearDown() override { release_newton_grid(); }
-    OffscreenGL gl;
-};
+using NewtonGridScene = SceneFixture<init_newton_grid, release_newton_grid>;
 }  // namespace
 
 TEST(NewtonGridInit, NoRandomDrawsAndZeroValues) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/rossler_chords.h"
+#include "support/scene_fixture.h"
 #include "support/scene_frame.h"
 #include "toolkit/random.h"
 
@@ -103,16 +104,7 @@ TEST(RosslerInit, RidingEyeFollowsTheStoredCurve) {
 }
 
 namespace {
-class RosslerScene : public ::testing::Test {
-protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(create_scene_context(gl, &error)) << error;
-        init_rossler_chords();
-    }
-    void TearDown() override { release_rossler_chords(); }
-    OffscreenGL gl;
-};
+using RosslerScene = SceneFixture<init_rossler_chords, release_rossler_chords>;
 }  // namespace
 
 // Nothing at the ends; grey chords and dots from the fixed camera, through
