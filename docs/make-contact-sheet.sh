@@ -14,7 +14,7 @@ scenes=(
   16000 "1 title and credits"
   34000 "2 tumbling solids"
   53000 "3 square-grid echoes"
-  80000 "4 Newton-map grid"
+  76000 "4 Newton-map grid"
   100000 "5 Lorenz curve"
   113000 "6 Roessler chords"
   128000 "7 aggregate growth"

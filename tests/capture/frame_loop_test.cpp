@@ -18,12 +18,14 @@ public:
     bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
               std::string*) override {
         taken.push_back({t, frame});
+        asked_before_take.push_back(asked.size());
         pixels.assign(rgba, rgba + std::size_t(width) * height * 4);
         return true;
     }
     bool finished() const override { return left_ <= 0; }
 
     std::vector<std::int32_t> asked;
+    std::vector<std::size_t> asked_before_take;
     std::vector<std::pair<std::int32_t, std::int64_t>> taken;
     std::vector<std::uint8_t> pixels;
 
@@ -58,8 +60,8 @@ TEST_F(FrameLoopTest, DrawsEveryFrameUpToTheWantedOnes) {
     EXPECT_EQ(sink.pixels[0], 255) << "the show's background is white";
 }
 
-// More frames than the read-back ring holds: each one still arrives once,
-// in order, with its own picture.
+// More frames than the read-back ring holds: each one arrives once, in
+// order, two frames after it was drawn (the last ones when the loop ends).
 TEST_F(FrameLoopTest, HandsOverEveryClaimedFrameThroughTheReadBackRing) {
     settings.progress = false;
     settings.fps = 10;
@@ -69,6 +71,8 @@ TEST_F(FrameLoopTest, HandsOverEveryClaimedFrameThroughTheReadBackRing) {
     ASSERT_EQ(sink.taken.size(), 7u);
     for (std::size_t i = 0; i < sink.taken.size(); ++i)
         EXPECT_EQ(sink.taken[i], (std::pair<std::int32_t, std::int64_t>{std::int32_t(i) * 100, i}));
+    for (std::size_t i = 0; i + 2 < sink.taken.size(); ++i)
+        EXPECT_EQ(sink.asked_before_take[i], i + 3) << "frame " << i;
 }
 
 TEST(FirstFrameAt, IsTheFirstFrameAtOrAfterTheTime) {

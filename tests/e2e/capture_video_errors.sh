@@ -72,5 +72,6 @@ grep -q "^nolvemarisca-capture: interrupted at frame .*int.mkv removed" "$work/e
 expect_failure "even width and height" "$capture" -o "$work/g.mp4" --size 321x240
 expect_failure "\\.mp4 (H.264 + AAC) or \\.mkv" "$capture" -o "$work/g.avi"
 expect_failure "--from must come before --to" "$capture" -o "$work/g.mkv" --from 2000 --to 2000
+expect_failure "no frame falls between 244990 and 245000 ms at 60 fps" "$capture" -o "$work/g.mkv" --from 244990
 expect_failure "belong to a video" "$capture" --png-at 0 --png-dir "$work" --from 10
 echo "capture video errors: ok"

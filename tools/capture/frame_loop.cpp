@@ -61,6 +61,9 @@ public:
                 if (ring_.full() && !hand_over_oldest(error)) return false;
                 ring_.read(frame, t);
             }
+            // A read started two frames ago has long finished: map it now.
+            while (!ring_.empty() && ring_.oldest().frame + (read_back_depth - 1) <= frame)
+                if (!hand_over_oldest(error)) return false;
             forget_unwanted_audio(frame);
             if (settings_.progress && frame % progress_every == 0)
                 std::fprintf(stderr, "capture: frame %lld, show time %d ms\n",

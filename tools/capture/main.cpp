@@ -56,6 +56,10 @@ int capture_video(const CaptureOptions& options) {
     if (!choose_container(request.path, request.width, request.height, &request.container, &error) ||
         !check_output_file(request.path, &error))
         return fail(error);
+    const VideoSpan span = video_span(options.from_ms, options.to_ms, options.fps);
+    if (span.first_frame >= span.end_frame)
+        return fail("no frame falls between " + std::to_string(options.from_ms) + " and " +
+                    std::to_string(options.to_ms) + " ms at " + std::to_string(options.fps) + " fps");
     // A vanished ffmpeg shows as a write error on its pipe, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
     catch_interruptions();
@@ -68,7 +72,6 @@ int capture_video(const CaptureOptions& options) {
     FfmpegProcess ffmpeg;
     if (!ffmpeg.start(ffmpeg_arguments(request), request.audio, &error)) return fail(error);
 
-    const VideoSpan span = video_span(options.from_ms, options.to_ms, options.fps);
     VideoWriter writer(ffmpeg, options.audio ? &music : nullptr, span, request.path);
     FrameLoopSettings settings = loop_settings(options);
     settings.progress = false;
