@@ -171,7 +171,10 @@ void seek_playback(std::int64_t ahead) {
     XmSong& song = *current_song;
     std::int64_t splice = splice_frame();
     std::int64_t rendered = blocks_of(splice + ahead);
+    // The device has two seconds of the old sound to play meanwhile.
+    device->normal_thread_priority();
     restart_song(song, rendered, mix_buffer);
+    device->raise_thread_priority();
     // The device moved on while the song was rendered: catch up with it.
     for (;;) {
         splice = splice_frame();

@@ -25,6 +25,10 @@ public:
     // Called on the feeder thread when it starts: raise its priority if the
     // system allows it, and stay quiet if it does not.
     virtual void raise_thread_priority() {}
+    // Called on the feeder thread before long work that the sound does not
+    // wait for (a seek's silent render), so that it does not take processor
+    // time from the pictures; raise_thread_priority() follows it.
+    virtual void normal_thread_priority() {}
     // True once the device has gone away while open (unplugged, lost).
     virtual bool lost() { return false; }
     virtual std::string error() const { return {}; }

@@ -83,6 +83,8 @@ void SdlWaveOut::close() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlWaveOut::normal_thread_priority() { SDL_SetThreadPriority(SDL_THREAD_PRIORITY_NORMAL); }
+
 void SdlWaveOut::raise_thread_priority() {
     // Refused without the right privileges; the feeder then runs at the
     // normal priority, which its two seconds of buffering can afford.

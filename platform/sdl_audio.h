@@ -18,6 +18,7 @@ public:
     void reset() override;
     void close() override;
     void raise_thread_priority() override;
+    void normal_thread_priority() override;
     bool lost() override;
     std::string error() const override { return error_; }
 
