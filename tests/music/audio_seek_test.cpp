@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -45,6 +46,14 @@ bool wait_until(const std::function<bool()>& done) {
     }
     return done();
 }
+
+// Notes the feeder thread's priority changes: R raised, N normal.
+class PriorityLoggingWaveOut final : public ManualWaveOut {
+public:
+    void raise_thread_priority() override { log += 'R'; }
+    void normal_thread_priority() override { log += 'N'; }
+    std::string log;  // written by the feeder thread; read once it is idle
+};
 
 using Block = std::vector<std::int16_t>;
 struct Position {
@@ -95,7 +104,7 @@ protected:
         ASSERT_TRUE(wait_until([&] { return write_block() == device_block % block_count(); }));
     }
 
-    ManualWaveOut device;
+    PriorityLoggingWaveOut device;
     SongPtr song;
     std::vector<Block> continuous;
     std::vector<Position> positions;
@@ -155,6 +164,16 @@ TEST_F(AudioSeek, CrossfadeRunsFromTheOldSoundToTheNew) {
         EXPECT_LE(faded[k], std::max(before[k], wanted[k]) + 1) << k;
     }
     EXPECT_LE(std::abs(faded[0] - before[0]), std::abs(before[0] - wanted[0]) / 100 + 1);
+}
+
+// The long silent render gives up the raised priority (the device has two
+// seconds of the old sound meanwhile) and takes it back for the refill.
+TEST_F(AudioSeek, SilentRenderRunsAtNormalPriority) {
+    play_to(3);
+    EXPECT_EQ(device.log, "R");
+    xm_seek(100 * block_frames());
+    ASSERT_TRUE(wait_until([] { return !xm_seek_pending(); }));
+    EXPECT_EQ(device.log, "RNR");
 }
 
 TEST_F(AudioSeek, PlayFromStartsTheRingAtThatPoint) {
