@@ -137,7 +137,11 @@ bool FfmpegProcess::write(const std::uint8_t* video, std::size_t video_bytes,
         pollfd fds[3] = {{errors_open_ ? error_fd_ : -1, POLLIN, 0},
                          {video_bytes > 0 ? video_fd_ : -1, POLLOUT, 0},
                          {audio_bytes > 0 ? audio_fd_ : -1, POLLOUT, 0}};
-        if (poll(fds, 3, -1) < 0 && errno != EINTR) break;
+        if (poll(fds, 3, -1) < 0) {
+            if (errno == EINTR) continue;
+            if (error) *error = std::string("cannot wait on the pipes to ffmpeg: ") + std::strerror(errno);
+            return false;
+        }
         if (fds[0].revents & (POLLIN | POLLHUP)) drain_errors(false);
         bool alive = !(fds[1].revents & POLLERR) && !(fds[2].revents & POLLERR);
         if (alive && (fds[1].revents & POLLOUT)) alive = write_some(video_fd_, &video, &video_bytes);
