@@ -45,6 +45,14 @@ SH
 expect_failure "ffmpeg .*Conversion failed!.*removed" env PATH="$work/bin:$PATH" "$capture" -o "$work/c.mkv" "${span[@]}"
 [ ! -e "$work/c.mkv" ] || fail "the half-written file was left"
 
+cat > "$work/bin/ffmpeg" <<'SH'
+#!/bin/sh
+head -c 1000 >/dev/null
+exit 0
+SH
+expect_failure "ffmpeg stopped reading early (exit status 0)" \
+  env PATH="$work/bin:$PATH" "$capture" -o "$work/c.mkv" "${span[@]}"
+
 # Outputs that cannot be written: a missing folder, a folder, a path under a file.
 expect_failure "cannot write the video .*No such file" "$capture" -o "$work/missing/d.mp4" "${span[@]}"
 mkdir "$work/e.mkv"

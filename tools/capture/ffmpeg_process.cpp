@@ -159,21 +159,21 @@ bool FfmpegProcess::write(const std::uint8_t* video, std::size_t video_bytes,
     return true;
 }
 
-bool FfmpegProcess::wait_for_exit(std::string* error) {
+bool FfmpegProcess::wait_for_exit(std::string* status_text) {
     int status = 0;
     pid_t got;
     do got = waitpid(pid_, &status, 0);
     while (got < 0 && errno == EINTR);
     pid_ = -1;
     if (got < 0) {
-        if (error) *error = "lost track of ffmpeg";
+        if (status_text) *status_text = "lost track of ffmpeg";
         return false;
     }
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return true;
-    if (error)
-        *error = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
+    const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (status_text)
+        *status_text = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
                                    : "killed by signal " + std::to_string(WTERMSIG(status));
-    return false;
+    return clean;
 }
 
 bool FfmpegProcess::finish(std::string* error) {

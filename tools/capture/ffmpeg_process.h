@@ -34,7 +34,8 @@ public:
 
 private:
     bool drain_errors(bool wait);
-    bool wait_for_exit(std::string* error);
+    // True when ffmpeg exited with 0; *status_text says how it ended.
+    bool wait_for_exit(std::string* status_text);
     std::string failure(const std::string& what) const;
 
     pid_t pid_ = -1;
