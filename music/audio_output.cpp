@@ -25,7 +25,6 @@ std::int32_t blocks_per_ring = 0;
 // reset, so it is freed by audio_close only.
 std::int16_t* ring = nullptr;
 std::int32_t ring_allocated_frames = 0;
-bool ring_playing = false;
 
 unsigned char* mix_buffer_memory = nullptr;
 float* mix_buffer = nullptr;  // first 16-byte boundary of the memory
@@ -233,7 +232,6 @@ void audio_close() {
     device->reset();
     device->close();
     device = nullptr;
-    ring_playing = false;
     delete[] ring;
     ring = nullptr;
     ring_allocated_frames = 0;
@@ -284,7 +282,6 @@ bool xm_play(XmSong* song) { return xm_play_from(song, 0); }
 bool xm_play_from(XmSong* song, std::int64_t start_frame) {
     if (device == nullptr || !prepare_playback(song, start_frame)) return false;
     device->play_looping(ring, static_cast<std::uint32_t>(frames_per_ring) * 4);
-    ring_playing = true;
     stop_flag.store(false);
     device_lost_flag.store(false);
     exited_flag.store(false);  // the thread sets it again, but a stop may come first
