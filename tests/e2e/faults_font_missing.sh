@@ -29,17 +29,8 @@ CONF
     exec "$@"' "$work/empty" "$bin" --no-dialog --windowed --no-music >"$work/app.out" 2>"$work/app.err" </dev/null &
   app_pid=$!
   wait_for_line "font" 60 || { wait_exit 5; fail "$1: no message about the font (exit $app_rc)"; }
-  # The message is also shown in a box: answer it (OK sits centred near the bottom).
-  for _ in $(seq 1 100); do
-    kill -0 "$app_pid" 2>/dev/null || break
-    xwininfo -root -tree 2>/dev/null | awk '/Nolvemarisca/ && $2 !~ /"nolvemarisca"/ {print $1}' |
-    while read -r box; do
-      eval "$(xdotool getwindowgeometry --shell "$box" 2>/dev/null)" || continue
-      [ "${HEIGHT:-0}" -lt 200 ] || continue
-      xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 25)) click 1 2>/dev/null || true
-    done
-    sleep 0.2
-  done
+  # The message is also shown in a box: answer it.
+  dismiss_message_boxes "$app_pid"
   wait_exit 10
   [ "$app_rc" -ne 97 ] || fail "$1: could not hide Wine's fonts"
   [ "$app_rc" -ne 0 ] || fail "$1: exit code 0 without a font"

@@ -11,18 +11,7 @@ SDL_AUDIODRIVER=no-such-driver timeout 60 "$bin/shell/nolvemarisca" --no-dialog 
 pid=$!
 # Where a display exists the failure is also shown in a message box, which
 # waits for the viewer: answer it.
-for _ in $(seq 1 100); do
-  kill -0 "$pid" 2>/dev/null || break
-  # The box is a short top-level window; its OK button sits centred near
-  # the bottom.
-  xwininfo -root -tree 2>/dev/null | awk '/Nolvemarisca/ && $2 !~ /"nolvemarisca"/ {print $1}' |
-  while read -r box; do
-    eval "$(xdotool getwindowgeometry --shell "$box" 2>/dev/null)" || continue
-    [ "${HEIGHT:-0}" -lt 200 ] || continue
-    xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 25)) click 1 2>/dev/null || true
-  done
-  sleep 0.2
-done
+dismiss_message_boxes "$pid"
 rc=0; wait "$pid" || rc=$?
 out=$(cat "$log")
 [ "$rc" -ne 0 ] || { echo "expected a non-zero exit, got 0"; exit 1; }

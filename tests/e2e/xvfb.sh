@@ -17,3 +17,20 @@ start_xvfb() {
   echo "cannot start Xvfb" >&2
   return 1
 }
+
+# dismiss_message_boxes PID: while PID runs (at most 20 s), answers the
+# start-up failure box the program shows on the display: a short top-level
+# window named like the show, its OK button centred near the bottom.
+dismiss_message_boxes() {
+  local pid=$1
+  for _ in $(seq 1 100); do
+    kill -0 "$pid" 2>/dev/null || return 0
+    xwininfo -root -tree 2>/dev/null | awk '/Nolvemarisca/ && $2 !~ /"nolvemarisca"/ {print $1}' |
+    while read -r box; do
+      eval "$(xdotool getwindowgeometry --shell "$box" 2>/dev/null)" || continue
+      [ "${HEIGHT:-0}" -lt 200 ] || continue
+      xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 25)) click 1 2>/dev/null || true
+    done
+    sleep 0.2
+  done
+}
