@@ -38,6 +38,13 @@ void begin_frame(int size) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
+        std::fputs("usage: nolv_make_icon OUT.png [SIZE]\n"
+                   "Draws the program's icon (a still of the Lorenz scene, SIZE x SIZE pixels,\n"
+                   "256 unless given, 16 to 1024) and writes it as a PNG. The build runs it.\n",
+                   stdout);
+        return 0;
+    }
     if (argc < 2 || argc > 3) {
         std::fputs("usage: nolv_make_icon OUT.png [SIZE]\n", stderr);
         return 2;
