@@ -34,7 +34,8 @@ public:
 
 private:
     std::vector<unsigned> buffers_;
-    std::vector<Frame> pending_;  // oldest first; pending_[i] is in buffers_[slot_of(i)]
+    // Oldest first; pending_[i] is in buffers_[(oldest_slot_ + i) % buffers_.size()].
+    std::vector<Frame> pending_;
     std::size_t oldest_slot_ = 0;
     int width_ = 0, height_ = 0;
 };
