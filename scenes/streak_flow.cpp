@@ -30,24 +30,42 @@ Vec3 blend_parts(const Vec3& radial, const Vec3& swirl, const Vec3& wave, double
     auto mix = [&](float r, float s, float w) { return float(wa * r + (1 - wa) * (wb * s + (1 - wb) * w)); };
     return Vec3(mix(radial.x, swirl.x, wave.x), mix(radial.y, swirl.y, wave.y), mix(radial.z, swirl.z, wave.z));
 }
-}  // namespace
 
-Vec3 streak_flow_velocity(const Vec3& u, float p) {
+// What the field takes from the progress alone: the same for every
+// particle of a frame, so worked out once per frame.
+struct FlowTerms {
+    float p;
+    StreakFoci foci;
+    float wa, wb;
+};
+
+FlowTerms flow_terms(float p) {
+    FlowTerms terms;
+    terms.p = p;
+    terms.foci = streak_foci(p);
+    terms.wa = float(std::fmin(1.0, 3.0 * (1.0 - linear_ramp(p, 0.0f, 0.6f))));
+    terms.wb = float((1.0 - linear_ramp(p, 0.8f, 1.0f)) * (std::sin(24.0 * p) + 1.0) * 0.5);
+    return terms;
+}
+
+Vec3 flow_velocity(const Vec3& u, const FlowTerms& terms) {
+    const float p = terms.p;
     const double x = u.x, y = u.y, z = u.z;
     const double len = u.length();
     const Vec3 radial(float(0.1 * len * x), float(0.1 * len * y), float(0.1 * len * z));
 
-    const float beta = float(std::sin(0.4 * p * distance_to_foci(u, streak_foci(p))));
+    const float beta = float(std::sin(0.4 * p * distance_to_foci(u, terms.foci)));
     const Vec3 swirl(float(std::cos(double(beta))), 0.0f, float(std::sin(double(beta))));
 
     const float ten_p = 10.0f * p;
     const Vec3 wave(float(std::sin(0.51 * z + 0.6 * ten_p + 0.42 * x)), 0.0f,
                     float(std::sin(1.335 * 0.3 * x + 9.4 * p)));
 
-    const float wa = float(std::fmin(1.0, 3.0 * (1.0 - linear_ramp(p, 0.0f, 0.6f))));
-    const float wb = float((1.0 - linear_ramp(p, 0.8f, 1.0f)) * (std::sin(24.0 * p) + 1.0) * 0.5);
-    return blend_parts(radial, swirl, wave, wa, wb);
+    return blend_parts(radial, swirl, wave, terms.wa, terms.wb);
 }
+}  // namespace
+
+Vec3 streak_flow_velocity(const Vec3& u, float p) { return flow_velocity(u, flow_terms(p)); }
 
 void init_streak_flow() {
     flow_particles = new CursorList<StreakParticle>;
@@ -72,8 +90,9 @@ void render_streak_flow(float p) {
     glLineWidth(3);
     glBegin(GL_LINES);
     const float dt = 1.5f * delta;
+    const FlowTerms terms = flow_terms(p);
     run_streak_pass(*flow_particles, dt, 6.7f, fade, flow_birth,
-                    [p](const Vec3& position) { return streak_flow_velocity(position, p) * 40.0f; });
+                    [&terms](const Vec3& position) { return flow_velocity(position, terms) * 40.0f; });
     glEnd();
 }
 
