@@ -15,27 +15,48 @@ constexpr StreakBirth swarm_birth = {true, 0.05f, 10.0f};
 
 CursorList<StreakParticle>* swarm_particles = nullptr;
 float swarm_previous_progress = 0.0f;
-}  // namespace
 
-Vec3 streak_swarm_velocity(const Vec3& u, float p) {
+// What the field takes from the progress alone: the same for every
+// particle of a frame, so worked out once per frame.
+struct SwarmTerms {
+    float p;
+    StreakFoci foci;
+    double fifty_p, k, m;
+};
+
+SwarmTerms swarm_terms(float p) {
+    SwarmTerms terms;
+    terms.p = p;
+    terms.foci = streak_foci(p);
+    terms.fifty_p = float(50.0f * p);
+    terms.k = linear_ramp(p, 0.0f, 0.25f);
+    terms.m = float((std::cos(19.0 * p) + 1) * 0.5);
+    return terms;
+}
+
+Vec3 swarm_velocity(const Vec3& u, const SwarmTerms& terms) {
+    const float p = terms.p;
     const double x = u.x, y = u.y, z = u.z;
     const double len = u.length();
     const Vec3 radial(float(0.05 * len * x), float(0.05 * len * y), float(0.05 * len * z));
 
-    const double beta = float(std::sin(double(p) * distance_to_foci(u, streak_foci(p))));
+    const double beta = float(std::sin(double(p) * distance_to_foci(u, terms.foci)));
     const Vec3 swirl(float(5 * std::cos(beta)), float(5 * std::sin(beta) * std::sin(beta / 2)),
                      float(5 * std::sin(beta) * std::cos(beta / 2)));
 
-    const double fifty_p = float(50.0f * p);
+    const double fifty_p = terms.fifty_p;
     const Vec3 wave(float(2 * std::sin(0.6 * fifty_p + 0.7 * x + 0.35 * y + 0.85 * z)),
                     float(2 * std::sin(0.8 * fifty_p + 0.35 * y)),
                     float(2 * std::sin(0.8 * x + 0.6675 * z + 47.0 * p)));
 
-    const double k = linear_ramp(p, 0.0f, 0.25f);
-    const double m = float((std::cos(19.0 * p) + 1) * 0.5);
+    const double k = terms.k;
+    const double m = terms.m;
     auto mix = [&](float r, float s, float w) { return float((1 - k) * r + k * (m * s + (1 - m) * w)); };
     return Vec3(mix(radial.x, swirl.x, wave.x), mix(radial.y, swirl.y, wave.y), mix(radial.z, swirl.z, wave.z));
 }
+}  // namespace
+
+Vec3 streak_swarm_velocity(const Vec3& u, float p) { return swarm_velocity(u, swarm_terms(p)); }
 
 void init_streak_swarm() {
     swarm_particles = new CursorList<StreakParticle>;
@@ -60,8 +81,9 @@ void render_streak_swarm(float p) {
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glBegin(GL_LINES);
+    const SwarmTerms terms = swarm_terms(p);
     run_streak_pass(*swarm_particles, delta, 10.0f, fade, swarm_birth,
-                    [p](const Vec3& position) { return streak_swarm_velocity(position, p) * 25.0f; });
+                    [&terms](const Vec3& position) { return swarm_velocity(position, terms) * 25.0f; });
     glEnd();
     glPopMatrix();
 }
