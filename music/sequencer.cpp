@@ -2,8 +2,6 @@
 // every row (notes, instruments, volume column, first-tick effects).
 #include "music/sequencer.h"
 
-#include <cstring>
-
 #include "music/effects.h"
 #include "music/effects_modulation.h"
 #include "music/envelopes.h"

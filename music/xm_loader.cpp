@@ -30,7 +30,6 @@
 #include "music/stream.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>

@@ -1,7 +1,5 @@
 #include "shell/player_music.h"
 
-#include <cstdio>
-
 #include "music/music_control.h"
 #include "music/wave_out.h"
 #include "platform/sdl_audio.h"

@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
+#include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace {
 bool fail(std::string* error, const std::string& what) {
