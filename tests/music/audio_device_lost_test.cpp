@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "loader_modules.h"
+#include "wait_until.h"
 #include "music/audio_output.h"
 #include "music/wave_out.h"
 
@@ -16,14 +17,6 @@ public:
     bool lost() override { return gone.load(); }
     std::atomic<bool> gone{false};
 };
-
-bool wait_until(bool (*done)()) {
-    for (int i = 0; i < 400; ++i) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-}
 
 class AudioDeviceLost : public ::testing::Test {
 protected:

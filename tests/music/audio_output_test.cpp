@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "loader_modules.h"
+#include "wait_until.h"
 #include "music/audio_output.h"
 #include "music/mixer.h"
 #include "music/music_control.h"
@@ -28,14 +29,6 @@ xmwriter::Module square_module() {
     m.instruments.push_back(ins);
     m.patterns[0].at(0, 0) = {xmwriter::note_of(4, 0), 1, 0, 0, 0};
     return m;
-}
-
-bool wait_until(const std::function<bool()>& done) {
-    for (int i = 0; i < 400; ++i) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
 }
 
 class AudioOutput : public ::testing::Test {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "loader_modules.h"
+#include "wait_until.h"
 #include "music/audio_output.h"
 #include "music/music_control.h"
 #include "music/wave_out.h"
@@ -37,14 +38,6 @@ xmwriter::Module climbing_module() {
             if (r % 4 == 0) m.patterns[p].at(r, 1) = {xmwriter::note_of(2, r / 4), 1, 0x40, 0, 0};
         }
     return m;
-}
-
-bool wait_until(const std::function<bool()>& done) {
-    for (int i = 0; i < 1000; ++i) {
-        if (done()) return true;
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return done();
 }
 
 // Notes the feeder thread's priority changes: R raised, N normal.
