@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include "cli/arguments.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -32,31 +34,29 @@ bool parse_start(const char* text, std::int32_t* ms) {
 
 CommandLine parse_command_line(int argc, const char* const* argv) {
     CommandLine line;
-    for (int i = 1; i < argc && line.error.empty(); ++i) {
-        const char* arg = argv[i];
-        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) line.help = true;
-        else if (std::strcmp(arg, "--version") == 0) line.version = true;
-        else if (std::strcmp(arg, "--no-dialog") == 0) line.show_dialog = false;
-        else if (std::strcmp(arg, "--windowed") == 0) line.choices.fullscreen = false;
-        else if (std::strcmp(arg, "--fullscreen") == 0) line.choices.fullscreen = true;
-        else if (std::strcmp(arg, "--music") == 0) line.choices.music = true;
-        else if (std::strcmp(arg, "--no-music") == 0) line.choices.music = false;
-        else if (std::strcmp(arg, "--report-time") == 0) line.report_time = true;
-        else if (std::strcmp(arg, "--start") == 0 || std::strncmp(arg, "--start=", 8) == 0) {
-            const char* value = arg[7] == '=' ? arg + 8 : (i + 1 < argc ? argv[++i] : nullptr);
-            if (value == nullptr || !parse_start(value, &line.start_ms))
-                line.error = "--start needs a show time in milliseconds, 0 to 245000";
-        } else if (std::strcmp(arg, "--size") == 0) {
-            if (i + 1 >= argc) line.error = "--size needs 1024x768 or 1280x1024";
-            else if (!parse_size(argv[++i], &line.choices))
-                line.error = std::string("unknown size '") + argv[i] + "' (use 1024x768 or 1280x1024)";
-        } else if (std::strncmp(arg, "--size=", 7) == 0) {
-            if (!parse_size(arg + 7, &line.choices))
-                line.error = std::string("unknown size '") + (arg + 7) + "' (use 1024x768 or 1280x1024)";
+    ArgumentList args(argc, argv);
+    std::string value;
+    while (args.next()) {
+        if (args.flag({"-h", "--help"})) line.help = true;
+        else if (args.flag({"--version"})) line.version = true;
+        else if (args.flag({"-q", "--quiet"})) line.quiet = true;
+        else if (args.flag({"--no-dialog"})) line.show_dialog = false;
+        else if (args.flag({"--windowed"})) line.choices.fullscreen = false;
+        else if (args.flag({"--fullscreen"})) line.choices.fullscreen = true;
+        else if (args.flag({"--music"})) line.choices.music = true;
+        else if (args.flag({"--no-music"})) line.choices.music = false;
+        else if (args.flag({"--report-time"})) line.report_time = true;
+        else if (args.option({"--start"}, "a show time in milliseconds", &value)) {
+            if (!args.failed() && !parse_start(value.c_str(), &line.start_ms))
+                args.fail("--start needs a show time in milliseconds, 0 to 245000");
+        } else if (args.option({"--size"}, "1024x768 or 1280x1024", &value)) {
+            if (!args.failed() && !parse_size(value.c_str(), &line.choices))
+                args.fail("unknown size '" + value + "' (use 1024x768 or 1280x1024)");
         } else {
-            line.error = std::string("unknown option '") + arg + "' (see --help)";
+            args.reject();
         }
     }
+    line.error = args.error();
     return line;
 }
 
@@ -71,8 +71,12 @@ const char* command_line_usage() {
            "  --no-dialog     start at once with the choices above\n"
            "  --start MS      begin the show (pictures and music) MS milliseconds in\n"
            "  --report-time   print the show time of the last frame on exit\n"
-           "  --help          this text\n"
-           "  --version       the program's version\n"
+           "  -q, --quiet     --version without the font lines\n"
+           "  -h, --help      this text\n"
+           "  --version       the program's version and the font files it draws with\n"
+           "A value can also follow its option after '=' (--size=1280x1024).\n"
+           "Exit status: 0 when the show ends or Quit is chosen, 1 when it cannot start,\n"
+           "2 for a command line it does not understand.\n"
            "Keys during the show: Escape ends it, Space toggles the time overlay,\n"
            "Left/Right (with Shift: 18 times faster) move the show back or on; the\n"
            "music follows when the key is released.\n";

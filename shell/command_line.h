@@ -9,6 +9,7 @@
 struct CommandLine {
     bool help = false;
     bool version = false;
+    bool quiet = false;       // -q: no font lines with --version
     bool show_dialog = true;  // false with --no-dialog
     SetupChoices choices;     // what the dialog starts with, or runs with
     std::int32_t start_ms = 0;  // show time of the first frame (--start)

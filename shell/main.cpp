@@ -1,6 +1,7 @@
 // Nolvemarisca: the setup dialog, then the show in its window.
 #include <cstdio>
 
+#include "cli/console.h"
 #include "platform/font_source.h"
 #include "platform/interrupt_signals.h"
 #include "shell/command_line.h"
@@ -9,23 +10,17 @@
 #include "shell/show_music.h"
 #include "shell/system_platform.h"
 
-#ifndef NOLV_VERSION
-#define NOLV_VERSION "1.0.0"
-#endif
-
 int main(int argc, char** argv) {
     const CommandLine options = parse_command_line(argc, argv);
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "nolvemarisca: %s\n", options.error.c_str());
-        return 2;
-    }
+    if (!options.error.empty()) return report_usage_error("nolvemarisca", options.error);
     if (options.help) {
         std::fputs(command_line_usage(), stdout);
-        return 0;
+        return exit_success;
     }
     if (options.version) {
-        std::printf("nolvemarisca %s\n%s\n", NOLV_VERSION, describe_show_fonts().c_str());
-        return 0;
+        print_version("nolvemarisca");
+        if (!options.quiet) std::printf("%s\n", describe_show_fonts().c_str());
+        return exit_success;
     }
     // SIGINT and SIGTERM end the show like Escape, and the start-up at its
     // next step.

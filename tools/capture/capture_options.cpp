@@ -1,5 +1,7 @@
 #include "tools/capture/capture_options.h"
 
+#include "cli/arguments.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
@@ -46,52 +48,57 @@ bool parse_size(const std::string& text, CaptureOptions& options, std::string* e
     options.height = int(h);
     return true;
 }
+// Notes a mistake in args for anything but a time within the show.
+void read_show_time(ArgumentList& args, const char* name, const std::string& text,
+                    std::int32_t* ms) {
+    long value = 0;
+    if (!parse_int(text, 0, 245000, &value))
+        args.fail(std::string(name) + " wants milliseconds from 0 to 245000, not \"" + text + "\"");
+    *ms = std::int32_t(value);
+}
 }  // namespace
 
 bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& options,
                            std::string* error) {
     bool span_given = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto value = [&](std::string* out) {
-            if (i + 1 >= argc) return fail(error, arg + " needs a value");
-            *out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--help" || arg == "-h") {
+    ArgumentList args(argc, argv);
+    std::string v;
+    while (args.next()) {
+        if (args.flag({"-h", "--help"})) {
             options.help = true;
-        } else if (arg == "--overlay") {
+        } else if (args.flag({"--version"})) {
+            options.version = true;
+        } else if (args.flag({"-q", "--quiet"})) {
+            options.quiet = true;
+        } else if (args.flag({"--overlay"})) {
             options.overlay = true;
-        } else if (arg == "--no-audio") {
+        } else if (args.flag({"--no-audio"})) {
             options.audio = false;
-        } else if (arg == "-o" || arg == "--output") {
-            if (!value(&options.output)) return false;
-        } else if (arg == "--from" || arg == "--to") {
-            long ms = 0;
-            if (!value(&v)) return false;
-            if (!parse_int(v, 0, 245000, &ms))
-                return fail(error, arg + " wants milliseconds from 0 to 245000, not \"" + v + "\"");
-            (arg == "--from" ? options.from_ms : options.to_ms) = std::int32_t(ms);
+        } else if (args.option({"-o", "--output"}, "a file name", &options.output)) {
+        } else if (args.option({"--from"}, "milliseconds", &v)) {
+            read_show_time(args, "--from", v, &options.from_ms);
             span_given = true;
-        } else if (arg == "--png-at") {
-            if (!value(&v) || !parse_times(v, options.png_at, error)) return false;
-        } else if (arg == "--png-dir") {
-            if (!value(&v)) return false;
-            options.png_dir = v;
-        } else if (arg == "--fps") {
+        } else if (args.option({"--to"}, "milliseconds", &v)) {
+            read_show_time(args, "--to", v, &options.to_ms);
+            span_given = true;
+        } else if (args.option({"--png-at"}, "show times in milliseconds", &v)) {
+            std::string reason;
+            if (!parse_times(v, options.png_at, &reason)) args.fail(reason);
+        } else if (args.option({"--png-dir"}, "a folder", &options.png_dir)) {
+        } else if (args.option({"--fps"}, "a frame rate", &v)) {
             long fps = 0;
-            if (!value(&v)) return false;
             if (!parse_int(v, 1, 1000, &fps))
-                return fail(error, "--fps wants a whole number from 1 to 1000, not \"" + v + "\"");
+                args.fail("--fps wants a whole number from 1 to 1000, not \"" + v + "\"");
             options.fps = int(fps);
-        } else if (arg == "--size") {
-            if (!value(&v) || !parse_size(v, options, error)) return false;
+        } else if (args.option({"--size"}, "WIDTHxHEIGHT", &v)) {
+            std::string reason;
+            if (!parse_size(v, options, &reason)) args.fail(reason);
         } else {
-            return fail(error, "unknown argument \"" + arg + "\" (see --help)");
+            args.reject();
         }
     }
-    if (options.help) return true;
+    if (args.failed()) return fail(error, args.error());
+    if (options.help || options.version) return true;
     if (!options.output.empty()) {
         if (!options.png_at.empty() || !options.png_dir.empty())
             return fail(error, "-o (a video) and --png-at (stills) do not go together");
@@ -137,9 +144,12 @@ const char* capture_usage() {
            "  --fps N          frame rate, default 60\n"
            "  --size WxH       picture size, default 1024x768\n"
            "  --overlay        draw the debug overlay (show time; order and row with sound)\n"
-           "  --help           this text\n"
+           "  -q, --quiet      no progress lines and no font line, only errors\n"
+           "  -h, --help       this text\n"
+           "  --version        the program's version and the font files it draws with\n"
+           "A value can also follow its option after '=' (--fps=30).\n"
            "\n"
            "Progress goes to stderr. Any failure (ffmpeg missing or failing, an unwritable\n"
-           "FILE, a full disk) ends with a one-line message and a non-zero exit status;\n"
-           "an incomplete FILE is removed.\n";
+           "FILE, a full disk) ends with a one-line message and exit status 1; an\n"
+           "incomplete FILE is removed. A command line it does not understand: status 2.\n";
 }

@@ -16,6 +16,8 @@ struct CaptureOptions {
     int height = 768;
     bool overlay = false;
     bool help = false;
+    bool version = false;
+    bool quiet = false;  // -q: no progress, no font line
 };
 
 // Parses argv[1..]; false with a reason in *error on a bad command line.

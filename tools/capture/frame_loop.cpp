@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "cli/console.h"
 #include "platform/offscreen_gl.h"
 #include "shell/show.h"
 #include "shell/timeline.h"
@@ -66,8 +67,8 @@ public:
                 if (!hand_over_oldest(error)) return false;
             forget_unwanted_audio(frame);
             if (settings_.progress && frame % progress_every == 0)
-                std::fprintf(stderr, "capture: frame %lld, show time %d ms\n",
-                             static_cast<long long>(frame), int(t));
+                print_progress("capture: frame %lld, show time %d ms\n",
+                               static_cast<long long>(frame), int(t));
             if (t > LAST_SHOW_MILLISECOND) break;
         }
         while (!ring_.empty())

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/console.h"
 #include "platform/font_source.h"
 #include "platform/offscreen_gl.h"
 #include "tools/capture/capture_music.h"
@@ -17,10 +18,9 @@
 #include "tools/capture/video_writer.h"
 
 namespace {
-int fail(const std::string& what) {
-    std::fprintf(stderr, "nolvemarisca-capture: %s\n", what.c_str());
-    return 1;
-}
+constexpr const char* program = "nolvemarisca-capture";
+
+int fail(const std::string& what) { return report_failure(program, what); }
 
 FrameLoopSettings loop_settings(const CaptureOptions& options) {
     FrameLoopSettings settings;
@@ -37,7 +37,7 @@ int capture_stills(const CaptureOptions& options) {
         return fail("no frame at or after " + std::to_string(options.png_at.back()) +
                     " ms: at " + std::to_string(options.fps) + " fps the show's last frame is at " +
                     std::to_string(last) + " ms");
-    std::fprintf(stderr, "%s\n", describe_show_fonts().c_str());
+    print_progress("%s\n", describe_show_fonts().c_str());
     OffscreenGL gl;
     if (!gl.create(options.width, options.height, &error)) return fail(error);
     StillWriter stills(options.png_at, options.png_dir);
@@ -64,7 +64,7 @@ int capture_video(const CaptureOptions& options) {
     std::signal(SIGPIPE, SIG_IGN);
     catch_interruptions();
 
-    std::fprintf(stderr, "%s\n", describe_show_fonts().c_str());
+    print_progress("%s\n", describe_show_fonts().c_str());
     OffscreenGL gl;
     if (!gl.create(options.width, options.height, &error)) return fail(error);
     CaptureMusic music;
@@ -83,22 +83,27 @@ int capture_video(const CaptureOptions& options) {
     }
     if (!ffmpeg.finish(&error)) return fail(error + discard_output_file(request.path));
     writer.report_done();
-    std::fprintf(stderr, "capture: %s: %lld frames at %d fps, %lld audio frames at %d Hz\n",
-                 request.path.c_str(), static_cast<long long>(writer.frames_written()),
-                 options.fps, static_cast<long long>(writer.audio_frames_written()),
-                 capture_audio_rate);
-    return 0;
+    print_progress("capture: %s: %lld frames at %d fps, %lld audio frames at %d Hz\n",
+                   request.path.c_str(), static_cast<long long>(writer.frames_written()),
+                   options.fps, static_cast<long long>(writer.audio_frames_written()),
+                   capture_audio_rate);
+    return exit_success;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     CaptureOptions options;
     std::string error;
-    if (!parse_capture_options(argc, argv, options, &error))
-        return fail(error + "\n" + capture_usage());
+    if (!parse_capture_options(argc, argv, options, &error)) return report_usage_error(program, error);
     if (options.help) {
         std::fputs(capture_usage(), stdout);
-        return 0;
+        return exit_success;
+    }
+    set_quiet(options.quiet);
+    if (options.version) {
+        print_version(program);
+        if (!options.quiet) std::printf("%s\n", describe_show_fonts().c_str());
+        return exit_success;
     }
     return options.output.empty() ? capture_stills(options) : capture_video(options);
 }

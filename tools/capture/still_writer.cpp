@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <utility>
 
+#include "cli/console.h"
 #include "platform/png_writer.h"
 
 StillWriter::StillWriter(std::vector<std::int32_t> times, std::string dir)
@@ -28,8 +29,8 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
         const std::string path = path_for(times_[next_]);
         if (!write_png(path, width, height, rgba, RowOrder::BOTTOM_UP, error))
             return false;
-        std::fprintf(stderr, "capture: frame %lld at %d ms -> %s\n",
-                     static_cast<long long>(frame), int(t), path.c_str());
+        print_progress("capture: frame %lld at %d ms -> %s\n",
+                       static_cast<long long>(frame), int(t), path.c_str());
     }
     return true;
 }

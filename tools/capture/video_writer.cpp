@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "cli/console.h"
 #include "tools/capture/capture_music.h"
 #include "tools/capture/ffmpeg_process.h"
 
@@ -21,9 +22,9 @@ VideoWriter::VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan s
 bool VideoWriter::claim(std::int64_t frame, std::int32_t t) {
     next_claim_ = frame + 1;
     if (frame < span_.first_frame && frame % (std::int64_t(span_.fps) * 10) == 0)
-        std::fprintf(stderr, "capture: drawing up to the span: frame %lld of %lld (show time %d ms)\n",
-                     static_cast<long long>(frame), static_cast<long long>(span_.first_frame),
-                     int(t));
+        print_progress("capture: drawing up to the span: frame %lld of %lld (show time %d ms)\n",
+                       static_cast<long long>(frame), static_cast<long long>(span_.first_frame),
+                       int(t));
     return frame >= span_.first_frame && frame < span_.end_frame;
 }
 
@@ -65,12 +66,11 @@ void VideoWriter::report_progress(bool last) const {
     const double eta = rate > 0 ? double(total - written_) / rate : 0.0;
     struct stat info {};
     const double megabytes = stat(output_.c_str(), &info) == 0 ? double(info.st_size) / 1e6 : 0.0;
-    std::fprintf(stderr,
-                 "capture: frame %lld of %lld, %.1f frames/s, %s %d:%02d, %.1f MB written "
-                 "(%.0f MB piped)\n",
-                 static_cast<long long>(written_), static_cast<long long>(total), rate,
-                 last ? "took" : "ETA", int(last ? wall : eta) / 60, int(last ? wall : eta) % 60,
-                 megabytes, double(bytes_piped_) / 1e6);
+    print_progress("capture: frame %lld of %lld, %.1f frames/s, %s %d:%02d, %.1f MB written "
+                   "(%.0f MB piped)\n",
+                   static_cast<long long>(written_), static_cast<long long>(total), rate,
+                   last ? "took" : "ETA", int(last ? wall : eta) / 60, int(last ? wall : eta) % 60,
+                   megabytes, double(bytes_piped_) / 1e6);
 }
 
 void VideoWriter::report_done() const { report_progress(true); }

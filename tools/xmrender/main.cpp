@@ -1,5 +1,6 @@
 // xmrender: renders an XM module (a file, or the song built into the
 // program) with the show's own player to a WAV file.
+#include "cli/console.h"
 #include "music/stream.h"
 #include "music/xm_loader.h"
 #include "resources/embedded_resources.h"
@@ -26,12 +27,12 @@ public:
         if (now - start_ < std::chrono::seconds(2) || now - last_ < std::chrono::seconds(1)) return;
         last_ = now;
         shown_ = true;
-        std::fprintf(stderr, "\rxmrender: %.1f s of sound rendered", static_cast<double>(frames) / render_rate);
+        print_progress("\rxmrender: %.1f s of sound rendered", static_cast<double>(frames) / render_rate);
         std::fflush(stderr);
     }
     void finish(std::int64_t frames) {
         if (shown_)
-            std::fprintf(stderr, "\rxmrender: %.1f s of sound rendered\n", static_cast<double>(frames) / render_rate);
+            print_progress("\rxmrender: %.1f s of sound rendered\n", static_cast<double>(frames) / render_rate);
     }
 
 private:
@@ -70,23 +71,25 @@ XmSong* load_song(const RenderOptions& o, std::string& source) {
 int main(int argc, char** argv) {
     std::string error;
     const auto options = parse_render_options(std::vector<std::string>(argv + 1, argv + argc), error);
-    if (!options) {
-        std::fprintf(stderr, "xmrender: %s\n%s", error.c_str(), xmrender_usage);
-        return 2;
-    }
+    if (!options) return report_usage_error("xmrender", error);
     if (options->help) {
         std::fputs(xmrender_usage, stdout);
-        return 0;
+        return exit_success;
     }
+    if (options->version) {
+        print_version("xmrender");
+        return exit_success;
+    }
+    set_quiet(options->quiet);
     std::string source;
     XmSong* song = load_song(*options, source);
-    if (!song) return 1;
+    if (!song) return exit_failure;
 
     WavWriter wav;
     if (!wav.open(options->output, render_rate)) {
         std::fprintf(stderr, "xmrender: %s: cannot write the file\n", options->output.c_str());
         xm_free(song);
-        return 1;
+        return exit_failure;
     }
     RenderLimits limits;
     if (options->seconds) limits.frames = std::llround(*options->seconds * render_rate);
@@ -105,9 +108,9 @@ int main(int argc, char** argv) {
     const bool written = wav.close() && end != RenderEnd::write_failed;
     if (!written) {
         std::fprintf(stderr, "xmrender: %s: cannot write the file\n", options->output.c_str());
-        return 1;
+        return exit_failure;
     }
     if (end == RenderEnd::cap_reached)
         std::fprintf(stderr, "xmrender: %s does not repeat within 20 minutes; stopped there\n", source.c_str());
-    return 0;
+    return exit_success;
 }

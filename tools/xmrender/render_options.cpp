@@ -1,5 +1,7 @@
 #include "tools/xmrender/render_options.h"
 
+#include "cli/arguments.h"
+
 #include <cmath>
 #include <cstdlib>
 
@@ -15,7 +17,12 @@ const char* const xmrender_usage =
     "  --embedded         render the song built into the program\n"
     "  --seconds S        render exactly S seconds, repeats included\n"
     "  --rows             print \"order row\" on stdout at the start of every row\n"
-    "  -h, --help         this text\n";
+    "  -q, --quiet        no progress line, only errors\n"
+    "  -h, --help         this text\n"
+    "  --version          the program's version\n"
+    "A value can also follow its option after '=' (--seconds=30); -- ends the options.\n"
+    "Exit status: 0 when the WAV is written, 1 when the module cannot be read or the\n"
+    "file cannot be written, 2 for a command line it does not understand.\n";
 
 namespace {
 
@@ -27,35 +34,36 @@ bool parse_seconds(const std::string& text, double& seconds) {
 
 }  // namespace
 
-std::optional<RenderOptions> parse_render_options(const std::vector<std::string>& args, std::string& error) {
+std::optional<RenderOptions> parse_render_options(const std::vector<std::string>& list, std::string& error) {
     RenderOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        const bool has_value = i + 1 < args.size();
-        if (a == "-h" || a == "--help") {
+    ArgumentList args(list);
+    std::string value;
+    while (args.next()) {
+        if (args.flag({"-h", "--help"})) {
             o.help = true;
-            return o;
-        } else if (a == "-o" || a == "--output") {
-            if (!has_value) return error = a + " needs a file name", std::nullopt;
-            o.output = args[++i];
-        } else if (a == "--seconds") {
+        } else if (args.flag({"--version"})) {
+            o.version = true;
+        } else if (args.flag({"-q", "--quiet"})) {
+            o.quiet = true;
+        } else if (args.option({"-o", "--output"}, "a file name", &o.output)) {
+        } else if (args.option({"--seconds"}, "a number of seconds", &value)) {
             double s = 0;
-            if (!has_value || !parse_seconds(args[i + 1], s))
-                return error = "--seconds needs a number of seconds, 0 or more", std::nullopt;
+            if (!parse_seconds(value, s)) args.fail("--seconds needs a number of seconds, 0 or more");
             o.seconds = s;
-            ++i;
-        } else if (a == "--rows") {
+        } else if (args.flag({"--rows"})) {
             o.rows = true;
-        } else if (a == "--embedded") {
+        } else if (args.flag({"--embedded"})) {
             o.embedded = true;
-        } else if (!a.empty() && a[0] == '-') {
-            return error = "unknown option " + a, std::nullopt;
+        } else if (!args.operand()) {
+            args.reject();
         } else if (o.input.empty()) {
-            o.input = a;
+            o.input = args.current();
         } else {
-            return error = "more than one input file: " + o.input + " and " + a, std::nullopt;
+            args.fail("more than one input file: " + o.input + " and " + args.current());
         }
     }
+    if (args.failed()) return error = args.error(), std::nullopt;
+    if (o.help || o.version) return o;
     if (o.embedded && !o.input.empty()) return error = "give either an input file or --embedded, not both", std::nullopt;
     if (!o.embedded && o.input.empty()) return error = "no input file (or --embedded) given", std::nullopt;
     if (o.output.empty()) return error = "no output file given (-o OUTPUT.wav)", std::nullopt;

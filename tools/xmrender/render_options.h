@@ -11,6 +11,8 @@ struct RenderOptions {
     std::optional<double> seconds;  // fixed length instead of "until the song repeats"
     bool rows = false;           // print "order row" at every row start
     bool help = false;
+    bool version = false;
+    bool quiet = false;             // -q: no progress line
 };
 
 extern const char* const xmrender_usage;
