@@ -19,6 +19,7 @@
 #include "platform/frame_pacer.h"
 #include "platform/interrupt_signals.h"
 #include "platform/key_latch.h"
+#include "platform/picture_format.h"
 #include "platform/png_reader.h"
 #include "platform/present_fit.h"
 #include "resources/embedded_resources.h"
@@ -198,9 +199,9 @@ bool SdlWindow::create_picture_buffer() {
     gl_.gen_renderbuffers(1, &colour_rb_);
     gl_.gen_renderbuffers(1, &depth_rb_);
     gl_.bind_renderbuffer(GL_RENDERBUFFER, colour_rb_);
-    gl_.renderbuffer_storage(GL_RENDERBUFFER, GL_RGBA8, request_.width, request_.height);
+    gl_.renderbuffer_storage(GL_RENDERBUFFER, PICTURE_COLOUR_FORMAT, request_.width, request_.height);
     gl_.bind_renderbuffer(GL_RENDERBUFFER, depth_rb_);
-    gl_.renderbuffer_storage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT16, request_.width, request_.height);
+    gl_.renderbuffer_storage(GL_RENDERBUFFER, PICTURE_DEPTH_FORMAT, request_.width, request_.height);
     gl_.bind_framebuffer(GL_FRAMEBUFFER, fbo_);
     gl_.framebuffer_renderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_rb_);
     gl_.framebuffer_renderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_rb_);

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#define GL_GLEXT_PROTOTYPES
 #include <GL/gl.h>
+#include <GL/glext.h>
 
+#include "platform/picture_format.h"
 #include "scenes/tumbling_solids.h"
 #include "support/scene_frame.h"
 
@@ -22,6 +25,22 @@ long ink(const std::vector<std::uint8_t>& rgba) {
     long sum = 0;
     for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) sum += 765 - rgba[i] - rgba[i + 1] - rgba[i + 2];
     return sum;
+}
+
+// Gives the bound framebuffer a depth buffer of the given format.
+void replace_depth_buffer(const OffscreenGL& gl, GLenum format) {
+    GLint depth = 0;
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
+                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, GLuint(depth));
+    glRenderbufferStorage(GL_RENDERBUFFER, format, gl.width(), gl.height());
+}
+
+int differing_pixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
+    int n = 0;
+    for (std::size_t i = 0; i + 3 < a.size(); i += 4)
+        n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    return n;
 }
 }  // namespace
 
@@ -72,4 +91,23 @@ TEST_F(TumblingSolidsRendering, LeavesItsStateForTheNextScene) {
     glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
     EXPECT_EQ(depth, 1);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+}
+
+// The solids are closed and convex, so no face turned away from the eye may
+// show. They are small (0.08 units across) and six to nine units away with
+// the near plane at 0.01: with too few depth bits the hidden faces win the
+// depth test along the visible edges, as lines of the wrong shade. The
+// picture's own depth buffer must draw exactly what a 32-bit float one does.
+TEST_F(TumblingSolidsRendering, HiddenFacesNeverShowAlongTheEdges) {
+    OffscreenGL large;
+    std::string error;
+    ASSERT_TRUE(large.create(480, 360, &error)) << error;
+    for (float p : {0.2f, 0.5f, 0.8f}) {
+        replace_depth_buffer(large, PICTURE_DEPTH_FORMAT);
+        const auto picture = draw_scene_pixels(large, render_tumbling_solids, p);
+        replace_depth_buffer(large, GL_DEPTH_COMPONENT32F);
+        const auto exact = draw_scene_pixels(large, render_tumbling_solids, p);
+        ASSERT_GT(count_tints(exact).non_white, 2000) << "p = " << p;
+        EXPECT_EQ(differing_pixels(picture, exact), 0) << "p = " << p;
+    }
 }
