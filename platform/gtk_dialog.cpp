@@ -6,6 +6,7 @@
 #include <map>
 
 #include "platform/interrupt_signals.h"
+#include "platform/window_class.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ public:
 private:
     DialogBaseUnits measure_font(PangoFontDescription* font);
     GtkWidget* make_control(const DialogControl& control, GSList** radio_group);
+    void offer_fixed_frame();
     void command(int id) {
         if (!suppress_commands_) proc_(*this, DialogMessage::Command, id, context_);
     }
@@ -126,6 +128,19 @@ void GtkDialogHost::build() {
     g_signal_connect(window_, "key-press-event", G_CALLBACK(on_key), this);
     gtk_widget_show_all(fixed);
     gtk_window_set_default_size(GTK_WINDOW(window_), size_.width, size_.height);
+    offer_fixed_frame();
+}
+
+// A fixed-size dialog: the window manager is told to offer moving,
+// minimising and closing only, so it draws no maximise button (the size
+// hints alone leave that to its own judgement). GTK writes these hints when
+// the window is realised, so they are set after that.
+void GtkDialogHost::offer_fixed_frame() {
+    gtk_widget_realize(window_);
+    GdkWindow* frame = gtk_widget_get_window(window_);
+    gdk_window_set_functions(frame, GdkWMFunction(GDK_FUNC_MOVE | GDK_FUNC_MINIMIZE | GDK_FUNC_CLOSE));
+    gdk_window_set_decorations(
+        frame, GdkWMDecoration(GDK_DECOR_BORDER | GDK_DECOR_TITLE | GDK_DECOR_MENU | GDK_DECOR_MINIMIZE));
 }
 
 void GtkDialogHost::run() {
@@ -212,11 +227,13 @@ bool run_gtk_dialog(const DialogTemplate& dialog, DialogProc proc, void* context
     // The rest of the program runs in the "C" locale (number formats, and
     // the window title SDL sets later); GTK would switch to the user's.
     gtk_disable_setlocale();
+    g_set_prgname(WINDOW_CLASS);
     if (!gtk_init_check(nullptr, nullptr)) {
         *error = "no display found (DISPLAY is not set or the X server cannot be reached); "
                  "start the show from a desktop session";
         return false;
     }
+    gdk_set_program_class(WINDOW_CLASS);  // GTK would capitalise it
     GtkDialogHost host(dialog, proc, context);
     host.build();
     host.run();

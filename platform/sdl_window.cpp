@@ -22,6 +22,7 @@
 #include "platform/picture_format.h"
 #include "platform/png_reader.h"
 #include "platform/present_fit.h"
+#include "platform/window_class.h"
 #include "resources/embedded_resources.h"
 
 namespace {
@@ -47,6 +48,9 @@ bool start_video(std::string* error) {
     if (std::getenv("SDL_VIDEODRIVER") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // The dialog's class, not the executable's name (a viewer's own setting wins).
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         *error = std::string("no display found: ") + SDL_GetError() +
                  "; check that DISPLAY names a running X server";
