@@ -8,7 +8,8 @@
 // ticks (slides, envelopes and fades that drift only over a long time), and
 // a few last blocks mix the voices where those ticks left them.
 #include "music/audio_output.h"
-#include "music/stream.h"
+#include "music/player.h"
+#include "music/show_streams.h"
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
 #include "music/xm_song.h"
@@ -34,7 +35,7 @@ inline bool play_module_bytes(const std::uint8_t* data, std::size_t size, int bl
     if (audio_open(44100) && xm_play_offline(song)) {
         std::vector<std::int16_t> heard(static_cast<std::size_t>(block_frames()) * 2);
         for (int i = 0; i < blocks; ++i) pull_block(heard.data());
-        for (int i = 0; i < extra_ticks; ++i) song->tick_handler(*song);
+        for (int i = 0; i < extra_ticks; ++i) playing_player()->step_tick();
         for (int i = 0; i < 5; ++i) pull_block(heard.data());  // the voices where the ticks left them
     }
     xm_stop(song);

@@ -1,24 +1,17 @@
 #pragma once
-// The output ring and the feeder thread: the song is rendered in 20 ms
-// blocks into a ring of about two seconds that the device plays in a loop;
-// a feeder thread re-renders each block as soon as the device has played it.
-#include <atomic>
+// The show's live output: thin calls on the show's one LivePlayback
+// (music/live_playback.h) over the installed wave-output device.
 #include <cstdint>
 
-struct XmSong;
+#include "music/live_playback.h"
 
-// The song position at the moment a block finished rendering. Read by the
-// main thread while the feeder thread rewrites it: each field is one byte,
-// read and written whole.
-struct BlockInfo {
-    std::atomic<std::uint8_t> order{0};
-    std::atomic<std::uint8_t> row{0};
-};
+struct XmSong;
 
 // Opens the installed wave-output device (music/wave_out.h) for rate frames a
 // second. False when no stream operations are installed, no device is
 // installed, or the device refuses the format.
 bool audio_open(std::int32_t rate);
+// Stops any playback and closes the device.
 void audio_close();
 
 // Starts playback: start state, ring and mix buffer, two seconds rendered
@@ -35,6 +28,7 @@ void xm_seek(std::int64_t ahead_frames);
 // True until the feeder thread has carried out the last seek.
 bool xm_seek_pending();
 // Ends playback and frees the mix buffer and block infos; safe to repeat.
+// False when song is none.
 bool xm_stop(XmSong* song);
 
 // Renders the block at write_block into the ring and advances write_block.
@@ -53,11 +47,15 @@ bool feeder_running();
 // then ended, and xm_stop still stops and frees as usual.
 bool output_device_lost();
 
-// The position that is audible now (the block being heard), or none
-// before the first xm_play.
+// The position that is audible now (the block being heard), or none when
+// nothing plays.
 const BlockInfo* heard_block_info();
 // The ring (ring_frames() stereo frames), none before the first xm_play.
 const std::int16_t* output_ring();
+// The player of the song playing (none when stopped), for tests and the
+// fuzzer, which look at it or step it between pulled blocks of an offline
+// playback; during live playback it belongs to the feeder thread.
+XmPlayer* playing_player();
 
 // Offline playback, for the capture tool and tests: the same start state,
 // ring and prefill as xm_play, but no device and no feeder thread. The

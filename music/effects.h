@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+class XmPlayer;
 struct XmSong;
 struct XmCell;
 struct XmInstrument;
@@ -12,11 +13,13 @@ struct ChannelState;
 
 // Everything an effect handler may touch for one channel on one tick.
 struct EffectContext {
-    XmSong& song;
+    XmPlayer& player;
+    const XmSong& song;
     ChannelState& channel;
     const XmCell& cell;
-    XmInstrument& instrument;
-    XmSample& sample;
+    const XmInstrument& instrument;
+    const XmSample& sample;
+    int32_t sample_index;  // the sample's place in the player's finetunes, -1 = empty
     uint8_t parameter;
     uint8_t x;  // high nibble of the parameter
     uint8_t y;  // low nibble
@@ -41,4 +44,4 @@ void run_first_tick_effect(EffectContext& context);
 void run_later_tick_effect(EffectContext& context);
 
 // The later ticks of a row, all channels.
-void process_tick(XmSong& song);
+void process_tick(XmPlayer& player);

@@ -3,8 +3,8 @@
 #include "music/effects_handlers.h"
 #include "music/envelopes.h"
 #include "music/mixer.h"
+#include "music/player.h"
 #include "music/sequencer.h"
-#include "music/xm_song.h"
 
 namespace {
 
@@ -33,8 +33,8 @@ void first_sample_offset(EffectContext& c)
 
 void first_position_jump(EffectContext& c)
 {
-    c.song.next_row = 0;
-    c.song.next_order = c.parameter >= playable_length(c.song) ? 0 : c.parameter;
+    c.player.next_row = 0;
+    c.player.next_order = c.parameter >= playable_length(c.song) ? 0 : c.parameter;
     c.jumped = true;
 }
 
@@ -44,18 +44,18 @@ void first_position_jump(EffectContext& c)
 void first_pattern_break(EffectContext& c)
 {
     const int32_t row = c.x * 10 + c.y;
-    c.song.next_row = row > 63 ? 0 : row;
-    if (!c.jumped) c.song.next_order = c.song.order + 1;
-    if (c.song.next_order >= playable_length(c.song)) c.song.next_order = 0;
+    c.player.next_row = row > 63 ? 0 : row;
+    if (!c.jumped) c.player.next_order = c.player.order + 1;
+    if (c.player.next_order >= playable_length(c.song)) c.player.next_order = 0;
 }
 
 // Below 32 the parameter is the speed, 0 included: at speed 0 every tick is a row.
 void first_speed_tempo(EffectContext& c)
 {
     if (c.parameter < 32)
-        c.song.speed = c.parameter;
+        c.player.speed = c.parameter;
     else
-        set_bpm(c.song, c.parameter);
+        set_bpm(c.player, c.parameter);
 }
 
 // Only the volume envelope moves.
@@ -76,7 +76,7 @@ void first_pattern_loop(EffectContext& c)
 {
     ChannelState& channel = c.channel;
     if (c.y == 0) {
-        channel.loop_row = c.song.row;
+        channel.loop_row = c.player.row;
         return;
     }
     channel.loop_count = channel.loop_count == 0 ? c.y : channel.loop_count - 1;
@@ -96,7 +96,7 @@ void first_note_delay(EffectContext& c)
 
 void first_pattern_delay(EffectContext& c)
 {
-    c.song.pattern_delay = c.y * c.song.speed;
+    c.player.pattern_delay = c.y * c.player.speed;
 }
 
 // On tick y the note starts; on every other later tick the row's changes
@@ -104,7 +104,7 @@ void first_pattern_delay(EffectContext& c)
 void later_note_delay(EffectContext& c)
 {
     ChannelState& channel = c.channel;
-    if (c.song.tick != c.y) {
+    if (c.player.tick != c.y) {
         channel.update_flags &= ~(update_frequency | update_volume | update_panning | update_trigger);
         return;
     }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "music/xm_song.h"
+#include "music/channel.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Panning effects: set panning, coarse panning and the panning slide.
 #include "music/effects_handlers.h"
-#include "music/xm_song.h"
+#include "music/channel.h"
 
 void first_set_panning(EffectContext& c)
 {

@@ -1,7 +1,7 @@
 // Pitch effects: portamentos, tone portamento, vibrato, arpeggio, finetune.
 #include "music/effects_handlers.h"
 #include "music/effects_modulation.h"
-#include "music/xm_song.h"
+#include "music/player.h"
 
 namespace {
 
@@ -84,12 +84,12 @@ void first_vibrato_waveform(EffectContext& c)
     c.channel.waveforms = static_cast<uint8_t>((c.channel.waveforms & 0xf0) | c.y);
 }
 
-// Changes the sample itself: every later note on it keeps the new finetune.
-// The nibble is taken as it is (0..15), a small upward tuning.
-// The shared empty sample stays all zero.
+// Retunes the sample for the rest of this playback: every later note on it
+// keeps the new finetune. The nibble is taken as it is (0..15), a small
+// upward tuning. The shared empty sample stays all zero.
 void first_set_finetune(EffectContext& c)
 {
-    if (&c.sample != &empty_sample) c.sample.finetune = static_cast<int8_t>(c.y);
+    c.player.set_finetune(c.sample_index, static_cast<int8_t>(c.y));
 }
 
 void first_tremolo_waveform(EffectContext& c)
@@ -101,12 +101,12 @@ void later_arpeggio(EffectContext& c)
 {
     if (c.parameter == 0) return;
     ChannelState& channel = c.channel;
-    const int step = c.song.tick % 3;
+    const int step = c.player.tick % 3;
     const int32_t semitones = step == 0 ? 0 : (step == 1 ? c.x : c.y);
     if (c.song.flags & linear_frequencies) {
         channel.period_offset = semitones * 64;
     } else {
-        const int32_t finetune = c.sample.finetune;
+        const int32_t finetune = c.player.finetune(c.sample_index);
         channel.period_offset = amiga_period(channel.real_note + semitones, finetune) -
                                 amiga_period(channel.real_note, finetune);
     }

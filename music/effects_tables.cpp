@@ -2,7 +2,7 @@
 // by the parameter's high nibble. Empty entries are effects without an
 // action on that tick or effects the player does not support.
 #include "music/effects_handlers.h"
-#include "music/xm_song.h"
+#include "music/channel.h"
 
 namespace {
 

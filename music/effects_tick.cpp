@@ -2,42 +2,23 @@
 #include "music/effects.h"
 #include "music/effects_modulation.h"
 #include "music/envelopes.h"
+#include "music/channel.h"
 #include "music/mixer.h"
-#include "music/xm_song.h"
+#include "music/player.h"
 
 namespace {
-
-int32_t limit_volume(int32_t volume)
-{
-    return volume < 0 ? 0 : (volume > 64 ? 64 : volume);
-}
 
 // The volume column's action on every later tick; 0x8y, 0x9y, 0xAy and 0xCy
 // act on the first tick only.
 void volume_column_later_tick(ChannelState& channel, uint8_t value)
 {
+    if (volume_column_slide(channel, value)) return;
     const int nibble = value & 0x0f;
     switch (value >> 4) {
-    case 0x6:
-        channel.volume = limit_volume(channel.volume - nibble);
-        channel.update_flags |= update_volume;
-        break;
-    case 0x7:
-        channel.volume = limit_volume(channel.volume + nibble);
-        channel.update_flags |= update_volume;
-        break;
     case 0xB:
         channel.vibrato_depth = nibble;
         vibrato(channel);
         advance_vibrato_position(channel);
-        break;
-    case 0xD:
-        channel.panning -= nibble;
-        channel.update_flags |= update_panning;
-        break;
-    case 0xE:
-        channel.panning += nibble;
-        channel.update_flags |= update_panning;
         break;
     case 0xF:
         tone_porta_step(channel);
@@ -47,10 +28,11 @@ void volume_column_later_tick(ChannelState& channel, uint8_t value)
     }
 }
 
-void later_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell)
+void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell)
 {
+    const XmSong& song = player.song();
     const ChannelSelection selection = select_instrument(song, channel);
-    XmInstrument& instrument = *selection.instrument;
+    const XmInstrument& instrument = *selection.instrument;
     channel.volume_offset = 0;
     channel.period_offset = 0;
     channel.update_flags = 0;
@@ -63,20 +45,21 @@ void later_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell)
     volume_column_later_tick(channel, cell.volume);
     bool jumped = false;
     int32_t loop_target = -1;
-    EffectContext context{song, channel, cell, instrument, *selection.sample, cell.parameter,
-                          static_cast<uint8_t>(cell.parameter >> 4), static_cast<uint8_t>(cell.parameter & 0x0f),
-                          jumped, loop_target, channel.volume, channel.period, channel.panning};
+    EffectContext context{player, song, channel, cell, instrument, *selection.sample, selection.sample_index,
+                          cell.parameter, static_cast<uint8_t>(cell.parameter >> 4),
+                          static_cast<uint8_t>(cell.parameter & 0x0f), jumped, loop_target, channel.volume,
+                          channel.period, channel.panning};
     run_later_tick_effect(context);
     auto_vibrato(channel, instrument);
-    update_voice(channel, *selection.sample, song);
+    update_voice(player.mixer, channel, *selection.sample, song.flags & linear_frequencies, player.global_volume);
 }
 
 }  // namespace
 
-void process_tick(XmSong& song)
+void process_tick(XmPlayer& player)
 {
-    const XmCell* cells = current_row_cells(song);
+    const XmCell* cells = row_cells(player.song(), player.order, player.row);
     if (cells == nullptr) return;
-    const int channels = played_channels(song);
-    for (int i = 0; i < channels; ++i) later_tick_channel(song, channel_table[i], cells[i]);
+    const int channels = played_channels(player.song());
+    for (int i = 0; i < channels; ++i) later_tick_channel(player, player.channels[i], cells[i]);
 }

@@ -2,7 +2,7 @@
 // retriggers and note cut.
 #include "music/effects_handlers.h"
 #include "music/effects_modulation.h"
-#include "music/xm_song.h"
+#include "music/player.h"
 
 namespace {
 
@@ -66,13 +66,13 @@ void first_tremolo(EffectContext& c)
 
 void first_global_volume(EffectContext& c)
 {
-    c.song.global_volume = c.parameter > 64 ? 64 : c.parameter;
+    c.player.global_volume = c.parameter > 64 ? 64 : c.parameter;
     c.channel.update_flags |= update_volume;
 }
 
 void first_global_slide(EffectContext& c)
 {
-    if (c.parameter != 0) c.song.global_slide_memory = c.parameter;
+    if (c.parameter != 0) c.player.global_slide_memory = c.parameter;
 }
 
 void first_multi_retrig(EffectContext& c)
@@ -120,20 +120,20 @@ void later_tremolo(EffectContext& c)
 // next change volume.
 void later_global_slide(EffectContext& c)
 {
-    const uint8_t m = c.song.global_slide_memory;
+    const uint8_t m = c.player.global_slide_memory;
     if (m >> 4) {
-        c.song.global_volume += m >> 4;
-        if (c.song.global_volume > 64) c.song.global_volume = 64;
+        c.player.global_volume += m >> 4;
+        if (c.player.global_volume > 64) c.player.global_volume = 64;
     } else if (m & 0x0f) {
-        c.song.global_volume -= m & 0x0f;
-        if (c.song.global_volume < 0) c.song.global_volume = 0;
+        c.player.global_volume -= m & 0x0f;
+        if (c.player.global_volume < 0) c.player.global_volume = 0;
     }
 }
 
 void later_multi_retrig(EffectContext& c)
 {
     ChannelState& channel = c.channel;
-    if (channel.retrig_interval == 0 || c.song.tick % channel.retrig_interval != 0) return;
+    if (channel.retrig_interval == 0 || c.player.tick % channel.retrig_interval != 0) return;
     if (channel.retrig_mode != 0) {
         // Limited to 64 first and then to 0.
         int32_t v = retrig_volume(channel.retrig_mode, channel.volume);
@@ -152,7 +152,7 @@ void later_tremor(EffectContext& c)
 
 void later_retrigger(EffectContext& c)
 {
-    if (c.y != 0 && c.song.tick % c.y == 0)
+    if (c.y != 0 && c.player.tick % c.y == 0)
         c.channel.update_flags |= update_trigger | update_frequency | update_volume;
 }
 
@@ -160,7 +160,7 @@ void later_retrigger(EffectContext& c)
 // as the first tick does not run later-tick effects.
 void later_note_cut(EffectContext& c)
 {
-    if (c.song.tick != c.y) return;
+    if (c.player.tick != c.y) return;
     c.channel.volume = 0;
     c.channel.update_flags |= update_volume;
 }

@@ -1,6 +1,6 @@
 #include "music/envelopes.h"
 
-#include "music/xm_song.h"
+#include "music/channel.h"
 
 namespace {
 

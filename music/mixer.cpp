@@ -90,7 +90,7 @@ bool cross_boundary(MixVoice& voice, int64_t& position)
 }
 
 // Starts a new ramp when the targets changed; true while a ramp runs.
-bool prepare_ramp(MixVoice& voice)
+bool prepare_ramp(MixVoice& voice, const Mixer& mixer)
 {
     if (voice.ramp_frames_left != 0 && voice.left_target == voice.last_left_target &&
         voice.right_target == voice.last_right_target)
@@ -105,10 +105,10 @@ bool prepare_ramp(MixVoice& voice)
     }
     constexpr float inverse_255 = 1.0f / 255.0f;
     voice.left_increment =
-        left_difference != 0 ? static_cast<float>(left_difference) * inverse_255 * ramp_length_reciprocal : 0.0f;
+        left_difference != 0 ? static_cast<float>(left_difference) * inverse_255 * mixer.ramp_length_reciprocal : 0.0f;
     voice.right_increment =
-        right_difference != 0 ? static_cast<float>(right_difference) * inverse_255 * ramp_length_reciprocal : 0.0f;
-    voice.ramp_frames_left = ramp_length;
+        right_difference != 0 ? static_cast<float>(right_difference) * inverse_255 * mixer.ramp_length_reciprocal : 0.0f;
+    voice.ramp_frames_left = mixer.ramp_length;
     return true;
 }
 
@@ -140,7 +140,7 @@ int64_t mix_segment(MixVoice& voice, float* out, int64_t position, int64_t step,
         mix_constant_gains(out, data, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
 }
 
-void mix_voice(MixVoice& voice, float* out, int32_t frames)
+void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames)
 {
     int64_t position = (static_cast<int64_t>(voice.position) << 32) | voice.position_fraction;
     while (frames > 0 && voice.sample != nullptr) {
@@ -153,7 +153,7 @@ void mix_voice(MixVoice& voice, float* out, int32_t frames)
             count = static_cast<int32_t>(boundary);
             at_boundary = true;
         }
-        const bool ramping = prepare_ramp(voice);
+        const bool ramping = prepare_ramp(voice, mixer);
         if (ramping && voice.ramp_frames_left < count) {
             count = voice.ramp_frames_left;
             at_boundary = false;
@@ -169,10 +169,10 @@ void mix_voice(MixVoice& voice, float* out, int32_t frames)
 
 }  // namespace
 
-void mix_voices(float* destination, int32_t frames)
+void mix_voices(Mixer& mixer, float* destination, int32_t frames)
 {
-    for (MixVoice& voice : voice_table)
-        if (voice.sample != nullptr) mix_voice(voice, destination, frames);
+    for (MixVoice& voice : mixer.voices)
+        if (voice.sample != nullptr) mix_voice(mixer, voice, destination, frames);
 }
 
 void convert_block(int16_t* destination, const float* source, int32_t frames)

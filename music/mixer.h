@@ -5,7 +5,6 @@
 #include <cstdint>
 
 struct XmSample;
-struct XmSong;
 struct ChannelState;
 
 constexpr int mixer_voice_count = 64;
@@ -32,25 +31,28 @@ struct MixVoice {
     int32_t ramp_frames_left;  // 0 = no ramp
 };
 
-// The process-wide voice table.
-extern MixVoice voice_table[mixer_voice_count];
-
-// Output frames per second; voice steps and tick lengths come from it.
-extern int32_t output_rate;
-// Length of a volume ramp in frames (128 at 44100 Hz) and its reciprocal.
-extern int32_t ramp_length;
-extern float ramp_length_reciprocal;
+// One player's voices and the output rate they are stepped for. Voices
+// 0..31 belong to song channels 0..31, 32..63 are their twins.
+struct Mixer {
+    MixVoice voices[mixer_voice_count];
+    // Output frames per second; voice steps and tick lengths come from it.
+    int32_t output_rate;
+    // Length of a volume ramp in frames (128 at 44100 Hz) and its reciprocal.
+    int32_t ramp_length;
+    float ramp_length_reciprocal;
+};
 
 // Stores the output rate with its ramp length and reciprocal.
-void set_output_rate(int32_t rate);
+void set_output_rate(Mixer& mixer, int32_t rate);
 // Zeroes the voice table; each voice gets its index and the forward direction.
-void reset_voice_table();
+void reset_voice_table(Mixer& mixer);
 
-// Turns the channel's update requests into voice parameters.
-void update_voice(ChannelState& channel, const XmSample& sample, const XmSong& song);
+// Turns the channel's update requests into voice parameters; linear is the
+// song's frequency table, global_volume the player's 0..64.
+void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, bool linear, int32_t global_volume);
 
 // Adds frames of all voices into interleaved float stereo at destination.
-void mix_voices(float* destination, int32_t frames);
+void mix_voices(Mixer& mixer, float* destination, int32_t frames);
 
 // Float stereo to 16-bit stereo: nearest integer (ties to even), clipped.
 void convert_block(int16_t* destination, const float* source, int32_t frames);

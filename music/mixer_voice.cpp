@@ -4,39 +4,34 @@
 #include <cstring>
 
 #include "music/mixer.h"
-#include "music/xm_song.h"
+#include "music/channel.h"
 
-MixVoice voice_table[mixer_voice_count]{};
-int32_t output_rate = 44100;
-int32_t ramp_length = 128;
-float ramp_length_reciprocal = 1.0f / 128.0f;
-
-void set_output_rate(int32_t rate)
+void set_output_rate(Mixer& mixer, int32_t rate)
 {
-    output_rate = rate;
-    ramp_length = rate * 128 / 44100;
-    if (ramp_length < 1) ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
-    ramp_length_reciprocal = 1.0f / static_cast<float>(ramp_length);
+    mixer.output_rate = rate;
+    mixer.ramp_length = rate * 128 / 44100;
+    if (mixer.ramp_length < 1) mixer.ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
+    mixer.ramp_length_reciprocal = 1.0f / static_cast<float>(mixer.ramp_length);
 }
 
-void reset_voice_table()
+void reset_voice_table(Mixer& mixer)
 {
-    std::memset(voice_table, 0, sizeof voice_table);
+    std::memset(mixer.voices, 0, sizeof mixer.voices);
     for (int i = 0; i < mixer_voice_count; ++i) {
-        voice_table[i].index = i;
-        voice_table[i].direction = direction_forward;
+        mixer.voices[i].index = i;
+        mixer.voices[i].direction = direction_forward;
     }
 }
 
 namespace {
 
 // A sounding voice hands its state to its twin and fades out from where it is.
-MixVoice& move_to_twin(ChannelState& channel)
+MixVoice& move_to_twin(Mixer& mixer, ChannelState& channel)
 {
     MixVoice& old_voice = *channel.voice;
     const int32_t twin_index =
         old_voice.index < twin_voice_offset ? old_voice.index + twin_voice_offset : old_voice.index - twin_voice_offset;
-    MixVoice& twin = voice_table[twin_index];
+    MixVoice& twin = mixer.voices[twin_index];
     twin = old_voice;
     twin.index = twin_index;
     old_voice.volume = 0;
@@ -46,10 +41,10 @@ MixVoice& move_to_twin(ChannelState& channel)
     return twin;
 }
 
-void trigger(ChannelState& channel, const XmSample& sample)
+void trigger(Mixer& mixer, ChannelState& channel, const XmSample& sample)
 {
     MixVoice* voice = channel.voice;
-    if (voice->sample != nullptr) voice = &move_to_twin(channel);
+    if (voice->sample != nullptr) voice = &move_to_twin(mixer, channel);
     voice->sample = &sample;
     if (voice->start_offset >= sample.loop_end()) voice->start_offset = 0;
     voice->position = voice->start_offset;
@@ -66,11 +61,11 @@ void set_targets(MixVoice& voice)
     voice.right_target = voice.panning * voice.volume / 255;
 }
 
-void apply_volume_request(const ChannelState& channel, const XmSong& song, MixVoice& voice)
+void apply_volume_request(const ChannelState& channel, int32_t global_volume, MixVoice& voice)
 {
     constexpr double scale = 255.0f / 34359738368.0f;  // 255 / 2^35
     const double product = static_cast<double>(channel.volume + channel.volume_offset) *
-                           channel.volume_envelope.output * channel.fadeout * song.global_volume * scale;
+                           channel.volume_envelope.output * channel.fadeout * global_volume * scale;
     voice.volume = static_cast<int32_t>(product);
     set_targets(voice);
 }
@@ -88,11 +83,11 @@ void apply_panning_request(const ChannelState& channel, MixVoice& voice)
 
 // Frequencies are capped at 2^31 - 1 Hz so that any period gives a defined
 // 32.32 step; such steps are far beyond anything audible anyway.
-int64_t voice_frequency(const ChannelState& channel, const XmSong& song)
+int64_t voice_frequency(const ChannelState& channel, bool linear)
 {
     const int32_t period = channel.period + channel.period_offset;
     int64_t f;
-    if (song.flags & linear_frequencies) {
+    if (linear) {
         constexpr double per_octave = 0.0013020834f;  // 1/768
         const double hz = std::pow(2.0, (4608 - channel.period + channel.period_offset) * per_octave) * 8363;
         f = hz >= 2147483647.0 ? 2147483647 : static_cast<int64_t>(hz);
@@ -102,24 +97,24 @@ int64_t voice_frequency(const ChannelState& channel, const XmSong& song)
     return f < 100 ? 100 : f;
 }
 
-void apply_frequency_request(const ChannelState& channel, const XmSong& song, MixVoice& voice)
+void apply_frequency_request(const ChannelState& channel, bool linear, int32_t output_rate, MixVoice& voice)
 {
-    const int64_t f = voice_frequency(channel, song);
+    const int64_t f = voice_frequency(channel, linear);
     voice.step_integer = static_cast<uint32_t>(f / output_rate);
     voice.step_fraction = static_cast<uint32_t>(((f % output_rate) << 32) / output_rate);
 }
 
 }  // namespace
 
-void update_voice(ChannelState& channel, const XmSample& sample, const XmSong& song)
+void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, bool linear, int32_t global_volume)
 {
     uint8_t requests = channel.update_flags;
     if (channel.period + channel.period_offset == 0) requests &= ~update_frequency;
-    if (requests & update_trigger) trigger(channel, sample);
+    if (requests & update_trigger) trigger(mixer, channel, sample);
     MixVoice& voice = *channel.voice;
-    if (requests & update_volume) apply_volume_request(channel, song, voice);
+    if (requests & update_volume) apply_volume_request(channel, global_volume, voice);
     if (requests & update_panning) apply_panning_request(channel, voice);
-    if (requests & update_frequency) apply_frequency_request(channel, song, voice);
+    if (requests & update_frequency) apply_frequency_request(channel, linear, mixer.output_rate, voice);
     if (requests & update_restart) {
         voice.position = 0;
         voice.position_fraction = 0;

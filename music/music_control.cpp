@@ -1,23 +1,19 @@
 #include "music/music_control.h"
 
 #include "music/audio_output.h"
-#include "music/stream.h"
+#include "music/show_music.h"
+#include "music/show_streams.h"
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
 
 namespace {
-XmSong* loaded_song = nullptr;
-std::string load_error;
-
-bool stop_playback(XmSong* song) { return xm_stop(song); }
-
 std::int64_t frames_of_ms(std::int32_t ms) { return std::int64_t(ms) * music_output_rate / 1000; }
 }  // namespace
 
 bool music_load() {
+    std::string& load_error = show_music().load_error;
     load_error.clear();
     install_resource_stream();
-    set_song_stop_hook(stop_playback);
     if (!audio_open(music_output_rate)) {
         WaveOutDevice* device = wave_out_device();
         const std::string why = device ? device->error() : std::string("no sound output is available");
@@ -29,30 +25,31 @@ bool music_load() {
         load_error = std::string("cannot load the song built into the program: ") + xm_last_error();
         return false;
     }
-    loaded_song = song;
+    show_music().song = song;
     return true;
 }
 
-const std::string& music_load_error() { return load_error; }
+const std::string& music_load_error() { return show_music().load_error; }
 
-bool music_play() { return xm_play(loaded_song); }
+bool music_play() { return xm_play(music_song()); }
 
-bool music_play_from(std::int32_t ahead_ms) { return xm_play_from(loaded_song, frames_of_ms(ahead_ms)); }
+bool music_play_from(std::int32_t ahead_ms) { return xm_play_from(music_song(), frames_of_ms(ahead_ms)); }
 
 void music_seek(std::int32_t ahead_ms) {
-    if (loaded_song != nullptr) xm_seek(frames_of_ms(ahead_ms));
+    if (music_song() != nullptr) xm_seek(frames_of_ms(ahead_ms));
 }
 
 void music_shutdown() {
-    if (loaded_song != nullptr) {
-        xm_stop(loaded_song);
-        xm_free(loaded_song);
-        loaded_song = nullptr;
+    ShowMusic& show = show_music();
+    if (show.song != nullptr) {
+        xm_stop(show.song);
+        xm_free(show.song);
+        show.song = nullptr;
     }
     audio_close();
 }
 
-XmSong* music_song() { return loaded_song; }
+XmSong* music_song() { return show_music().song; }
 
 bool music_device_lost() { return output_device_lost(); }
 

@@ -6,7 +6,7 @@
 #include "music/effects_modulation.h"
 #include "music/envelopes.h"
 #include "music/mixer.h"
-#include "music/xm_song.h"
+#include "music/player.h"
 
 namespace {
 
@@ -40,15 +40,16 @@ bool is_note(uint8_t note)
     return note >= 1 && note <= note_last;
 }
 
-void first_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell, bool& jumped,
+void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell, bool& jumped,
                         int32_t& loop_target)
 {
+    const XmSong& song = player.song();
     const bool porta_row = cell.effect == 3 || cell.effect == 5;
     if (cell.instrument != 0 && !porta_row) channel.instrument_index = cell.instrument - 1;
     if (is_note(cell.note) && !porta_row) channel.note_index = cell.note - 1;
     const ChannelSelection selection = select_instrument(song, channel);
-    XmInstrument& instrument = *selection.instrument;
-    XmSample& sample = *selection.sample;
+    const XmInstrument& instrument = *selection.instrument;
+    const XmSample& sample = *selection.sample;
 
     const int32_t row_start_volume = channel.volume;
     const int32_t row_start_period = channel.period;
@@ -62,7 +63,7 @@ void first_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell,
 
     if (is_note(cell.note)) {
         channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
-        channel.note_period = note_period_for(song, channel.real_note, sample.finetune);
+        channel.note_period = note_period_for(song, channel.real_note, player.finetune(selection.sample_index));
         if (!porta_row) channel.period = channel.note_period;
         // Also on porta rows; the tone portamento clears it again.
         channel.update_flags = update_trigger;
@@ -84,90 +85,93 @@ void first_tick_channel(XmSong& song, ChannelState& channel, const XmCell& cell,
         channel.update_flags |= update_volume;
     }
 
-    EffectContext context{song, channel, cell, instrument, sample, cell.parameter,
+    EffectContext context{player, song, channel, cell, instrument, sample, selection.sample_index, cell.parameter,
                           static_cast<uint8_t>(cell.parameter >> 4), static_cast<uint8_t>(cell.parameter & 0x0f),
                           jumped, loop_target, row_start_volume, row_start_period, row_start_panning};
     run_first_tick_effect(context);
     auto_vibrato(channel, instrument);
-    update_voice(channel, sample, song);
+    update_voice(player.mixer, channel, sample, song.flags & linear_frequencies, player.global_volume);
 }
 
 // At the row boundary: the position fixed by the previous row takes over.
-void enter_next_row(XmSong& song)
+void enter_next_row(XmPlayer& player)
 {
-    if (song.next_order >= 0) song.order = song.next_order;
-    if (song.next_row >= 0) song.row = song.next_row;
+    if (player.next_order >= 0) player.order = player.next_order;
+    if (player.next_row >= 0) player.row = player.next_row;
     // A break to a row the target pattern does not have starts that pattern
     // at its first row.
-    if (song.row >= pattern_rows(song, song.order)) song.row = 0;
+    if (player.row >= pattern_rows(player.song(), player.order)) player.row = 0;
 }
 
 // After the first tick: the position that follows, unless the row set one.
-void plan_following_row(XmSong& song)
+void plan_following_row(XmPlayer& player)
 {
-    if (song.next_row != -1) return;
-    song.next_row = song.row + 1;
-    if (song.next_row >= pattern_rows(song, song.order)) {
-        song.next_order = song.order + 1 >= playable_length(song) ? restart_order(song) : song.order + 1;
-        song.next_row = 0;
+    if (player.next_row != -1) return;
+    const XmSong& song = player.song();
+    player.next_row = player.row + 1;
+    if (player.next_row >= pattern_rows(song, player.order)) {
+        player.next_order = player.order + 1 >= playable_length(song) ? restart_order(song) : player.order + 1;
+        player.next_row = 0;
     }
 }
 
 }  // namespace
 
-void set_bpm(XmSong& song, int32_t bpm)
+void set_bpm(XmPlayer& player, int32_t bpm)
 {
-    song.bpm = bpm;
-    song.samples_per_tick =
-        static_cast<int32_t>(1000.0 / (bpm * static_cast<double>(0.4f)) * output_rate * static_cast<double>(0.001f));
+    player.bpm = bpm;
+    player.samples_per_tick = static_cast<int32_t>(1000.0 / (bpm * static_cast<double>(0.4f)) *
+                                                   player.mixer.output_rate * static_cast<double>(0.001f));
 }
 
-void song_start_state(XmSong& song)
+void song_start_state(XmPlayer& player)
 {
-    song.global_volume = song.initial_global_volume;
-    song.next_order = -1;
-    song.next_row = -1;
-    song.speed = song.default_tempo;
-    song.row = 0;
-    song.order = 0;
-    song.tick = 0;
-    song.pattern_delay = 0;
-    song.tick_samples_left = 0;
-    set_bpm(song, song.default_bpm < lowest_start_bpm ? lowest_start_bpm : song.default_bpm);
+    const XmSong& song = player.song();
+    player.global_volume = song.initial_global_volume;
+    player.global_slide_memory = 0;
+    player.next_order = -1;
+    player.next_row = -1;
+    player.speed = song.default_tempo;
+    player.row = 0;
+    player.order = 0;
+    player.tick = 0;
+    player.pattern_delay = 0;
+    player.tick_samples_left = 0;
+    set_bpm(player, song.default_bpm < lowest_start_bpm ? lowest_start_bpm : song.default_bpm);
     const int channels = played_channels(song);
     for (int i = 0; i < channels; ++i) {
-        channel_table[i] = ChannelState{};
-        channel_table[i].voice = &voice_table[i];
+        player.channels[i] = ChannelState{};
+        player.channels[i].voice = &player.mixer.voices[i];
     }
 }
 
-void process_row(XmSong& song)
+void process_row(XmPlayer& player)
 {
-    song.next_order = -1;
-    song.next_row = -1;
-    const XmCell* cells = current_row_cells(song);
+    player.next_order = -1;
+    player.next_row = -1;
+    const XmCell* cells = row_cells(player.song(), player.order, player.row);
     if (cells == nullptr) return;
     bool jumped = false;
     int32_t loop_target = -1;
-    const int channels = played_channels(song);
-    for (int i = 0; i < channels; ++i) first_tick_channel(song, channel_table[i], cells[i], jumped, loop_target);
+    const int channels = played_channels(player.song());
+    for (int i = 0; i < channels; ++i) first_tick_channel(player, player.channels[i], cells[i], jumped, loop_target);
     // A pattern loop continues at its loop row unless a break or jump set
     // the following row.
-    if (loop_target >= 0 && song.next_row < 0) song.next_row = loop_target;
+    if (loop_target >= 0 && player.next_row < 0) player.next_row = loop_target;
 }
 
-void song_tick(XmSong& song)
+void song_tick(XmPlayer& player)
 {
-    if (song.tick != 0) {
-        process_tick(song);
+    if (player.tick != 0) {
+        process_tick(player);
     } else {
-        enter_next_row(song);
-        process_row(song);
-        plan_following_row(song);
+        enter_next_row(player);
+        process_row(player);
+        plan_following_row(player);
     }
-    ++song.tick;
-    if (song.tick >= song.speed + song.pattern_delay) {
-        song.pattern_delay = 0;
-        song.tick = 0;
+    ++player.tick;
+    if (player.tick >= player.speed + player.pattern_delay) {
+        player.pattern_delay = 0;
+        player.tick = 0;
     }
 }

@@ -3,18 +3,17 @@
 
 #include <cstdint>
 
-struct XmSong;
+class XmPlayer;
 
 // Playback start: global volume, positions, speed, tempo, the first
 // channel_count channel records zeroed and channel i on voice i.
-// The mixer's output rate must be set first (set_output_rate).
-void song_start_state(XmSong& song);
+void song_start_state(XmPlayer& player);
 
-// The song's tick handler: one tick, before the tick's frames are mixed.
-void song_tick(XmSong& song);
+// One tick, before the tick's frames are mixed.
+void song_tick(XmPlayer& player);
 
 // The first tick of a row, all channels.
-void process_row(XmSong& song);
+void process_row(XmPlayer& player);
 
 // Sets bpm and samples_per_tick from the mixer's output rate.
-void set_bpm(XmSong& song, int32_t bpm);
+void set_bpm(XmPlayer& player, int32_t bpm);

@@ -3,50 +3,36 @@
 #include <algorithm>
 #include <cstring>
 
-namespace {
-StreamCallbacks installed;
+bool stream_callbacks_complete(const StreamCallbacks& c) {
+    return c.open && c.close && c.read && c.seek && c.tell;
 }
 
-void set_stream_callbacks(StreamOpenFn open, StreamCloseFn close, StreamReadFn read, StreamSeekFn seek,
-                          StreamTellFn tell) {
-    if (open && close && read && seek && tell)
-        installed = StreamCallbacks{open, close, read, seek, tell};
-    else
-        installed = StreamCallbacks{};
-}
-
-bool stream_callbacks_installed() { return installed.open != nullptr; }
-
-ModuleStream* stream_open(const char* name) {
-    if (!stream_callbacks_installed()) return nullptr;
-    auto* stream = new ModuleStream;
-    stream->handle = installed.open(name);
-    if (stream->handle == nullptr) {
-        delete stream;
-        return nullptr;
-    }
-    return stream;
+ModuleStream* stream_open(const StreamCallbacks& callbacks, const char* name) {
+    if (!stream_callbacks_complete(callbacks)) return nullptr;
+    void* handle = callbacks.open(name);
+    if (handle == nullptr) return nullptr;
+    return new ModuleStream{callbacks, handle};
 }
 
 void stream_close(ModuleStream* stream) {
     if (stream == nullptr) return;
-    if (installed.close) installed.close(stream->handle);
+    if (stream->operations.close) stream->operations.close(stream->handle);
     delete stream;
 }
 
 std::int32_t stream_read(void* destination, std::int32_t count, ModuleStream* stream) {
-    if (stream == nullptr || !installed.read) return 0;
-    return installed.read(destination, count, stream->handle);
+    if (stream == nullptr || !stream->operations.read) return 0;
+    return stream->operations.read(destination, count, stream->handle);
 }
 
 void stream_seek(ModuleStream* stream, std::int32_t offset, std::uint8_t origin) {
-    if (stream == nullptr || !installed.seek) return;
-    installed.seek(stream->handle, offset, origin);
+    if (stream == nullptr || !stream->operations.seek) return;
+    stream->operations.seek(stream->handle, offset, origin);
 }
 
 std::int32_t stream_tell(ModuleStream* stream) {
-    if (stream == nullptr || !installed.tell) return 0;
-    return installed.tell(stream->handle);
+    if (stream == nullptr || !stream->operations.tell) return 0;
+    return stream->operations.tell(stream->handle);
 }
 
 bool stream_read_exact(void* destination, std::int32_t count, ModuleStream* stream) {
@@ -110,24 +96,10 @@ std::int32_t resource_tell(void* stream) {
 
 // --- Memory set.
 
-namespace {
-const unsigned char* memory_data = nullptr;
-std::int32_t memory_size = 0;
-}
-
-void set_memory_module(const void* data, std::size_t size) {
-    memory_data = static_cast<const unsigned char*>(data);
-    memory_size = static_cast<std::int32_t>(std::min<std::size_t>(size, INT32_MAX));
-}
-
-void* memory_open(const char*) {
+ModuleStream* memory_stream_open(const void* data, std::size_t size) {
     auto* s = new ResourceStream;
-    s->data = memory_data;
-    s->size = memory_data ? memory_size : 0;
-    return s;
-}
-
-void install_memory_stream(const void* data, std::size_t size) {
-    set_memory_module(data, size);
-    set_stream_callbacks(memory_open, resource_close, resource_read, resource_seek, resource_tell);
+    s->data = static_cast<const unsigned char*>(data);
+    s->size = data ? static_cast<std::int32_t>(std::min<std::size_t>(size, INT32_MAX)) : 0;
+    // The open is never called: the stream is open already.
+    return new ModuleStream{StreamCallbacks{nullptr, resource_close, resource_read, resource_seek, resource_tell}, s};
 }

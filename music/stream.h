@@ -1,8 +1,10 @@
 #pragma once
-// The module stream: the loader reads the song through five installed stream
+// The module stream: the loader reads the song through five stream
 // operations (open, close, read, seek, tell) and never touches where the
 // bytes live. Three sets of operations exist: the song linked into the
 // program (resource type "XM", id 101), a block of memory, and a file.
+// Each open stream carries the operations it was opened with; the show's
+// one installed set is in music/show_streams.h.
 #include <cstddef>
 #include <cstdint>
 
@@ -25,21 +27,20 @@ struct StreamCallbacks {
     StreamTellFn tell = nullptr;
 };
 
-// Installs all five operations, or clears all five when any is missing.
-void set_stream_callbacks(StreamOpenFn open, StreamCloseFn close, StreamReadFn read, StreamSeekFn seek,
-                          StreamTellFn tell);
-bool stream_callbacks_installed();
+// True when all five operations are there.
+bool stream_callbacks_complete(const StreamCallbacks& callbacks);
 
 // The loader's view of one open stream.
 struct ModuleStream {
+    StreamCallbacks operations;
     void* handle = nullptr;
     // Set when a checked read (stream_read_exact and the readers below) found
     // fewer bytes than it asked for; the missing bytes were read as zeros.
     bool short_read = false;
 };
 
-// None when no operations are installed or the installed open fails.
-ModuleStream* stream_open(const char* name);
+// None when an operation is missing or the open fails.
+ModuleStream* stream_open(const StreamCallbacks& callbacks, const char* name);
 void stream_close(ModuleStream* stream);
 std::int32_t stream_read(void* destination, std::int32_t count, ModuleStream* stream);  // 0 on none
 void stream_seek(ModuleStream* stream, std::int32_t offset, std::uint8_t origin);      // nothing on none
@@ -68,17 +69,14 @@ void resource_close(void* stream);
 std::int32_t resource_read(void* destination, std::int32_t count, void* stream);
 void resource_seek(void* stream, std::int32_t offset, std::uint8_t origin);
 std::int32_t resource_tell(void* stream);
-void install_resource_stream();
 
-// A block of memory owned by the caller, which must outlive every stream
-// opened on it. The open ignores its name; close/read/seek/tell are the
-// resource ones.
-void set_memory_module(const void* data, std::size_t size);
-void* memory_open(const char* name);
-void install_memory_stream(const void* data, std::size_t size);
+// A block of memory owned by the caller, which must outlive the stream: a
+// stream already open on it, with the resource operations (its open is not
+// used).
+ModuleStream* memory_stream_open(const void* data, std::size_t size);
 
 // A file: the open reads the whole file named by name into a buffer of the
 // stream's own (none when it cannot be read or is 2 GiB or larger).
 void* file_open(const char* path);
 void file_close(void* stream);
-void install_file_stream();
+StreamCallbacks file_stream_callbacks();

@@ -48,6 +48,6 @@ void file_close(void* stream) {
     delete s;
 }
 
-void install_file_stream() {
-    set_stream_callbacks(file_open, file_close, resource_read, resource_seek, resource_tell);
+StreamCallbacks file_stream_callbacks() {
+    return StreamCallbacks{file_open, file_close, resource_read, resource_seek, resource_tell};
 }

@@ -1,7 +1,7 @@
 // The resource-backed stream set: the song linked into the program. Kept in
 // a file of its own so that only programs that read the linked song need
 // nolv_resources.
-#include "music/stream.h"
+#include "music/show_streams.h"
 #include "resources/embedded_resources.h"
 
 #include <algorithm>

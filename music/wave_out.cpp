@@ -1,14 +1,5 @@
 #include "music/wave_out.h"
 
-#include <atomic>
-
-namespace {
-std::atomic<WaveOutDevice*> installed_device{nullptr};
-}
-
-void set_wave_out_device(WaveOutDevice* device) { installed_device.store(device); }
-WaveOutDevice* wave_out_device() { return installed_device.load(); }
-
 bool ManualWaveOut::open(int rate) {
     open_ = rate > 0;
     return open_;

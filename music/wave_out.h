@@ -34,7 +34,7 @@ public:
     virtual std::string error() const { return {}; }
 };
 
-// The device audio_open opens; none until a front end installs one.
+// The device the show's audio_open opens; none until a front end installs one.
 void set_wave_out_device(WaveOutDevice* device);
 WaveOutDevice* wave_out_device();
 

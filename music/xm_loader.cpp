@@ -26,7 +26,6 @@
 //     that is silently incomplete.
 #include "music/xm_loader.h"
 
-#include "music/sequencer.h"
 #include "music/stream.h"
 
 #include <algorithm>
@@ -35,9 +34,6 @@
 #include <vector>
 
 namespace {
-
-std::string last_error;
-SongStopHook stop_hook = nullptr;
 
 constexpr char signature[] = "Extended Module: ";
 constexpr int signature_length = 17;
@@ -310,11 +306,15 @@ bool read_sample_data(Loader& ld, XmSample& smp, SampleFileData file) {
     return true;
 }
 
+// The song holds its samples as read-only records; the loader fills the
+// ones it made itself.
+XmSample& owned_sample(XmInstrument& ins, int slot) { return const_cast<XmSample&>(*ins.samples[slot]); }
+
 bool read_samples(Loader& ld, XmInstrument& ins) {
     SampleFileData files[max_instrument_samples];
     for (int j = 0; j < ins.sample_count; ++j) {
         const std::int64_t header_end = ld.position() + sample_header_bytes;
-        files[j] = read_sample_header(ld.stream, *ins.samples[j]);
+        files[j] = read_sample_header(ld.stream, owned_sample(ins, j));
         // The name at the end of the header is skipped, not read, so check
         // that the file really holds it.
         if (!ld.intact("a sample header") || header_end > ld.size)
@@ -324,7 +324,7 @@ bool read_samples(Loader& ld, XmInstrument& ins) {
     // sample of an odd byte count keeps its odd byte in the file, so all of
     // its bytes are consumed.
     for (int j = 0; j < ins.sample_count; ++j)
-        if (!read_sample_data(ld, *ins.samples[j], files[j])) return false;
+        if (!read_sample_data(ld, owned_sample(ins, j), files[j])) return false;
     return true;
 }
 
@@ -337,7 +337,7 @@ bool read_instrument(Loader& ld, XmInstrument& ins, int number) {
     if (sample_count > max_instrument_samples)
         return ld.fail("instrument " + std::to_string(number) + " has " + std::to_string(sample_count) +
                        " samples; at most " + std::to_string(max_instrument_samples) + " are allowed");
-    for (XmSample*& slot : ins.samples) slot = &empty_sample;
+    for (const XmSample*& slot : ins.samples) slot = &empty_sample;
     if (sample_count == 0) return ld.seek_to(start + header_size, "the next instrument");
 
     read_instrument_fields(ld.stream, ins);
@@ -359,7 +359,6 @@ bool read_instruments(Loader& ld) {
 bool read_module(Loader& ld) {
     ld.size = stream_size(ld.stream);
     if (!read_signature(ld)) return false;
-    ld.song->tick_handler = song_tick;
     ld.song->initial_global_volume = 64;
     std::uint16_t file_patterns = 0;
     if (!read_header(ld, file_patterns)) return false;
@@ -369,32 +368,42 @@ bool read_module(Loader& ld) {
 
 }  // namespace
 
-XmSong* xm_load(const char* name) {
-    last_error.clear();
-    ModuleStream* stream = stream_open(name);
+XmSong* xm_load_stream(ModuleStream* stream, std::string* error) {
     if (stream == nullptr) {
-        last_error = std::string("cannot open \"") + (name ? name : "") + "\"";
+        if (error) *error = "no module stream";
         return nullptr;
     }
     auto* song = new XmSong{};
     Loader ld{stream, song, 0, {}};
-    const bool ok = read_module(ld);
-    stream_close(stream);
-    if (!ok) {
-        last_error = ld.error;
+    if (!read_module(ld)) {
+        if (error) *error = ld.error;
         xm_free(song);
         return nullptr;
     }
+    if (error) error->clear();
     return song;
 }
 
-const char* xm_last_error() { return last_error.c_str(); }
+XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error) {
+    ModuleStream* stream = memory_stream_open(data, size);
+    XmSong* song = xm_load_stream(stream, error);
+    stream_close(stream);
+    return song;
+}
 
-void set_song_stop_hook(SongStopHook stop) { stop_hook = stop; }
+XmSong* xm_load_file(const char* path, std::string* error) {
+    ModuleStream* stream = stream_open(file_stream_callbacks(), path);
+    if (stream == nullptr) {
+        if (error) *error = std::string("cannot read \"") + (path ? path : "") + "\"";
+        return nullptr;
+    }
+    XmSong* song = xm_load_stream(stream, error);
+    stream_close(stream);
+    return song;
+}
 
 bool xm_free(XmSong* song) {
     if (song == nullptr) return false;
-    if (stop_hook) stop_hook(song);
     if (song->instruments) {
         for (int i = 0; i < song->instrument_count; ++i) {
             XmInstrument& ins = song->instruments[i];

@@ -1,23 +1,27 @@
 #pragma once
-// The XM module loader: reads an extended module through the installed
-// stream operations (music/stream.h) into an XmSong, and releases songs.
+// The XM module loader: reads an extended module through a stream
+// (music/stream.h) into an XmSong, and releases songs. A song is only data:
+// freeing it never touches playback, so whoever plays it stops first.
+#include <cstddef>
+#include <string>
+
 #include "music/xm_song.h"
 
-// Loads the module the installed stream opens under name. None on failure;
-// xm_last_error() then says why.
-XmSong* xm_load(const char* name);
+struct ModuleStream;
 
-// Why the last xm_load failed ("" after a successful one). The text stays
-// valid until the next xm_load.
+// Loads the module from an open stream (the caller closes it). None on
+// failure, with the reason in *error when error is given.
+XmSong* xm_load_stream(ModuleStream* stream, std::string* error);
+// The same from a block of memory (read during the call only) or a file.
+XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error);
+XmSong* xm_load_file(const char* path, std::string* error);
+
+// The show's load: the module the installed stream operations
+// (music/show_streams.h) open under name. None on failure; xm_last_error()
+// then says why ("" after a successful load), valid until the next xm_load.
+XmSong* xm_load(const char* name);
 const char* xm_last_error();
 
-// Stops any playback of the song (through the stop hook below), then frees
-// every sample, instrument and pattern the loader made and the song record.
-// False when song is none.
+// Frees every sample, instrument and pattern the loader made and the song
+// record. False when song is none.
 bool xm_free(XmSong* song);
-
-// What xm_free calls before it frees anything: the audio output installs its
-// stop here (which waits until the feeder thread is out of a block fill and
-// ends playback). Without a hook nothing can be playing and nothing is called.
-using SongStopHook = bool (*)(XmSong* song);
-void set_song_stop_hook(SongStopHook stop);

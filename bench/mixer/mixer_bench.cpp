@@ -42,12 +42,12 @@ struct BenchSamples {
     }
 };
 
-void start_voices(BenchSamples& bench, int count)
+void start_voices(Mixer& mixer, BenchSamples& bench, int count)
 {
-    set_output_rate(44100);
-    reset_voice_table();
+    set_output_rate(mixer, 44100);
+    reset_voice_table(mixer);
     for (int i = 0; i < count; ++i) {
-        MixVoice& v = voice_table[i];
+        MixVoice& v = mixer.voices[i];
         v.sample = &bench.samples[i];
         // Steps from about 0.19 (8363 Hz) to about 1.6 frames per output frame.
         const double step = 0.19 + 0.075 * i;
@@ -76,11 +76,12 @@ void BM_MixVoices(benchmark::State& state)
 {
     const int voices = static_cast<int>(state.range(0));
     BenchSamples bench(voices);
-    start_voices(bench, voices);
+    Mixer mixer{};
+    start_voices(mixer, bench, voices);
     std::vector<float> buffer(2 * block);
     for (auto _ : state) {
         std::memset(buffer.data(), 0, buffer.size() * sizeof(float));
-        mix_voices(buffer.data(), block);
+        mix_voices(mixer, buffer.data(), block);
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
     }
@@ -94,19 +95,20 @@ void BM_MixVoicesRamping(benchmark::State& state)
 {
     const int voices = 20;
     BenchSamples bench(voices);
-    start_voices(bench, voices);
+    Mixer mixer{};
+    start_voices(mixer, bench, voices);
     std::vector<float> buffer(2 * block);
     int flip = 0;
     for (auto _ : state) {
         flip ^= 1;
-        for (int i = 0; i < voices; ++i) voice_table[i].left_target = flip ? 120 : 10;
+        for (int i = 0; i < voices; ++i) mixer.voices[i].left_target = flip ? 120 : 10;
         std::memset(buffer.data(), 0, buffer.size() * sizeof(float));
-        mix_voices(buffer.data(), ramp_length);
+        mix_voices(mixer, buffer.data(), mixer.ramp_length);
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
     }
-    state.SetItemsProcessed(state.iterations() * voices * ramp_length);
-    report_time_per_voice_frame(state, voices * ramp_length);
+    state.SetItemsProcessed(state.iterations() * voices * mixer.ramp_length);
+    report_time_per_voice_frame(state, voices * mixer.ramp_length);
 }
 BENCHMARK(BM_MixVoicesRamping);
 

@@ -10,8 +10,8 @@
 //                        libxmp: virtual channels in use; libopenmpt: playing channels)
 #include "bench/player/bench_modules.h"
 #include "music/mixer.h"
-#include "music/offline_render.h"
-#include "music/stream.h"
+#include "music/player.h"
+#include "music/show_streams.h"
 #include "music/xm_loader.h"
 
 #include <benchmark/benchmark.h>
@@ -44,27 +44,29 @@ public:
 
 class OurPlayer : public Player {
 public:
-    ~OurPlayer() override { xm_free(song_); }
+    ~OurPlayer() override {
+        player_.reset();
+        xm_free(song_);
+    }
     bool open(const std::vector<std::uint8_t>& bytes) override {
         bytes_ = bytes;
         install_memory_stream(bytes_.data(), bytes_.size());
         song_ = xm_load("bench");
         if (!song_) std::fprintf(stderr, "our loader: %s\n", xm_last_error());
-        if (song_) offline_start(*song_, rate);
-        scratch_.resize(block * 2);
+        if (song_) player_ = std::make_unique<XmPlayer>(*song_, rate);
         return song_ != nullptr;
     }
-    void render(std::int16_t* out, int frames) override { offline_render_pcm(*song_, out, scratch_.data(), frames); }
+    void render(std::int16_t* out, int frames) override { player_->render(out, frames); }
     int voices() override {
         int n = 0;
-        for (const MixVoice& v : voice_table) n += v.sample != nullptr;
+        for (const MixVoice& v : player_->mixer.voices) n += v.sample != nullptr;
         return n;
     }
 
 private:
     std::vector<std::uint8_t> bytes_;
     XmSong* song_ = nullptr;
-    std::vector<float> scratch_;
+    std::unique_ptr<XmPlayer> player_;
 };
 
 #if NOLV_BENCH_LIBXMP

@@ -7,7 +7,7 @@
 #include <thread>
 
 #include "music/audio_output.h"
-#include "music/stream.h"
+#include "music/show_streams.h"
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
 

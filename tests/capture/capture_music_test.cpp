@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "music/music_control.h"
-#include "music/offline_render.h"
+#include "music/player.h"
 #include "music/xm_loader.h"
 #include "tools/capture/capture_music.h"
 
@@ -34,10 +34,8 @@ TEST(CaptureMusic, HandsOutTheSongInOrderOnce) {
     }
     XmSong* song = xm_load("XM");
     ASSERT_NE(song, nullptr);
-    offline_start(*song, capture_audio_rate);
     std::vector<std::int16_t> expected(2000 * 2);
-    std::vector<float> scratch(2000 * 2);
-    offline_render_pcm(*song, expected.data(), scratch.data(), 2000);
+    XmPlayer(*song, capture_audio_rate).render(expected.data(), 2000);
     xm_free(song);
     EXPECT_EQ(pulled, expected);
 }

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "music/offline_render.h"
-#include "music/stream.h"
+#include "music/player.h"
+#include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "music/xm_song.h"
 #include "tools/composer/instrument_set.h"
@@ -57,10 +57,10 @@ TEST(InstrumentPitch, PitchedInstrumentsSoundAtTheirNotes) {
         install_memory_stream(bytes.data(), bytes.size());
         XmSong* song = xm_load("XM");
         ASSERT_NE(song, nullptr) << xm_last_error();
-        offline_start(*song, synth_rate);
+        XmPlayer player(*song, synth_rate);
         const int skip = synth_rate / 4, length = synth_rate / 4;
         std::vector<float> stereo(2 * static_cast<std::size_t>(skip + length));
-        offline_render(*song, stereo.data(), skip + length);
+        player.render(stereo.data(), skip + length);
         std::vector<float> left;
         for (int i = skip; i < skip + length; ++i) left.push_back(stereo[2 * static_cast<std::size_t>(i)]);
         const double cents = 1200.0 * std::log2(fundamental_hz(left) / note_hz(c.note));

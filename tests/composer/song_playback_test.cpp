@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "composer/built_song.h"
-#include "music/offline_render.h"
-#include "music/stream.h"
+#include "music/player.h"
+#include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "music/xm_song.h"
 #include "tools/composer/song_layout.h"
@@ -51,15 +51,15 @@ TEST(SongPlayback, LoadsWithTheShowsShape) {
 TEST(SongPlayback, OrderPositionsStartOnTheSceneChangesAsPlayed) {
     XmSong* song = load_built_song();
     ASSERT_NE(song, nullptr) << xm_last_error();
-    offline_start(*song, output_rate);
+    XmPlayer player(*song, output_rate);
     std::vector<float> tick(2 * 8192);
     std::vector<long long> first_frame(37, -1);
     const long long total = static_cast<long long>(show_end_ms) * output_rate / 1000;
     for (long long done = 0; done < total;) {
-        const std::int32_t n = offline_render_tick(*song, tick.data());
+        const std::int32_t n = player.render_tick(tick.data());
         ASSERT_GT(n, 0);
-        if (song->order >= 0 && song->order < 37 && first_frame[static_cast<std::size_t>(song->order)] < 0)
-            first_frame[static_cast<std::size_t>(song->order)] = done;
+        if (player.order >= 0 && player.order < 37 && first_frame[static_cast<std::size_t>(player.order)] < 0)
+            first_frame[static_cast<std::size_t>(player.order)] = done;
         done += n;
     }
     const double row_ms = row_start_ms(1);
@@ -90,14 +90,13 @@ RenderStats render_whole_song() {
     const long long total = static_cast<long long>(make_song_layout().total_rows) * frames_per_row();
     constexpr int window = output_rate / 20;
     std::vector<std::int16_t> pcm(2 * window);
-    std::vector<float> scratch(2 * window);
-    offline_start(*song, output_rate);
+    XmPlayer player(*song, output_rate);
     double sum = 0.0, quiet_start = 0.0;
     bool in_quiet = false;
     std::vector<std::pair<double, double>> quiet_runs;
     for (long long done = 0; done < total; done += window) {
         const int frames = static_cast<int>(std::min<long long>(window, total - done));
-        offline_render_pcm(*song, pcm.data(), scratch.data(), frames);
+        player.render(pcm.data(), frames);
         double window_sum = 0.0;
         for (int i = 0; i < 2 * frames; ++i) {
             const double v = pcm[static_cast<std::size_t>(i)];

@@ -8,7 +8,7 @@
 #include "music/audio_output.h"
 #include "music/mixer.h"
 #include "music/music_control.h"
-#include "music/offline_render.h"
+#include "music/player.h"
 #include "music/wave_out.h"
 
 namespace {
@@ -61,7 +61,8 @@ TEST(AudioOutputSizes, BlockAndRingFollowTheRate) {
         EXPECT_EQ(block_frames(), c.block);
         EXPECT_EQ(ring_frames(), c.ring);
         EXPECT_EQ(block_count(), 100);
-        EXPECT_EQ(ramp_length, c.ramp);
+        const XmSong no_song{};
+        EXPECT_EQ(XmPlayer(no_song, c.rate).mixer.ramp_length, c.ramp);
     }
     audio_close();
     EXPECT_FALSE(device.is_open());
@@ -86,7 +87,7 @@ TEST_F(AudioOutput, PrefillThenQueriesReportBlockZero) {
     EXPECT_EQ(write_block(), 0);
     EXPECT_EQ(heard_block(), 0);
     // The sequencer is about two seconds ahead; the queries report block 0.
-    EXPECT_GT(song->row, 40);
+    EXPECT_GT(playing_player()->row, 40);
     EXPECT_EQ(current_order(song.get()), 0);
     EXPECT_EQ(current_row(song.get()), 0);
     EXPECT_EQ(current_row(nullptr), 0);
@@ -163,17 +164,16 @@ TEST_F(AudioOutput, BlockPathEqualsOfflineRender) {
     xm_stop(song.get());
 
     SongPtr again = load_module(square_module());
-    offline_start(*again, 44100);
+    XmPlayer player(*again, 44100);
     std::vector<std::int16_t> offline(device_path.size());
-    std::vector<float> scratch(offline.size());
     const int frames = static_cast<int>(offline.size() / 2);
     int done = 0;
     for (int chunk : {1000, 1, 5000, 777}) {  // odd chunk sizes on purpose
         if (done >= frames) break;
         const int n = std::min(chunk, frames - done);
-        offline_render_pcm(*again, offline.data() + done * 2, scratch.data(), n);
+        player.render(offline.data() + done * 2, n);
         done += n;
     }
-    if (done < frames) offline_render_pcm(*again, offline.data() + done * 2, scratch.data(), frames - done);
+    if (done < frames) player.render(offline.data() + done * 2, frames - done);
     EXPECT_EQ(device_path, offline);
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "music/effects_modulation.h"
+#include "music/channel.h"
 #include "music/xm_song.h"
 
 namespace {

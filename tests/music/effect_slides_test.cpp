@@ -39,7 +39,7 @@ TEST_F(SlideTest, GlobalVolumeSetAndSlide)
     f.put(pattern, 2, 0, effect_cell(17, 0x03));  // down 3 a later tick
     f.put(pattern, 3, 0, effect_cell(17, 0x00));
     start(f);
-    const Values global = record(16, [&] { return song().global_volume; });
+    const Values global = record(16, [&] { return player().global_volume; });
     EXPECT_EQ(global, (Values{64, 64, 64, 64, 32, 32, 32, 32, 32, 29, 26, 23, 23, 20, 17, 14}));
 }
 
@@ -50,13 +50,13 @@ TEST_F(SlideTest, GlobalSlideReachesOtherChannelsAtTheirNextVolumeUpdate)
     f.put(pattern, 1, 1, effect_cell(17, 0x0F));
     start(f);
     ticks(6);
-    EXPECT_EQ(song().global_volume, 49);
-    EXPECT_EQ(channel_table[0].voice->volume, 127);  // not updated yet
+    EXPECT_EQ(player().global_volume, 49);
+    EXPECT_EQ(player().channels[0].voice->volume, 127);  // not updated yet
     ticks(2);
-    EXPECT_EQ(song().global_volume, 19);
-    EXPECT_EQ(channel_table[0].voice->volume, 127);
+    EXPECT_EQ(player().global_volume, 19);
+    EXPECT_EQ(player().channels[0].voice->volume, 127);
     tick();  // every row's first tick updates the volume
-    EXPECT_EQ(channel_table[0].voice->volume, static_cast<int>(64.0 * 64 * 65536 * 19 * 255 / 34359738368.0));
+    EXPECT_EQ(player().channels[0].voice->volume, static_cast<int>(64.0 * 64 * 65536 * 19 * 255 / 34359738368.0));
 }
 
 TEST_F(SlideTest, PanningEffects)
@@ -88,9 +88,17 @@ TEST_F(SlideTest, SetFinetuneChangesTheSampleForLaterNotes)
     f.put(pattern, 1, 0, note_cell(49, ins));
     start(f);
     ticks(4);
-    EXPECT_EQ(f.store.samples.front().finetune, 15);
+    EXPECT_EQ(player().finetune((ins - 1) * max_instrument_samples), 15);
     tick();
     EXPECT_EQ(channel(0).period, 4608 - 7);
+    // The song itself stays as loaded: a restart plays the old tuning again.
+    EXPECT_EQ(f.store.samples.front().finetune, 0);
+    player().restart();
+    ticks(4);
+    tick();
+    EXPECT_EQ(channel(0).period, 4608 - 7);
+    player().restart();
+    EXPECT_EQ(player().finetune((ins - 1) * max_instrument_samples), 0);
 }
 
 TEST_F(SlideTest, SetFinetuneLeavesTheEmptySampleAlone)

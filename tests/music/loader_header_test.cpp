@@ -1,6 +1,5 @@
 // Header values: what is stored, what is mended and what is refused.
 #include "loader_modules.h"
-#include "music/sequencer.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +25,6 @@ TEST(LoaderHeader, StoresTheHeaderFields) {
     EXPECT_EQ(song->default_tempo, 3);
     EXPECT_EQ(song->default_bpm, 64);
     EXPECT_EQ(song->initial_global_volume, 64);
-    EXPECT_EQ(song->tick_handler, &song_tick);
     EXPECT_EQ(cell_at(*song, 0, 3, 19).note, 48);
     EXPECT_STREQ(xm_last_error(), "");
 }
@@ -117,19 +115,17 @@ TEST(LoaderHeader, UnopenableStreamFails) {
 
 TEST(LoaderHeader, FreeOfNoneIsFalse) { EXPECT_FALSE(xm_free(nullptr)); }
 
-XmSong* stopped_song = nullptr;
-bool record_stop(XmSong* song) {
-    stopped_song = song;
-    return true;
-}
-
-TEST(LoaderHeader, FreeStopsPlaybackFirst) {
-    XmSong* song = load_module(basic_module()).release();
-    ASSERT_NE(song, nullptr);
-    set_song_stop_hook(record_stop);
+TEST(LoaderHeader, LoadsFromMemoryWithoutInstalledStreams) {
+    const std::vector<std::uint8_t> bytes = xmwriter::write_xm(basic_module(20, 4));
+    std::string error = "stale";
+    XmSong* song = xm_load_memory(bytes.data(), bytes.size(), &error);
+    ASSERT_NE(song, nullptr) << error;
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(song->channel_count, 20);
     EXPECT_TRUE(xm_free(song));
-    set_song_stop_hook(nullptr);
-    EXPECT_EQ(stopped_song, song);
+    const std::vector<std::uint8_t> cut(bytes.begin(), bytes.begin() + 40);
+    EXPECT_EQ(xm_load_memory(cut.data(), cut.size(), &error), nullptr);
+    EXPECT_NE(error, "");
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TEST(LoaderInstruments, ZeroSampleInstrumentsAreEmptyAndSkipTheirHeader) {
     ASSERT_EQ(song->instrument_count, 3);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(song->instruments[i].sample_count, 0);
-        for (XmSample* slot : song->instruments[i].samples) EXPECT_EQ(slot, &empty_sample);
+        for (const XmSample* slot : song->instruments[i].samples) EXPECT_EQ(slot, &empty_sample);
     }
     EXPECT_EQ(song->instruments[2].samples[0]->data[0], 7 * 256);
 }

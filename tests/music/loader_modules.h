@@ -1,7 +1,7 @@
 #pragma once
 // Small modules for the loader tests: built with the XM writer and loaded
 // through the memory stream.
-#include "music/stream.h"
+#include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "tools/xmwriter/xm_writer.h"
 

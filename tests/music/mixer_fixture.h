@@ -6,24 +6,33 @@
 #include <cstdint>
 #include <vector>
 
+#include "music/channel.h"
 #include "music/mixer.h"
+#include "music/channel.h"
 #include "music/xm_song.h"
 #include "song_fixture.h"
 
+// What update_voice takes from the song and its player.
+struct VoiceSong {
+    uint16_t flags = 0;  // linear_frequencies
+    int32_t global_volume = 0;
+};
+
 class MixerTest : public ::testing::Test {
 protected:
+    Mixer mixer{};
     void SetUp() override
     {
-        set_output_rate(44100);
-        reset_voice_table();
+        set_output_rate(mixer, 44100);
+        reset_voice_table(mixer);
     }
 
     // A voice playing sample at a fixed step (frames per output frame) with
     // settled levels: no ramp runs unless the targets change.
-    static MixVoice& place_voice(int index, const XmSample& sample, double step, int32_t left, int32_t right,
-                                 double position = 0.0)
+    MixVoice& place_voice(int index, const XmSample& sample, double step, int32_t left, int32_t right,
+                          double position = 0.0)
     {
-        MixVoice& v = voice_table[index];
+        MixVoice& v = mixer.voices[index];
         v.sample = &sample;
         set_step(v, step);
         set_position(v, position);
@@ -50,10 +59,19 @@ protected:
 
     static double position_of(const MixVoice& v) { return v.position + v.position_fraction / 4294967296.0; }
 
-    static std::vector<float> mix(int32_t frames)
+    std::vector<float> mix(int32_t frames)
     {
         std::vector<float> out(2 * static_cast<size_t>(frames), 0.0f);
-        mix_voices(out.data(), frames);
+        mix_voices(mixer, out.data(), frames);
         return out;
     }
+
+    // Turns the channel's requests into voice parameters under the song's
+    // frequency table and global volume.
+    void update(ChannelState& channel, const XmSample& sample, const VoiceSong& song)
+    {
+        update_voice(mixer, channel, sample, song.flags & linear_frequencies, song.global_volume);
+    }
+
+    MixVoice* voice_table = mixer.voices;
 };

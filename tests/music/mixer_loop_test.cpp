@@ -112,7 +112,7 @@ TEST_F(MixerTest, SampleWithoutLoopEndsAndGoesIdle)
 
 TEST_F(MixerTest, TriggeringTheEmptySampleIdlesAtOnce)
 {
-    XmSong song{};
+    VoiceSong song{};
     song.global_volume = 64;
     ChannelState channel{};
     channel.voice = &voice_table[0];
@@ -120,7 +120,7 @@ TEST_F(MixerTest, TriggeringTheEmptySampleIdlesAtOnce)
     channel.fadeout = 65536;
     channel.volume_envelope.output = 64;
     channel.update_flags = update_trigger | update_volume;
-    update_voice(channel, empty_sample, song);
+    update(channel, empty_sample, song);
     EXPECT_EQ(voice_table[0].sample, &empty_sample);
     const std::vector<float> out = mix(4);
     EXPECT_EQ(voice_table[0].sample, nullptr);
@@ -146,12 +146,12 @@ TEST_F(MixerTest, SplittingACallDoesNotChangeTheMix)
     const XmSample& sample = store.add(values, loop_pingpong, 40, 200);
     place_voice(0, sample, 2.37, 90, 30, 5.0);
     const std::vector<float> whole = mix(301);
-    reset_voice_table();
+    reset_voice_table(mixer);
     place_voice(0, sample, 2.37, 90, 30, 5.0);
     std::vector<float> parts(2 * 301, 0.0f);
-    mix_voices(parts.data(), 1);
-    mix_voices(parts.data() + 2, 150);
-    mix_voices(parts.data() + 302, 150);
+    mix_voices(mixer, parts.data(), 1);
+    mix_voices(mixer, parts.data() + 2, 150);
+    mix_voices(mixer, parts.data() + 302, 150);
     EXPECT_EQ(whole, parts);
 }
 

@@ -1,5 +1,5 @@
 // Volume ramps: a target change reaches target * 256 exactly after
-// ramp_length frames, whatever the split of the frames into calls.
+// mixer.ramp_length frames, whatever the split of the frames into calls.
 #include <numeric>
 
 #include "mixer_fixture.h"
@@ -20,7 +20,7 @@ TEST_P(MixerRampTest, RampReachesTargetExactlyAcrossSplits)
     std::vector<float> out(2 * 256, 0.0f);
     int32_t done = 0;
     for (int32_t n : splits) {
-        mix_voices(out.data() + 2 * done, n);
+        mix_voices(mixer, out.data() + 2 * done, n);
         done += n;
         if (done < 128) {
             EXPECT_EQ(v.ramp_frames_left, 128 - done);

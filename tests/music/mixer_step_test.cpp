@@ -17,14 +17,14 @@ class MixerStepTest : public MixerTest, public ::testing::WithParamInterface<Ste
 TEST_P(MixerStepTest, PeriodGivesStepOfItsFrequency)
 {
     const StepCase c = GetParam();
-    XmSong song{};
+    VoiceSong song{};
     song.flags = c.linear ? linear_frequencies : 0;
     ChannelState channel{};
     channel.voice = &voice_table[0];
     channel.period = c.period;
     channel.period_offset = c.period_offset;
     channel.update_flags = update_frequency;
-    update_voice(channel, empty_sample, song);
+    update(channel, empty_sample, song);
 
     const MixVoice& v = voice_table[0];
     EXPECT_EQ(v.step_integer, static_cast<uint32_t>(c.frequency / 44100));
@@ -44,41 +44,41 @@ INSTANTIATE_TEST_SUITE_P(Periods, MixerStepTest,
 
 TEST_F(MixerTest, VoiceAt8363HzStepsBelowOneFrame)
 {
-    XmSong song{};
+    VoiceSong song{};
     song.flags = linear_frequencies;
     ChannelState channel{};
     channel.voice = &voice_table[3];
     channel.period = 4608;
     channel.update_flags = update_frequency;
-    update_voice(channel, empty_sample, song);
+    update(channel, empty_sample, song);
     EXPECT_EQ(voice_table[3].step_integer, 0u);
     EXPECT_EQ(voice_table[3].step_fraction, static_cast<uint32_t>(std::floor(8363.0 * 4294967296.0 / 44100.0)));
 }
 
 TEST_F(MixerTest, ZeroPeriodDropsTheFrequencyRequest)
 {
-    XmSong song{};
+    VoiceSong song{};
     ChannelState channel{};
     channel.voice = &voice_table[0];
     voice_table[0].step_integer = 7;
     channel.period = 300;
     channel.period_offset = -300;
     channel.update_flags = update_frequency;
-    update_voice(channel, empty_sample, song);  // Amiga mode would divide by zero
+    update(channel, empty_sample, song);  // Amiga mode would divide by zero
     EXPECT_EQ(voice_table[0].step_integer, 7u);
 }
 
 TEST_F(MixerTest, HalfRateOutputDoublesTheStep)
 {
-    set_output_rate(22050);
-    EXPECT_EQ(ramp_length, 64);
-    XmSong song{};
+    set_output_rate(mixer, 22050);
+    EXPECT_EQ(mixer.ramp_length, 64);
+    VoiceSong song{};
     song.flags = linear_frequencies;
     ChannelState channel{};
     channel.voice = &voice_table[0];
     channel.period = 3840;  // 16726 Hz
     channel.update_flags = update_frequency;
-    update_voice(channel, empty_sample, song);
+    update(channel, empty_sample, song);
     EXPECT_EQ(voice_table[0].step_integer, 0u);
     EXPECT_EQ(voice_table[0].step_fraction, static_cast<uint32_t>((16726ull << 32) / 22050));
 }

@@ -14,7 +14,7 @@ class MixerTargetTest : public MixerTest, public ::testing::WithParamInterface<T
 TEST_P(MixerTargetTest, RequestsSetVolumePanningAndTargets)
 {
     const TargetCase c = GetParam();
-    XmSong song{};
+    VoiceSong song{};
     song.global_volume = c.global_volume;
     ChannelState channel{};
     channel.voice = &voice_table[5];
@@ -25,7 +25,7 @@ TEST_P(MixerTargetTest, RequestsSetVolumePanningAndTargets)
     channel.panning = c.panning;
     channel.panning_envelope.output = c.panning_envelope;
     channel.update_flags = update_volume | update_panning;
-    update_voice(channel, empty_sample, song);
+    update(channel, empty_sample, song);
     const MixVoice& v = voice_table[5];
     EXPECT_EQ(v.volume, c.voice_volume);
     EXPECT_EQ(v.panning, c.voice_panning);
@@ -55,14 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(MixerTest, PanningRequestUsesTheLastVoiceVolume)
 {
-    XmSong song{};
+    VoiceSong song{};
     ChannelState channel{};
     channel.voice = &voice_table[0];
     voice_table[0].volume = 100;
     channel.panning = 0;
     channel.panning_envelope.output = 32;
     channel.update_flags = update_panning;
-    update_voice(channel, empty_sample, song);
+    update(channel, empty_sample, song);
     EXPECT_EQ(voice_table[0].left_target, 100);
     EXPECT_EQ(voice_table[0].right_target, 0);
 }

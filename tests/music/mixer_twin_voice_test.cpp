@@ -23,10 +23,10 @@ protected:
     {
         channel.voice = &voice_table[index];
         channel.update_flags = update_trigger | update_volume | update_panning | update_frequency;
-        update_voice(channel, sample, song);
+        update(channel, sample, song);
     }
 
-    XmSong song{};
+    VoiceSong song{};
     ChannelState channel{};
     SampleStore store;
 };
@@ -107,7 +107,7 @@ TEST_F(TwinVoiceTest, RestartRewindsWithoutChangingSampleOrDirection)
     voice_table[0].direction = direction_backward;
     voice_table[0].start_offset = 77;
     channel.update_flags = update_restart;
-    update_voice(channel, sample, song);
+    update(channel, sample, song);
     EXPECT_EQ(voice_table[0].position, 0u);
     EXPECT_EQ(voice_table[0].start_offset, 0u);
     EXPECT_EQ(voice_table[0].direction, direction_backward);

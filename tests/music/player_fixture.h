@@ -4,32 +4,35 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 #include <vector>
 
 #include "music/mixer.h"
-#include "music/offline_render.h"
+#include "music/player.h"
 #include "music/sequencer.h"
+#include "music/channel.h"
 #include "music/xm_song.h"
 #include "song_fixture.h"
 
 class PlayerTest : public ::testing::Test {
 protected:
-    XmSong& start(SongFixture& fixture, int32_t rate = 44100)
+    XmPlayer& start(SongFixture& fixture, int32_t rate = 44100)
     {
-        song_ = &fixture.song();
-        offline_start(*song_, rate);
-        return *song_;
+        player_ = std::make_unique<XmPlayer>(fixture.song(), rate);
+        return *player_;
     }
 
-    XmSong& song() { return *song_; }
-    ChannelState& channel(int i) { return channel_table[i]; }
+    XmPlayer& player() { return *player_; }
+    const XmSong& song() { return player_->song(); }
+    ChannelState& channel(int i) { return player_->channels[i]; }
+    MixVoice& voice(int i) { return player_->mixer.voices[i]; }
 
     // One tick; returns true when it was the first tick of a row.
     bool tick()
     {
-        const bool first = song_->tick == 0;
-        song_tick(*song_);
+        const bool first = player_->tick == 0;
+        player_->step_tick();
         return first;
     }
 
@@ -43,7 +46,7 @@ protected:
     {
         std::vector<std::pair<int, int>> rows;
         for (int i = 0; i < tick_count; ++i)
-            if (tick()) rows.emplace_back(song_->order, song_->row);
+            if (tick()) rows.emplace_back(player_->order, player_->row);
         return rows;
     }
 
@@ -60,7 +63,7 @@ protected:
     }
 
 private:
-    XmSong* song_ = nullptr;
+    std::unique_ptr<XmPlayer> player_;
 };
 
 using Rows = std::vector<std::pair<int, int>>;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "music/mixer.h"
-#include "music/offline_render.h"
+#include "music/player.h"
 #include "song_fixture.h"
 
 namespace {
@@ -79,12 +79,12 @@ XmCell random_cell(Draw& draw)
     return c;
 }
 
-void expect_in_ranges(const XmSong& song, const char* when)
+void expect_in_ranges(const XmPlayer& player, const char* when)
 {
-    ASSERT_GE(song.global_volume, 0) << when;
-    ASSERT_LE(song.global_volume, 64) << when;
-    for (int i = 0; i < song.channel_count; ++i) {
-        const ChannelState& c = channel_table[i];
+    ASSERT_GE(player.global_volume, 0) << when;
+    ASSERT_LE(player.global_volume, 64) << when;
+    for (int i = 0; i < player.song().channel_count; ++i) {
+        const ChannelState& c = player.channels[i];
         ASSERT_GE(c.volume, 0) << when << " channel " << i;
         ASSERT_LE(c.volume, 64) << when << " channel " << i;
         ASSERT_GE(c.volume + c.volume_offset, 0) << when << " channel " << i;
@@ -96,7 +96,7 @@ void expect_in_ranges(const XmSong& song, const char* when)
         ASSERT_GE(c.fadeout, 0);
         ASSERT_LE(c.fadeout, 65536);
     }
-    for (const MixVoice& v : voice_table) {
+    for (const MixVoice& v : player.mixer.voices) {
         ASSERT_GE(v.volume, 0) << when << " voice " << v.index;
         ASSERT_LE(v.volume, 127) << when << " voice " << v.index;
         ASSERT_GE(v.left_target, 0);
@@ -124,12 +124,11 @@ TEST_P(RandomSongTest, PlaysWithinRanges)
     for (int p = 0; p < 3; ++p)
         for (int r = 0; r < f.song().patterns[p].rows; ++r)
             for (int c = 0; c < 6; ++c) f.put(p, r, c, random_cell(draw));
-    XmSong& song = f.song();
-    offline_start(song, 44100);
+    XmPlayer player(f.song(), 44100);
     std::vector<float> mix(2 * 4000);
     for (int t = 0; t < 400 && !testing::Test::HasFatalFailure(); ++t) {
-        const int n = offline_render_tick(song, mix.data());
-        expect_in_ranges(song, "after a tick");
+        const int n = player.render_tick(mix.data());
+        expect_in_ranges(player, "after a tick");
         for (int i = 0; i < 2 * n; ++i) ASSERT_TRUE(std::isfinite(mix[i]));
     }
 }

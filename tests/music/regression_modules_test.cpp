@@ -7,6 +7,7 @@
 #include "fuzz/play_module_bytes.h"
 #include "loader_modules.h"
 #include "music/audio_output.h"
+#include "music/player.h"
 #include "music/wave_out.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ std::vector<std::uint8_t> read_file(const std::filesystem::path& path) {
 // The first channel whose envelope output lies outside 0..64, or -1.
 int channel_out_of_range(const XmSong& song) {
     for (int c = 0; c < played_channels(song); ++c) {
-        const ChannelState& ch = channel_table[c];
+        const ChannelState& ch = playing_player()->channels[c];
         const bool volume_ok = ch.volume_envelope.output >= 0 && ch.volume_envelope.output <= 64;
         const bool panning_ok = ch.panning_envelope.output >= 0 && ch.panning_envelope.output <= 64;
         if (!volume_ok || !panning_ok) return c;
@@ -77,8 +78,8 @@ void load_and_play(const std::vector<std::uint8_t>& bytes, const std::string& wh
         pull_block(heard.data());
         const int c = channel_out_of_range(*song);
         if (c >= 0) {
-            ADD_FAILURE() << what << ": channel " << c << " envelope outputs " << channel_table[c].volume_envelope.output
-                          << " (volume), " << channel_table[c].panning_envelope.output << " (panning) after block "
+            ADD_FAILURE() << what << ": channel " << c << " envelope outputs " << playing_player()->channels[c].volume_envelope.output
+                          << " (volume), " << playing_player()->channels[c].panning_envelope.output << " (panning) after block "
                           << block;
             return;
         }

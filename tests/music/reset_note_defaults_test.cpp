@@ -1,6 +1,7 @@
 // What an instrument number in a cell resets.
 #include <gtest/gtest.h>
 
+#include "music/channel.h"
 #include "music/xm_song.h"
 
 namespace {

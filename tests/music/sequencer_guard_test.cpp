@@ -14,7 +14,7 @@ TEST_F(PlayerTest, ChannelsBeyondTheTableAreNotPlayed)
     start(f);
     ticks(2);  // row 0: one note per channel, none on a twin yet
     EXPECT_NE(channel(31).voice->sample, nullptr);
-    for (int v = 32; v < mixer_voice_count; ++v) EXPECT_EQ(voice_table[v].sample, nullptr) << v;
+    for (int v = 32; v < mixer_voice_count; ++v) EXPECT_EQ(voice(v).sample, nullptr) << v;
 }
 
 TEST_F(PlayerTest, OrderEntryWithoutPatternPlaysNothingAndMovesOn)
@@ -33,8 +33,8 @@ TEST_F(PlayerTest, EmptySongStaysSilentAtTheStart)
     f.set_order({});
     start(f);
     ticks(20);
-    EXPECT_EQ(song().order, 0);
-    for (const MixVoice& v : voice_table) EXPECT_EQ(v.sample, nullptr);
+    EXPECT_EQ(player().order, 0);
+    for (const MixVoice& v : player().mixer.voices) EXPECT_EQ(v.sample, nullptr);
 }
 
 TEST_F(PlayerTest, KeymapSlotsBeyondTheSamplesPlayTheEmptySample)

@@ -21,16 +21,16 @@ TEST_P(JumpBreakTest, FollowingRow)
     f.put(c.current_order, 10, 0, c.left);
     f.put(c.current_order, 10, 1, c.right);
     start(f);
-    song().next_order = c.current_order;
-    song().next_row = 10;
+    player().next_order = c.current_order;
+    player().next_row = 10;
     tick();
-    ASSERT_EQ(song().order, c.current_order);
-    ASSERT_EQ(song().row, 10);
-    EXPECT_EQ(song().next_order, c.next.first) << c.name;
-    EXPECT_EQ(song().next_row, c.next.second) << c.name;
+    ASSERT_EQ(player().order, c.current_order);
+    ASSERT_EQ(player().row, 10);
+    EXPECT_EQ(player().next_order, c.next.first) << c.name;
+    EXPECT_EQ(player().next_row, c.next.second) << c.name;
     tick();
-    EXPECT_EQ(song().order, c.next.first) << c.name;
-    EXPECT_EQ(song().row, c.next.second) << c.name;
+    EXPECT_EQ(player().order, c.next.first) << c.name;
+    EXPECT_EQ(player().row, c.next.second) << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(

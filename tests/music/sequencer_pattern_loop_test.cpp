@@ -44,7 +44,7 @@ TEST_F(PatternLoopTest, LaterTicksOfTheLoopRowKeepItsEffects)
     ticks(4);  // row 1, first pass
     EXPECT_EQ(channel(1).volume, 35);
     ticks(4);  // row 0 again
-    EXPECT_EQ(song().row, 0);
+    EXPECT_EQ(player().row, 0);
 }
 
 TEST_F(PatternLoopTest, LoopStateIsPerChannel)

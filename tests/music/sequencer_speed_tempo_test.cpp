@@ -9,7 +9,7 @@ TEST_F(PlayerTest, TickLengthForEveryTempo)
 {
     SongFixture f(1);
     f.set_order({f.add_pattern(1)});
-    XmSong& s = start(f);
+    XmPlayer& s = start(f);
     for (int bpm = 32; bpm <= 255; ++bpm) {
         set_bpm(s, bpm);
         EXPECT_EQ(s.samples_per_tick, 5 * 44100 / (2 * bpm)) << bpm;
@@ -30,8 +30,8 @@ TEST_F(PlayerTest, F20SetsThirtyTwoBeatsPerMinute)
     f.put(p, 0, 0, effect_cell(0xF, 0x20));
     start(f);
     tick();
-    EXPECT_EQ(song().bpm, 32);
-    EXPECT_EQ(song().samples_per_tick, 3445);
+    EXPECT_EQ(player().bpm, 32);
+    EXPECT_EQ(player().samples_per_tick, 3445);
 }
 
 TEST_F(PlayerTest, SpeedSetOnTheFirstTickGovernsTheSameRow)
@@ -54,7 +54,7 @@ TEST_F(PlayerTest, F00MakesEveryTickARow)
     start(f);
     const Rows expected = {{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}};
     EXPECT_EQ(rows_played(5), expected);
-    EXPECT_EQ(song().speed, 0);
+    EXPECT_EQ(player().speed, 0);
 }
 
 TEST_F(PlayerTest, EE2AtSpeedSixLastsEighteenTicksWithEffectsRunning)
@@ -72,12 +72,12 @@ TEST_F(PlayerTest, EE2AtSpeedSixLastsEighteenTicksWithEffectsRunning)
     do {
         tick();
         ++row1_ticks;
-    } while (song().tick != 0);
+    } while (player().tick != 0);
     EXPECT_EQ(row1_ticks, 18);
     EXPECT_EQ(channel(0).volume, 17);  // 17 later ticks of sliding
-    EXPECT_EQ(song().pattern_delay, 0);
+    EXPECT_EQ(player().pattern_delay, 0);
     tick();
-    EXPECT_EQ(song().row, 2);
+    EXPECT_EQ(player().row, 2);
 }
 
 TEST_F(PlayerTest, LowDefaultTempoStartsAtThirtyTwo)
@@ -85,25 +85,28 @@ TEST_F(PlayerTest, LowDefaultTempoStartsAtThirtyTwo)
     SongFixture f(1, 6, 0);
     f.set_order({f.add_pattern(1)});
     start(f);
-    EXPECT_EQ(song().bpm, 32);
-    EXPECT_EQ(song().samples_per_tick, 3445);
+    EXPECT_EQ(player().bpm, 32);
+    EXPECT_EQ(player().samples_per_tick, 3445);
 }
 
 TEST_F(PlayerTest, StartStateFollowsTheHeader)
 {
     SongFixture f(3, 5, 140);
     f.set_order({f.add_pattern(1)});
-    channel_table[1].volume = 50;
-    channel_table[1].voice = &voice_table[40];
     start(f);
-    EXPECT_EQ(song().speed, 5);
-    EXPECT_EQ(song().bpm, 140);
-    EXPECT_EQ(song().global_volume, 64);
-    EXPECT_EQ(song().next_order, -1);
-    EXPECT_EQ(song().next_row, -1);
-    EXPECT_EQ(song().tick_samples_left, 0);
+    // A restart brings back the start state whatever was played before.
+    player().channels[1].volume = 50;
+    player().channels[1].voice = &voice(40);
+    player().speed = 1;
+    player().restart();
+    EXPECT_EQ(player().speed, 5);
+    EXPECT_EQ(player().bpm, 140);
+    EXPECT_EQ(player().global_volume, 64);
+    EXPECT_EQ(player().next_order, -1);
+    EXPECT_EQ(player().next_row, -1);
+    EXPECT_EQ(player().tick_samples_left, 0);
     EXPECT_EQ(channel(1).volume, 0);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(channel(i).voice, &voice_table[i]);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(channel(i).voice, &voice(i));
 }
 
 }  // namespace

@@ -89,7 +89,7 @@ public:
         XmInstrument& instrument = instruments_.emplace_back();
         instrument = XmInstrument{};
         instrument.sample_count = 1;
-        for (XmSample*& slot : instrument.samples) slot = &empty_sample;
+        for (const XmSample*& slot : instrument.samples) slot = &empty_sample;
         sample_slots_.push_back(&sample);
         return static_cast<int>(instruments_.size());
     }
@@ -109,7 +109,7 @@ public:
         for (size_t p = 0; p < rows_.size(); ++p)
             patterns_.push_back(XmPattern{rows_[p], cells_[p].empty() ? nullptr : cells_[p].data()});
         for (size_t i = 0; i < instruments_.size(); ++i)
-            instruments_[i].samples[0] = const_cast<XmSample*>(sample_slots_[i]);
+            instruments_[i].samples[0] = sample_slots_[i];
         song_.patterns = patterns_.empty() ? nullptr : patterns_.data();
         song_.pattern_count = static_cast<int32_t>(patterns_.size());
         song_.used_patterns = song_.pattern_count;

@@ -1,6 +1,6 @@
 // The byte-block stream operations (shared by the resource, memory and file
 // sets) and the stream layer the loader reads through.
-#include "music/stream.h"
+#include "music/show_streams.h"
 
 #include <gtest/gtest.h>
 

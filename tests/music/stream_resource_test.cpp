@@ -1,5 +1,5 @@
 // The resource and file stream sets.
-#include "music/stream.h"
+#include "music/show_streams.h"
 #include "resources/embedded_resources.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // Where a render without a fixed length ends: the first time the song comes
 // back to an order position it has already played.
-#include "music/offline_render.h"
-#include "music/stream.h"
+#include "music/player.h"
+#include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "tools/xmrender/song_render.h"
 #include "tools/xmwriter/xm_writer.h"
@@ -172,12 +172,11 @@ TEST(SongRender, SamplesEqualTheOfflinePlayersBlocks) {
     const std::int64_t frames = 3 * render_rate;
     render_song(*song, RenderLimits{frames}, callbacks);
 
-    offline_start(*song, render_rate);
+    XmPlayer player(*song, render_rate);
     std::vector<std::int16_t> by_blocks(static_cast<std::size_t>(frames) * 2);
-    std::vector<float> scratch(884 * 2);
     for (std::int64_t done = 0; done < frames; done += 884) {
         const auto n = static_cast<std::int32_t>(std::min<std::int64_t>(884, frames - done));
-        offline_render_pcm(*song, by_blocks.data() + done * 2, scratch.data(), n);
+        player.render(by_blocks.data() + done * 2, n);
     }
     xm_free(song);
     ASSERT_EQ(by_ticks.size(), by_blocks.size());

@@ -1,7 +1,7 @@
 // xmrender: renders an XM module (a file, or the song built into the
 // program) with the show's own player to a WAV file.
 #include "cli/console.h"
-#include "music/stream.h"
+#include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "resources/embedded_resources.h"
 #include "tools/xmrender/render_options.h"

@@ -1,7 +1,7 @@
 #include "tools/xmrender/song_render.h"
 
 #include "music/mixer.h"
-#include "music/offline_render.h"
+#include "music/player.h"
 #include "music/xm_song.h"
 
 #include <algorithm>
@@ -31,8 +31,8 @@ private:
 
 }  // namespace
 
-RenderEnd render_song(XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks) {
-    offline_start(song, render_rate);
+RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks) {
+    XmPlayer player(song, render_rate);
     const bool until_repeat = limits.frames < 0;
     const std::int64_t wanted = until_repeat ? render_cap_frames : limits.frames;
     // One tick at most: 2.5 s of frames at 1 BPM, the slowest tempo there could be.
@@ -43,15 +43,15 @@ RenderEnd render_song(XmSong& song, const RenderLimits& limits, const RenderCall
     bool first_row = true;
     std::int64_t done = 0;
     while (done < wanted) {
-        const bool row_start = song.tick_samples_left == 0 && song.tick == 0;
+        const bool row_start = player.tick_samples_left == 0 && player.tick == 0;
         // A row start enters an order position when the sequencer planned
         // one: the pattern's end, a position jump or a pattern break.
-        const bool entering = row_start && (first_row || song.next_order >= 0);
-        std::int32_t frames = offline_render_tick(song, mix.data());
+        const bool entering = row_start && (first_row || player.next_order >= 0);
+        std::int32_t frames = player.render_tick(mix.data());
         if (row_start) {
-            if (history.enter(song.order, entering) && until_repeat) return RenderEnd::song_repeats;
+            if (history.enter(player.order, entering) && until_repeat) return RenderEnd::song_repeats;
             first_row = false;
-            if (callbacks.row_start) callbacks.row_start(song.order, song.row);
+            if (callbacks.row_start) callbacks.row_start(player.order, player.row);
         }
         frames = static_cast<std::int32_t>(std::min<std::int64_t>(frames, wanted - done));
         convert_block(pcm.data(), mix.data(), frames);

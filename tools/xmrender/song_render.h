@@ -1,5 +1,5 @@
 #pragma once
-// Renders a loaded song tick by tick with the offline player, noting each
+// Renders a loaded song tick by tick with a player of its own, noting each
 // row start, until a fixed length or until the song comes back to an order
 // position it has already played.
 #include <cstdint>
@@ -27,5 +27,5 @@ struct RenderCallbacks {
     std::function<void(std::int64_t frames_done)> progress;
 };
 
-// Starts the song's playback state and renders it.
-RenderEnd render_song(XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks);
+// Plays the song from its start with a player of its own and renders it.
+RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks);

@@ -1,0 +1,115 @@
+#include "music/channel.h"
+
+#include <initializer_list>
+
+ChannelSelection select_instrument(const XmSong& song, const ChannelState& channel)
+{
+    if (channel.instrument_index >= song.instrument_count || song.instruments == nullptr)
+        return {&empty_instrument, &empty_sample, -1};
+    const XmInstrument& instrument = song.instruments[channel.instrument_index];
+    // note_index is a keymap index 0..95 by construction; guard it anyway.
+    const uint8_t slot = channel.note_index < keymap_notes ? instrument.keymap[channel.note_index] : 0xff;
+    const XmSample* sample = slot < max_instrument_samples ? instrument.samples[slot] : nullptr;
+    if (sample == nullptr || sample == &empty_sample) return {&instrument, &empty_sample, -1};
+    return {&instrument, sample, channel.instrument_index * max_instrument_samples + slot};
+}
+
+void reset_note_defaults(ChannelState& channel, const XmSample& sample)
+{
+    channel.volume = sample.volume;
+    channel.panning = sample.panning;
+    for (EnvelopeState* envelope : {&channel.volume_envelope, &channel.panning_envelope}) {
+        envelope->point = 0;
+        envelope->tick = 0;
+        envelope->step = 0;
+        envelope->finished = 0;
+    }
+    channel.volume_envelope.output = 64;
+    channel.panning_envelope.output = 32;
+    channel.released = 0;
+    channel.fadeout = 65536;
+    channel.autovibrato_ticks = 0;
+    channel.autovibrato_position = 0;
+    // Waveforms 4 and above keep their position across notes.
+    if ((channel.waveforms & 0x0f) < 4) channel.vibrato_position = 0;
+    if ((channel.waveforms >> 4) < 4) channel.tremolo_position = 0;
+    channel.tremor_count = 0;
+    channel.update_flags |= update_volume | update_panning;
+}
+
+namespace {
+
+int32_t clamp_volume(int32_t volume)
+{
+    return volume < 0 ? 0 : (volume > 64 ? 64 : volume);
+}
+
+}  // namespace
+
+bool volume_column_slide(ChannelState& channel, uint8_t value)
+{
+    const int nibble = value & 0x0f;
+    switch (value >> 4) {
+    case 0x6:
+        channel.volume = clamp_volume(channel.volume - nibble);
+        channel.update_flags |= update_volume;
+        return true;
+    case 0x7:
+        channel.volume = clamp_volume(channel.volume + nibble);
+        channel.update_flags |= update_volume;
+        return true;
+    case 0xD:
+        channel.panning -= nibble;  // not limited here; update_voice limits the result
+        channel.update_flags |= update_panning;
+        return true;
+    case 0xE:
+        channel.panning += nibble;
+        channel.update_flags |= update_panning;
+        return true;
+    default:
+        return false;
+    }
+}
+
+void apply_volume_column(ChannelState& channel, uint8_t value)
+{
+    if (volume_column_slide(channel, value)) return;
+    const int nibble = value & 0x0f;
+    switch (value >> 4) {
+    case 0x1: case 0x2: case 0x3: case 0x4:
+        channel.volume = value - 16;
+        channel.update_flags |= update_volume;
+        break;
+    case 0x5:
+        if (value == 0x50) {
+            channel.volume = 64;
+            channel.update_flags |= update_volume;
+        }
+        break;
+    case 0x8:
+        channel.volume = clamp_volume(channel.volume - nibble);
+        channel.update_flags |= update_volume;
+        break;
+    case 0x9:
+        channel.volume = clamp_volume(channel.volume + nibble);
+        channel.update_flags |= update_volume;
+        break;
+    case 0xA:
+        channel.vibrato_speed = nibble;
+        break;
+    case 0xB:
+        channel.vibrato_depth = nibble;
+        break;
+    case 0xC:
+        channel.panning = nibble * 16;
+        channel.update_flags |= update_panning;
+        break;
+    case 0xF:
+        if (nibble != 0) channel.porta_speed = nibble * 16;
+        channel.porta_target = channel.note_period;
+        channel.update_flags &= ~update_trigger;
+        break;
+    default:
+        break;
+    }
+}

@@ -1,0 +1,77 @@
+// A song channel's playback record and the channel-level rules shared by
+// the row handling and the later ticks. Each player owns one table of them.
+#pragma once
+
+#include <cstdint>
+
+#include "music/xm_song.h"
+
+struct MixVoice;
+
+// The six fields of one envelope's playback state.
+struct EnvelopeState {
+    int32_t tick;
+    int32_t point;
+    int32_t value;   // 16.16 fixed point
+    int32_t output;  // 0..64 (panning: 32 is the centre)
+    int32_t step;    // 16.16 per tick
+    uint8_t finished;
+};
+
+struct ChannelState {
+    uint8_t note_index;    // note - 1 of the last note, keymap index 0..95
+    uint8_t update_flags;  // update_* requests of this tick
+    MixVoice* voice;       // voice i or its twin i + 32
+    int32_t period;
+    int32_t volume;         // 0..64
+    int32_t panning;        // 0..255 nominally (volume-column slides are not limited)
+    int32_t volume_offset;  // this tick's tremolo or tremor offset
+    int32_t period_offset;  // this tick's arpeggio, vibrato and auto-vibrato offset
+    EnvelopeState volume_envelope;
+    EnvelopeState panning_envelope;
+    int32_t fadeout;  // 65536 = full
+    int32_t autovibrato_position;  // 0..255
+    int32_t autovibrato_ticks;     // capped at the instrument's sweep
+    uint8_t released;              // key off seen
+    uint8_t instrument_index;      // instrument number - 1
+    uint8_t real_note;             // note - 1 + relative_note, 8-bit wrap
+    int32_t note_period;           // period of the last note
+    uint8_t last_effect;           // effect of the previous row
+    int32_t offset_memory;         // last non-zero 9xx
+    uint8_t porta_up_memory, porta_down_memory;
+    uint8_t extra_fine_up_memory, extra_fine_down_memory;
+    uint8_t volume_slide_memory;  // shared by Axy, 5xy, 6xy
+    uint8_t panning_slide_memory;
+    uint8_t retrig_mode, retrig_interval;
+    int32_t porta_target;
+    uint8_t porta_speed;
+    int8_t vibrato_position;  // -32..31
+    uint8_t vibrato_speed, vibrato_depth;
+    int8_t tremolo_position;  // -32..31
+    uint8_t tremolo_speed, tremolo_depth;
+    uint8_t tremor_count, tremor_on, tremor_off;
+    int32_t loop_row, loop_count;  // E6x
+    uint8_t waveforms;  // low nibble vibrato, high nibble tremolo
+    uint8_t fine_volume_memory;  // shared by EAy and EBy
+    uint8_t fine_porta_up_memory, fine_porta_down_memory;
+};
+
+// Instrument and sample a channel plays: empty records for instruments beyond
+// the song's, keymap slots of 16 or more and empty slots. sample_index is
+// instrument_index * 16 + slot for a sample of the song, -1 for the empty one.
+struct ChannelSelection {
+    const XmInstrument* instrument;
+    const XmSample* sample;
+    int32_t sample_index;
+};
+ChannelSelection select_instrument(const XmSong& song, const ChannelState& channel);
+
+// Resets the note state when a cell carries an instrument number.
+void reset_note_defaults(ChannelState& channel, const XmSample& sample);
+
+// The volume column's slides (0x6y, 0x7y volume, 0xDy, 0xEy panning), which
+// act on every tick of the row; false for any other byte.
+bool volume_column_slide(ChannelState& channel, uint8_t value);
+
+// First-tick action of a volume-column byte.
+void apply_volume_column(ChannelState& channel, uint8_t value);
