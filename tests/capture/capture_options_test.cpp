@@ -52,6 +52,25 @@ TEST(CaptureOptions, VideoSpanAndSound) {
     EXPECT_FALSE(span.audio);
 }
 
+TEST(CaptureOptions, ExactRatesAndWhetherToReplace) {
+    CaptureOptions options;
+    std::string error;
+    ASSERT_TRUE(parse({"-o", "v.mkv", "--fps=30000/1001", "-n"}, options, &error)) << error;
+    EXPECT_EQ(options.fps, (FrameRate{30000, 1001}));
+    EXPECT_FALSE(options.replace);
+    CaptureOptions later;
+    ASSERT_TRUE(parse({"-o", "v.mkv", "--fps", "29.97", "-n", "-y"}, later, &error)) << error;
+    EXPECT_EQ(later.fps, (FrameRate{30000, 1001}));
+    EXPECT_TRUE(later.replace) << "the later of -n and -y counts";
+    CaptureOptions plain;
+    ASSERT_TRUE(parse({"-o", "v.mkv"}, plain, &error)) << error;
+    EXPECT_TRUE(plain.replace) << "an existing file is replaced by default";
+    EXPECT_EQ(plain.crf, 18);
+    CaptureOptions small;
+    ASSERT_TRUE(parse({"-o", "v.mp4", "--crf=30"}, small, &error)) << error;
+    EXPECT_EQ(small.crf, 30);
+}
+
 TEST(CaptureOptions, HelpNeedsNothingElse) {
     CaptureOptions options;
     EXPECT_TRUE(parse({"--help"}, options, nullptr));
@@ -67,6 +86,7 @@ TEST(CaptureOptions, RejectsBadCommandLines) {
         {"--png-at", "1,,2", "--png-dir", "d"},
         {"--png-at", "12ms", "--png-dir", "d"},
         {"--png-at", "1", "--png-dir", "d", "--fps", "0"},
+        {"--png-at", "1", "--png-dir", "d", "--fps", "30000/0"},
         {"--png-at", "1", "--png-dir", "d", "--size", "640"},
         {"--png-at", "1", "--png-dir", "d", "--size", "0x480"},
         {"--png-at", "1", "--png-dir"},
@@ -77,6 +97,8 @@ TEST(CaptureOptions, RejectsBadCommandLines) {
         {"-o", "v.mp4", "--from", "3000", "--to", "1000"},
         {"-o", "v.mp4", "--to", "245001"},
         {"-o", "v.mp4", "--from", "-1"},
+        {"-o", "v.mp4", "--crf", "52"},
+        {"-o", "v.mkv", "--crf", "20"},
         {"--png-at", "1", "--png-dir", "d", "--no-audio"},
         {"--png-at", "1", "--png-dir", "d", "--to", "100"},
     };

@@ -50,8 +50,14 @@ TEST(FfmpegArguments, RawInputsAndTheCodecsOfTheContainer) {
     EXPECT_TRUE(has(mp4, "-framerate", "30/1"));
     EXPECT_TRUE(has(mp4, "-i", "pipe:3"));
     EXPECT_TRUE(has(mp4, "-c:v", "libx264"));
+    EXPECT_TRUE(has(mp4, "-crf", "18")) << "the default quality";
     EXPECT_TRUE(has(mp4, "-pix_fmt", "yuv420p"));
     EXPECT_TRUE(has(mp4, "-c:a", "aac"));
+
+    r.crf = 28;
+    EXPECT_TRUE(has(ffmpeg_arguments(r), "-crf", "28"));
+    r.fps = FrameRate{30000, 1001};
+    EXPECT_TRUE(has(ffmpeg_arguments(r), "-framerate", "30000/1001"));
 
     r.container = VideoContainer::mkv;
     r.audio = false;

@@ -49,5 +49,12 @@ diff=$(compare -metric AE "$work/frame.png" "$work/stills/frame-1500.png" null: 
 [ -z "$(probe "$work/quiet.mkv" a stream=index)" ] || fail "--no-audio wrote a sound track"
 [ "$(probe "$work/quiet.mkv" v stream=index)" = 0 ] || fail "--no-audio wrote no video"
 
+# Drawing up to a later span: a line every 10 s of show, with the time
+# left once there is a pace to go by.
+"$capture" -o "$work/late.mkv" --from 10100 --to 10200 --fps 10 --size 64x48 --no-audio 2>"$work/log"
+grep -q "drawing up to the span: frame 0 of 101 (show time 0 ms)$" "$work/log" || fail "no first warm-up line: $(cat "$work/log")"
+grep -Eq "drawing up to the span: frame 100 of 101 \(show time 10000 ms\), ETA [0-9]+:[0-5][0-9]$" "$work/log" ||
+  fail "no warm-up line with an ETA: $(cat "$work/log")"
+
 "$capture" --help | grep -q -- "--no-audio" || fail "--help does not explain --no-audio"
 echo "capture video: ok"

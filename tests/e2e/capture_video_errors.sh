@@ -8,10 +8,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-# expect_failure PATTERN COMMAND...: non-zero exit, one message line that matches.
+# expect_failure PATTERN COMMAND...: non-zero exit (left in rc), one
+# message line that matches.
 expect_failure() {
   local pattern=$1; shift
-  local rc=0
+  rc=0
   "$@" 2>"$work/err" || rc=$?
   [ "$rc" -ne 0 ] || fail "exit 0 from: $*"
   [ "$(grep -c '^nolvemarisca-capture:' "$work/err")" = 1 ] || fail "not one message: $(cat "$work/err")"
@@ -72,9 +73,27 @@ for _ in $(seq 600); do [ -s "$work/int.mkv" ] && break; sleep 0.1; done
 kill -INT "$pid"
 rc=0; wait "$pid" || rc=$?
 [ "$rc" -ne 0 ] || fail "an interrupted capture exits 0"
-grep -q "^nolvemarisca-capture: interrupted at frame .*int.mkv removed" "$work/err" ||
+# The frame it names is counted as the progress lines count: frame n of
+# the span's frames.
+grep -Eq "^nolvemarisca-capture: interrupted at frame [0-9]+ of 7350 .*int.mkv removed" "$work/err" ||
   fail "interruption: $(tail -1 "$work/err")"
 [ ! -e "$work/int.mkv" ] || fail "the interrupted file was left"
+
+# -n refuses an existing file and leaves it as it was; -y (the default)
+# replaces it. The same for stills.
+echo "keep me" > "$work/kept.mkv"
+cp "$work/kept.mkv" "$work/kept.orig"
+expect_failure "kept.mkv already exists (-y replaces it)" "$capture" -n -o "$work/kept.mkv" "${span[@]}"
+[ "$rc" -eq 1 ] || fail "-n on an existing file exits $rc, not 1"
+cmp -s "$work/kept.mkv" "$work/kept.orig" || fail "-n touched the existing file"
+"$capture" -n -o "$work/new.mkv" "${span[@]}" 2>/dev/null || fail "-n refused a new file"
+[ "$(ffprobe -v error -show_entries format=format_name -of default=nw=1:nk=1 "$work/new.mkv")" = matroska,webm ] ||
+  fail "-n wrote no video into the name it reserved"
+"$capture" -y -o "$work/kept.mkv" "${span[@]}" 2>/dev/null || fail "-y failed"
+! cmp -s "$work/kept.mkv" "$work/kept.orig" || fail "-y did not replace the file"
+mkdir "$work/stills" && echo "keep me" > "$work/stills/frame-500.png"
+expect_failure "frame-500.png already exists" "$capture" -n --png-at 0,500 --png-dir "$work/stills" --size 64x48
+[ ! -e "$work/stills/frame-0.png" ] || fail "-n wrote stills before refusing"
 
 # What the codecs cannot take, and a bad span.
 expect_failure "even width and height" "$capture" -o "$work/g.mp4" --size 321x240

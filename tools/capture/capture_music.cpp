@@ -10,8 +10,8 @@ namespace {
 ManualWaveOut silent_device;
 }
 
-std::int64_t audio_frame_at(std::int64_t video_frame, int fps) {
-    return video_frame * capture_audio_rate / fps;
+std::int64_t audio_frame_at(std::int64_t video_frame, FrameRate fps) {
+    return video_frame * capture_audio_rate * fps.den / fps.num;
 }
 
 CaptureMusic::CaptureMusic() = default;

@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "tools/capture/frame_rate.h"
+
 constexpr int capture_audio_rate = 44100;
 
 // First audio frame (stereo sample pair) of video frame n at fps frames a
-// second: n * 44100 / fps, exact, so every frame gets its share with the
-// remainder carried to the next.
-std::int64_t audio_frame_at(std::int64_t video_frame, int fps);
+// second: n * 44100 * den / num, exact, so every frame gets its share with
+// the remainder carried to the next.
+std::int64_t audio_frame_at(std::int64_t video_frame, FrameRate fps);
 
 class CaptureMusic {
 public:

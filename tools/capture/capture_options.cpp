@@ -70,6 +70,10 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
             options.version = true;
         } else if (args.flag({"-q", "--quiet"})) {
             options.quiet = true;
+        } else if (args.flag({"-y"})) {
+            options.replace = true;
+        } else if (args.flag({"-n"})) {
+            options.replace = false;
         } else if (args.flag({"--overlay"})) {
             options.overlay = true;
         } else if (args.flag({"--no-audio"})) {
@@ -86,10 +90,14 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
             if (!parse_times(v, options.png_at, &reason)) args.fail(reason);
         } else if (args.option({"--png-dir"}, "a folder", &options.png_dir)) {
         } else if (args.option({"--fps"}, "a frame rate", &v)) {
-            long fps = 0;
-            if (!parse_int(v, 1, 1000, &fps))
-                args.fail("--fps wants a whole number from 1 to 1000, not \"" + v + "\"");
-            options.fps = int(fps);
+            std::string reason;
+            if (!parse_frame_rate(v, &options.fps, &reason)) args.fail(reason);
+        } else if (args.option({"--crf"}, "a quality from 0 to 51", &v)) {
+            long crf = 0;
+            if (!parse_int(v, 0, 51, &crf))
+                args.fail("--crf wants a quality from 0 (best) to 51 (smallest), not \"" + v + "\"");
+            options.crf = int(crf);
+            options.crf_given = true;
         } else if (args.option({"--size"}, "WIDTHxHEIGHT", &v)) {
             std::string reason;
             if (!parse_size(v, options, &reason)) args.fail(reason);
@@ -102,6 +110,8 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
     if (!options.output.empty()) {
         if (!options.png_at.empty() || !options.png_dir.empty())
             return fail(error, "-o (a video) and --png-at (stills) do not go together");
+        if (options.crf_given && !options.output.ends_with(".mp4"))
+            return fail(error, "--crf sets the quality of H.264 in a .mp4; a .mkv is lossless");
         if (options.from_ms >= options.to_ms)
             return fail(error, "--from must come before --to (" + std::to_string(options.from_ms) +
                                    " ms is not before " + std::to_string(options.to_ms) + " ms)");
@@ -117,31 +127,35 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
 
 const char* capture_usage() {
     return "usage: nolvemarisca-capture -o FILE.mp4|FILE.mkv [--from MS] [--to MS] [--no-audio]\n"
-           "                            [--fps N] [--size WxH] [--overlay]\n"
-           "       nolvemarisca-capture --png-at MS[,MS...] --png-dir DIR [--fps N] [--size WxH]\n"
-           "                            [--overlay]\n"
+           "                            [--crf N] [--fps RATE] [--size WxH] [--overlay] [-y|-n] [-q]\n"
+           "       nolvemarisca-capture --png-at MS[,MS...] --png-dir DIR [--fps RATE] [--size WxH]\n"
+           "                            [--overlay] [-y|-n] [-q]\n"
            "\n"
            "Draws the show offscreen, without a window or a sound card, on a frame clock\n"
-           "that advances exactly 1/N s per frame (frame n at n*1000/N ms, whole ms). The\n"
-           "result does not depend on the speed of the machine.\n"
+           "that advances exactly 1/RATE s per frame (frame n at n*1000/RATE ms, whole ms).\n"
+           "The result does not depend on the speed of the machine.\n"
            "\n"
            "Video: every frame with a show time in [MS from, MS to) goes to ffmpeg (found\n"
            "on PATH) with the song as the sound card would play it, rendered by the same\n"
-           "block filler; frame n carries audio frames n*44100/N to (n+1)*44100/N, so\n"
+           "block filler; frame n carries audio frames n*44100/RATE to (n+1)*44100/RATE, so\n"
            "sound and picture are exactly as long. Frames before --from are drawn but not\n"
            "written, so every scene is in the state the show has there.\n"
            "  -o FILE          .mp4: H.264 (yuv420p, even sizes only) + AAC;\n"
-           "                   .mkv: lossless FFV1 + FLAC. An existing FILE is replaced.\n"
+           "                   .mkv: lossless FFV1 + FLAC.\n"
            "  --from MS        first show millisecond, default 0\n"
            "  --to MS          end of the span (not included), default 245000, the end\n"
            "  --no-audio       no sound track (the show as with music off)\n"
+           "  --crf N          .mp4 only: H.264 quality, 0 (best) to 51 (smallest), default 18\n"
            "\n"
            "Stills: DIR/frame-MS.png of the first frame at or after each MS asked for.\n"
            "  --png-at MS[,MS...]  show times in milliseconds (0 to 245000)\n"
            "  --png-dir DIR        existing folder the stills are written to\n"
            "\n"
            "Both:\n"
-           "  --fps N          frame rate, default 60\n"
+           "  --fps RATE       frames a second, default 60: whole (25), exact (30000/1001)\n"
+           "                   or a decimal (12.5; 23.976, 29.97 and 59.94 are N*1000/1001)\n"
+           "  -y               replace an existing FILE or still (the default)\n"
+           "  -n               refuse to: an existing FILE or still is an error\n"
            "  --size WxH       picture size, default 1024x768\n"
            "  --overlay        draw the debug overlay (show time; order and row with sound)\n"
            "  -q, --quiet      no progress lines and no font line, only errors\n"

@@ -4,6 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "tools/capture/frame_rate.h"
+#include "tools/capture/video_format.h"
+
 struct CaptureOptions {
     std::vector<std::int32_t> png_at;  // show times in ms, ascending, no repeats
     std::string png_dir;
@@ -11,10 +14,13 @@ struct CaptureOptions {
     std::int32_t from_ms = 0;    // video span [from_ms, to_ms)
     std::int32_t to_ms = 245000;
     bool audio = true;
-    int fps = 60;
+    int crf = default_crf;       // H.264 quality: 0 best .. 51 smallest
+    bool crf_given = false;
+    FrameRate fps = 60;
     int width = 1024;
     int height = 768;
     bool overlay = false;
+    bool replace = true;  // -y (the default); -n refuses an existing file
     bool help = false;
     bool version = false;
     bool quiet = false;  // -q: no progress, no font line

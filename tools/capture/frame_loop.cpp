@@ -10,18 +10,18 @@
 #include "tools/capture/interruption.h"
 #include "tools/capture/pixel_pack_ring.h"
 
-std::int32_t frame_time_ms(std::int64_t frame, int fps) {
-    return static_cast<std::int32_t>(double(frame) * 1000.0 / fps);
+std::int32_t frame_time_ms(std::int64_t frame, FrameRate fps) {
+    return static_cast<std::int32_t>(frame * fps.den * 1000 / fps.num);
 }
 
-std::int64_t first_frame_at(std::int32_t ms, int fps) {
-    std::int64_t frame = std::int64_t(ms) * fps / 1000;
-    while (frame > 0 && frame_time_ms(frame - 1, fps) >= ms) --frame;
-    while (frame_time_ms(frame, fps) < ms) ++frame;
-    return frame;
+// The time truncated to whole ms reaches ms exactly when the exact time
+// n * den * 1000 / num does: n * den * 1000 >= ms * num.
+std::int64_t first_frame_at(std::int32_t ms, FrameRate fps) {
+    const std::int64_t per_frame = fps.den * 1000;
+    return (std::int64_t(ms) * fps.num + per_frame - 1) / per_frame;
 }
 
-std::int32_t last_frame_time_ms(int fps) {
+std::int32_t last_frame_time_ms(FrameRate fps) {
     return frame_time_ms(first_frame_at(LAST_SHOW_MILLISECOND + 1, fps), fps);
 }
 
@@ -49,10 +49,10 @@ public:
     // Draws frames until the sink is done or the show is over; true unless
     // the sink failed.
     bool run(std::string* error) {
-        const std::int64_t progress_every = std::int64_t(settings_.fps) * 10;
+        const std::int64_t progress_every = frames_in_seconds(settings_.fps, 10);
         for (std::int64_t frame = 0; !sink_.finished(); ++frame) {
             if (interrupted()) {
-                if (error) *error = "interrupted at frame " + std::to_string(frame);
+                if (error) *error = "interrupted at " + sink_.position(frame);
                 return false;
             }
             const std::int32_t t = frame_time_ms(frame, settings_.fps);

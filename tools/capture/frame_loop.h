@@ -8,16 +8,19 @@
 #include <cstdint>
 #include <string>
 
+#include "tools/capture/frame_rate.h"
+
 class OffscreenGL;
 class CaptureMusic;
 
-// Show time of frame n at the capture rate, truncated to whole ms.
-std::int32_t frame_time_ms(std::int64_t frame, int fps);
+// Show time of frame n at the capture rate: n * den * 1000 / num ms,
+// truncated to whole ms.
+std::int32_t frame_time_ms(std::int64_t frame, FrameRate fps);
 // The first frame whose show time is at or after ms.
-std::int64_t first_frame_at(std::int32_t ms, int fps);
+std::int64_t first_frame_at(std::int32_t ms, FrameRate fps);
 // Show time of the last frame the show draws at this rate: the first whose
 // time passes the last show millisecond.
-std::int32_t last_frame_time_ms(int fps);
+std::int32_t last_frame_time_ms(FrameRate fps);
 
 class FrameSink {
 public:
@@ -30,10 +33,13 @@ public:
                       int height, std::string* error) = 0;
     // True once nothing more will be claimed: the loop stops drawing.
     virtual bool finished() const = 0;
+    // Where the capture stands while frame is drawn, numbered as the
+    // sink's progress lines number it ("frame 120 of 600").
+    virtual std::string position(std::int64_t frame) const { return "frame " + std::to_string(frame); }
 };
 
 struct FrameLoopSettings {
-    int fps = 60;
+    FrameRate fps = 60;
     bool overlay = false;
     bool progress = true;          // a line on stderr now and then
     CaptureMusic* music = nullptr;  // loaded, not started; none for no sound

@@ -32,15 +32,16 @@ FrameLoopSettings loop_settings(const CaptureOptions& options) {
 int capture_stills(const CaptureOptions& options) {
     std::string error;
     if (!check_output_dir(options.png_dir, &error)) return fail(error);
+    StillWriter stills(options.png_at, options.png_dir);
+    if (!options.replace && !stills.check_none_exists(&error)) return fail(error);
     const std::int32_t last = last_frame_time_ms(options.fps);
     if (options.png_at.back() > last)
         return fail("no frame at or after " + std::to_string(options.png_at.back()) +
-                    " ms: at " + std::to_string(options.fps) + " fps the show's last frame is at " +
+                    " ms: at " + frame_rate_text(options.fps) + " fps the show's last frame is at " +
                     std::to_string(last) + " ms");
     print_progress("%s\n", describe_show_fonts().c_str());
     OffscreenGL gl;
     if (!gl.create(options.width, options.height, &error)) return fail(error);
-    StillWriter stills(options.png_at, options.png_dir);
     if (!run_frame_loop(gl, loop_settings(options), stills, &error)) return fail(error);
     return 0;
 }
@@ -53,13 +54,14 @@ int capture_video(const CaptureOptions& options) {
     request.height = options.height;
     request.fps = options.fps;
     request.audio = options.audio;
+    request.crf = options.crf;
     if (!choose_container(request.path, request.width, request.height, &request.container, &error) ||
-        !check_output_file(request.path, &error))
+        !check_output_file(request.path, options.replace, &error))
         return fail(error);
     const VideoSpan span = video_span(options.from_ms, options.to_ms, options.fps);
     if (span.first_frame >= span.end_frame)
         return fail("no frame falls between " + std::to_string(options.from_ms) + " and " +
-                    std::to_string(options.to_ms) + " ms at " + std::to_string(options.fps) + " fps");
+                    std::to_string(options.to_ms) + " ms at " + frame_rate_text(options.fps) + " fps");
     // A vanished ffmpeg shows as a write error on its pipe, not a signal.
     std::signal(SIGPIPE, SIG_IGN);
     catch_interruptions();
@@ -69,8 +71,12 @@ int capture_video(const CaptureOptions& options) {
     if (!gl.create(options.width, options.height, &error)) return fail(error);
     CaptureMusic music;
     if (options.audio && !music.load(&error)) return fail(error);
+    // With -n the name is taken now, so that a file made meanwhile is not
+    // replaced by ffmpeg.
+    if (!options.replace && !reserve_output_file(request.path, &error)) return fail(error);
     FfmpegProcess ffmpeg;
-    if (!ffmpeg.start(ffmpeg_arguments(request), request.audio, &error)) return fail(error);
+    if (!ffmpeg.start(ffmpeg_arguments(request), request.audio, &error))
+        return fail(error + (options.replace ? "" : discard_output_file(request.path)));
 
     VideoWriter writer(ffmpeg, options.audio ? &music : nullptr, span, request.path);
     FrameLoopSettings settings = loop_settings(options);
@@ -83,9 +89,10 @@ int capture_video(const CaptureOptions& options) {
     }
     if (!ffmpeg.finish(&error)) return fail(error + discard_output_file(request.path));
     writer.report_done();
-    print_progress("capture: %s: %lld frames at %d fps, %lld audio frames at %d Hz\n",
+    print_progress("capture: %s: %lld frames at %s fps, %lld audio frames at %d Hz\n",
                    request.path.c_str(), static_cast<long long>(writer.frames_written()),
-                   options.fps, static_cast<long long>(writer.audio_frames_written()),
+                   frame_rate_text(options.fps).c_str(),
+                   static_cast<long long>(writer.audio_frames_written()),
                    capture_audio_rate);
     return exit_success;
 }

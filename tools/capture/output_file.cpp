@@ -7,7 +7,13 @@
 #include <cerrno>
 #include <cstring>
 
-bool check_output_file(const std::string& path, std::string* error) {
+namespace {
+std::string already_there(const std::string& path) {
+    return path + " already exists (-y replaces it)";
+}
+}  // namespace
+
+bool check_output_file(const std::string& path, bool replace, std::string* error) {
     struct stat info {};
     if (stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode)) {
         if (error) *error = "cannot write the video " + path + ": it is a folder";
@@ -19,6 +25,10 @@ bool check_output_file(const std::string& path, std::string* error) {
         unlink(path.c_str());
         return true;
     }
+    if (errno == EEXIST && !replace) {
+        if (error) *error = already_there(path);
+        return false;
+    }
     if (errno == EEXIST) {
         const int existing = open(path.c_str(), O_WRONLY | O_CLOEXEC);
         if (existing >= 0) {
@@ -27,6 +37,18 @@ bool check_output_file(const std::string& path, std::string* error) {
         }
     }
     if (error) *error = "cannot write the video " + path + ": " + std::strerror(errno);
+    return false;
+}
+
+bool reserve_output_file(const std::string& path, std::string* error) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        close(fd);
+        return true;
+    }
+    if (error)
+        *error = errno == EEXIST ? already_there(path)
+                                 : "cannot write the video " + path + ": " + std::strerror(errno);
     return false;
 }
 

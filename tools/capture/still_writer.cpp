@@ -23,6 +23,18 @@ std::string StillWriter::path_for(std::int32_t ms) const {
     return dir_ + "/frame-" + std::to_string(ms) + ".png";
 }
 
+bool StillWriter::check_none_exists(std::string* error) const {
+    for (const std::int32_t ms : times_) {
+        struct stat info {};
+        const std::string path = path_for(ms);
+        if (lstat(path.c_str(), &info) == 0) {
+            if (error) *error = path + " already exists (-y replaces it)";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width,
                        int height, std::string* error) {
     for (; next_ < claimed_ && times_[next_] <= t; ++next_) {

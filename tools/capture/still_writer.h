@@ -18,6 +18,8 @@ public:
     bool finished() const override { return claimed_ >= times_.size(); }
 
     std::string path_for(std::int32_t ms) const;
+    // False with a reason when one of the stills is there already.
+    bool check_none_exists(std::string* error) const;
 
 private:
     std::vector<std::int32_t> times_;

@@ -42,7 +42,8 @@ std::vector<std::string> ffmpeg_arguments(const VideoRequest& r) {
     const std::vector<std::string> no_probe = {"-probesize", "32", "-analyzeduration", "0"};
     a.insert(a.end(), no_probe.begin(), no_probe.end());
     a.insert(a.end(), {"-thread_queue_size", "64", "-f", "rawvideo", "-pix_fmt", "rgba",
-                       "-video_size", size, "-framerate", std::to_string(r.fps) + "/1",
+                       "-video_size", size, "-framerate",
+                       std::to_string(r.fps.num) + "/" + std::to_string(r.fps.den),
                        "-i", "pipe:0"});
     if (r.audio) a.insert(a.end(), no_probe.begin(), no_probe.end());
     if (r.audio)
@@ -51,7 +52,7 @@ std::vector<std::string> ffmpeg_arguments(const VideoRequest& r) {
     a.insert(a.end(), {"-map", "0:v"});
     if (r.audio) a.insert(a.end(), {"-map", "1:a"});
     if (r.container == VideoContainer::mp4) {
-        a.insert(a.end(), {"-c:v", "libx264", "-preset", "medium", "-crf", "18", "-pix_fmt",
+        a.insert(a.end(), {"-c:v", "libx264", "-preset", "medium", "-crf", std::to_string(r.crf), "-pix_fmt",
                            "yuv420p"});
         if (r.audio) a.insert(a.end(), {"-c:a", "aac", "-b:a", "192k"});
         a.insert(a.end(), {"-movflags", "+faststart"});

@@ -3,17 +3,23 @@
 #include <string>
 #include <vector>
 
+#include "tools/capture/frame_rate.h"
+
 enum class VideoContainer {
     mp4,  // H.264 (yuv420p) + AAC
     mkv,  // FFV1 + FLAC, both lossless
 };
 
+// H.264 quality when none is asked for: no difference to see in this show.
+constexpr int default_crf = 18;
+
 struct VideoRequest {
     std::string path;
     VideoContainer container = VideoContainer::mp4;
     int width = 0, height = 0;
-    int fps = 60;
+    FrameRate fps = 60;
     bool audio = true;
+    int crf = default_crf;  // H.264 quality (.mp4), 0 best .. 51 smallest
 };
 
 // The container from the name's ending (.mp4, .mkv); false with a reason

@@ -9,7 +9,7 @@
 #include "tools/capture/capture_music.h"
 #include "tools/capture/ffmpeg_process.h"
 
-VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, int fps) {
+VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, FrameRate fps) {
     return {first_frame_at(from_ms, fps), first_frame_at(to_ms, fps), fps};
 }
 
@@ -21,11 +21,30 @@ VideoWriter::VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan s
 
 bool VideoWriter::claim(std::int64_t frame, std::int32_t t) {
     next_claim_ = frame + 1;
-    if (frame < span_.first_frame && frame % (std::int64_t(span_.fps) * 10) == 0)
-        print_progress("capture: drawing up to the span: frame %lld of %lld (show time %d ms)\n",
-                       static_cast<long long>(frame), static_cast<long long>(span_.first_frame),
-                       int(t));
+    if (frame == 0) started_ = std::chrono::steady_clock::now();  // the scenes are built
+    if (frame < span_.first_frame && frame % frames_in_seconds(span_.fps, 10) == 0)
+        report_warm_up(frame, t);
     return frame >= span_.first_frame && frame < span_.end_frame;
+}
+
+std::string VideoWriter::position(std::int64_t frame) const {
+    if (frame < span_.first_frame)
+        return "frame " + std::to_string(frame) + " of " + std::to_string(span_.first_frame) +
+               " drawn up to the span";
+    return "frame " + std::to_string(written_) + " of " +
+           std::to_string(span_.end_frame - span_.first_frame);
+}
+
+// The frames before the span are drawn only; the time left is theirs.
+void VideoWriter::report_warm_up(std::int64_t frame, std::int32_t t) const {
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started_).count();
+    char eta[32] = "";
+    if (frame > 0 && wall > 0) {
+        const int left = int(double(span_.first_frame - frame) * wall / double(frame));
+        std::snprintf(eta, sizeof eta, ", ETA %d:%02d", left / 60, left % 60);
+    }
+    print_progress("capture: drawing up to the span: frame %lld of %lld (show time %d ms)%s\n",
+                   static_cast<long long>(frame), static_cast<long long>(span_.first_frame), int(t), eta);
 }
 
 bool VideoWriter::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgba, int width,

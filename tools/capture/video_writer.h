@@ -14,11 +14,11 @@ class FfmpegProcess;
 struct VideoSpan {
     std::int64_t first_frame = 0;  // first frame written
     std::int64_t end_frame = 0;    // one past the last
-    int fps = 60;
+    FrameRate fps = 60;
 };
 
 // Frames whose show times lie in [from_ms, to_ms).
-VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, int fps);
+VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, FrameRate fps);
 
 class VideoWriter : public FrameSink {
 public:
@@ -30,6 +30,7 @@ public:
     bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
               std::string* error) override;
     bool finished() const override { return next_claim_ >= span_.end_frame; }
+    std::string position(std::int64_t frame) const override;
 
     std::int64_t frames_written() const { return written_; }
     std::int64_t audio_frames_written() const { return audio_written_; }
@@ -38,6 +39,7 @@ public:
 
 private:
     void report_progress(bool last) const;
+    void report_warm_up(std::int64_t frame, std::int32_t t) const;
 
     FfmpegProcess& ffmpeg_;
     CaptureMusic* music_;
@@ -49,7 +51,7 @@ private:
     std::uint64_t bytes_piped_ = 0;
     std::vector<std::uint8_t> top_down_;
     std::vector<std::int16_t> audio_;
-    // Wall time from the first frame written, for the progress line only;
-    // nothing drawn depends on it.
+    // Wall time from the first frame drawn, then from the first written,
+    // for the progress lines only; nothing drawn depends on it.
     std::chrono::steady_clock::time_point started_, last_report_;
 };
