@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-"$xmrender" --help | grep -q 'xmrender INPUT.xm -o OUTPUT.wav' || fail "--help shows no usage"
+"$xmrender" --help | grep -q 'xmrender INPUT.xm \[-o OUTPUT.wav\]' || fail "--help shows no usage"
 
 # A failed load: one line naming the file and the reason, non-zero exit.
 printf 'Extended Modulo: not really' > "$work/bad.xm"
@@ -36,4 +36,51 @@ frames=$(wav_frames "$work/song.wav")
 [ "$frames" -gt 66150 ] || fail "the whole song is only $frames frames"
 [ "$frames" -le $((20 * 60 * 44100)) ] || fail "the render passes 20 minutes"
 cmp -n $((66150 * 4)) <(tail -c +45 "$work/short.wav") <(tail -c +45 "$work/song.wav") || fail "renders differ"
+
+# The show's song, rendered as the show plays it, is always the same bytes.
+"$xmrender" --embedded --seconds 30 -o "$work/e.wav" -q
+sha256sum "$work/e.wav" | grep -q '^73f99c409e447985' || fail "the embedded render changed: $(sha256sum "$work/e.wav")"
+
+# Without -o: the input's name with .wav added, beside the input.
+mkdir "$work/in"
+cp "$bin/resources/song.xm" "$work/in/song.xm"
+(cd "$work" && "$xmrender" in/song.xm --seconds 0.5 -q) || fail "a render without -o failed"
+[ "$(wav_frames "$work/in/song.xm.wav")" -eq 22050 ] || fail "no in/song.xm.wav of 0.5 s"
+
+# -o - streams the WAV to stdout with the sizes left open (0xFFFFFFFF);
+# ffmpeg and sox read it through a pipe, and the samples are the file's.
+"$xmrender" --embedded --seconds 1.5 -o - > "$work/stream.wav" || fail "-o - failed"
+[ "$(od -An -tx4 -j4 -N4 "$work/stream.wav" | tr -d ' ')" = ffffffff ] || fail "the RIFF size is not open"
+[ "$(od -An -tx4 -j40 -N4 "$work/stream.wav" | tr -d ' ')" = ffffffff ] || fail "the data size is not open"
+cmp <(tail -c +45 "$work/stream.wav") <(tail -c +45 "$work/short.wav") || fail "-o - gives other samples"
+"$xmrender" --embedded --seconds 1.5 -o - | ffmpeg -v error -f wav -i pipe:0 -f s16le - > "$work/piped.raw" ||
+  fail "ffmpeg cannot read the stream"
+cmp "$work/piped.raw" <(tail -c +45 "$work/short.wav") || fail "ffmpeg read other samples from the stream"
+samples=$("$xmrender" --embedded --seconds 1.5 -o - | sox -V1 -t wav - -t s16 - 2>/dev/null | wc -c)
+[ "$samples" -eq $((66150 * 4)) ] || fail "sox read $samples bytes from the stream"
+
+# --rate: the same music at another rate, as long in seconds.
+"$xmrender" --embedded --seconds 1.5 --rate 22050 -o "$work/half.wav" -q
+[ "$(wav_frames "$work/half.wav")" -eq 33075 ] || fail "1.5 s at 22050 Hz gives $(wav_frames "$work/half.wav") frames"
+[ "$(od -An -tu4 -j24 -N4 "$work/half.wav" | tr -d ' ')" = 22050 ] || fail "the header's rate is not 22050"
+
+# --start-order: the first row printed is that order's.
+"$xmrender" --embedded --start-order 3 --seconds 0.2 --rows -o "$work/late.wav" > "$work/late_rows"
+[ "$(head -1 "$work/late_rows")" = "3 0" ] || fail "--start-order 3 begins at $(head -1 "$work/late_rows")"
+rc=0; "$xmrender" --embedded --start-order 200 -o "$work/late.wav" 2>"$work/err" || rc=$?
+[ "$rc" -eq 1 ] && grep -q "past its end" "$work/err" || fail "--start-order past the end: rc $rc, $(cat "$work/err")"
+
+# --info: one "Key....: value" line each, then the instruments by name.
+"$xmrender" --info --embedded > "$work/info" || fail "--info failed"
+for key in Filename Size Type Tracker Title Duration Loops Channels Orders Patterns Instruments Samples; do
+  grep -Eq "^$key\.*: .+" "$work/info" || fail "--info has no $key line: $(cat "$work/info")"
+done
+grep -q '^Tracker\.*: nolv-composer$' "$work/info" || fail "--info names no tracker"
+grep -q '^Loops\.*: yes, back to order 0' "$work/info" || fail "--info does not say the song loops"
+grep -Eq '^  01 "kick" +"kick"$' "$work/info" || fail "--info does not name the first instrument and sample"
+# The duration is that of the render that stops where the song repeats.
+duration=$(sed -n 's/^Duration\.*: //p' "$work/info")
+expected=$(awk -v f="$frames" 'BEGIN { ms = int(f * 1000 / 44100); printf "%d:%02d.%03d", ms / 60000, (ms / 1000) % 60, ms % 1000 }')
+[ "$duration" = "$expected" ] || fail "--info says $duration, the render lasts $expected"
+
 echo "xmrender: $(wc -l < "$work/rows") rows, $frames frames"

@@ -26,13 +26,38 @@ TEST(RenderOptions, AcceptsTheDocumentedForms) {
     EXPECT_TRUE(o->help);
 }
 
+// Without -o the WAV goes beside the input with ".wav" added, as
+// openmpt123 names its renders; "-" is standard output.
+TEST(RenderOptions, OutputNameAndPlayback) {
+    std::string error;
+    auto o = parse_render_options({"music/song.xm"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->output, "music/song.xm.wav");
+    EXPECT_EQ(o->rate, 44100);
+    EXPECT_EQ(o->start_order, 0);
+    EXPECT_EQ(o->loops, 0);
+    o = parse_render_options({"--embedded"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->output, "nolvemarisca.wav");
+    o = parse_render_options({"song.xm", "-o", "-", "--rate=8000", "--start-order", "3", "--loops=2"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->output, "-");
+    EXPECT_EQ(o->rate, 8000);
+    EXPECT_EQ(o->start_order, 3);
+    EXPECT_EQ(o->loops, 2);
+    o = parse_render_options({"--info", "--", "-odd.xm"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_TRUE(o->info);
+    EXPECT_EQ(o->input, "-odd.xm");
+    EXPECT_TRUE(o->output.empty()) << "--info writes nothing";
+}
+
 TEST(RenderOptions, RefusesBrokenCommandLines) {
     const struct {
         std::vector<std::string> args;
         const char* reason_part;
     } cases[] = {
         {{}, "no input"},
-        {{"in.xm"}, "no output"},
         {{"in.xm", "-o"}, "needs a file name"},
         {{"in.xm", "-o", "o.wav", "--seconds"}, "--seconds"},
         {{"in.xm", "-o", "o.wav", "--seconds", "abc"}, "--seconds"},
@@ -40,6 +65,16 @@ TEST(RenderOptions, RefusesBrokenCommandLines) {
         {{"in.xm", "-o", "o.wav", "--loud"}, "unknown option --loud"},
         {{"a.xm", "b.xm", "-o", "o.wav"}, "more than one input"},
         {{"a.xm", "--embedded", "-o", "o.wav"}, "not both"},
+        {{"in.xm", "--rate", "7999"}, "--rate"},
+        {{"in.xm", "--rate=192001"}, "--rate"},
+        {{"in.xm", "--rate", "44.1k"}, "--rate"},
+        {{"in.xm", "--start-order", "-1"}, "--start-order"},
+        {{"in.xm", "--start-order", "256"}, "--start-order"},
+        {{"in.xm", "--loops", "1001"}, "--loops"},
+        {{"in.xm", "--loops", "2", "--seconds", "3"}, "do not go together"},
+        {{"in.xm", "-o", "-", "--rows"}, "--rows prints on stdout"},
+        {{"in.xm", "--info", "-o", "x.wav"}, "--info writes no WAV"},
+        {{"in.xm", "--output="}, "-o needs a file name"},
     };
     for (const auto& c : cases) {
         std::string error;

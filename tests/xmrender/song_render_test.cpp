@@ -29,7 +29,7 @@ struct Rendered {
 };
 
 // Loads the module and renders it, noting the rows and counting frames.
-Rendered render(const xmwriter::Module& m, std::int64_t frames = -1) {
+Rendered render(const xmwriter::Module& m, RenderLimits limits) {
     const std::vector<std::uint8_t> bytes = xmwriter::write_xm(m);
     install_memory_stream(bytes.data(), bytes.size());
     XmSong* song = xm_load("memory");
@@ -44,10 +44,12 @@ Rendered render(const xmwriter::Module& m, std::int64_t frames = -1) {
         return true;
     };
     callbacks.row_start = [&](int order, int row) { r.rows.emplace_back(order, row); };
-    r.end = render_song(*song, RenderLimits{frames}, callbacks);
+    r.end = render_song(*song, limits, callbacks);
     xm_free(song);
     return r;
 }
+
+Rendered render(const xmwriter::Module& m, std::int64_t frames = -1) { return render(m, RenderLimits{frames}); }
 
 // orders.size() orders over patterns of `rows` rows each (one per distinct order entry).
 xmwriter::Module module_of(std::vector<std::uint8_t> orders, int patterns, int rows) {
@@ -120,6 +122,45 @@ TEST(SongRender, PatternLoopInsideOnePatternGoesOn) {
     const std::vector<Position> expected = {{0, 0}, {0, 1}, {0, 0}, {0, 1}, {0, 0}, {0, 1},
                                             {0, 2}, {1, 0}, {1, 1}, {1, 2}};
     EXPECT_EQ(r.rows, expected);
+}
+
+// --loops N plays the loop N more times; a pass ends where the song comes
+// back to the order its loop begins with.
+TEST(SongRender, LoopsPlayTheLoopAgain) {
+    RenderLimits twice;
+    twice.loops = 1;
+    Rendered r = render(module_of({0, 1, 0}, 2, 3), twice);
+    EXPECT_EQ(r.end, RenderEnd::song_repeats);
+    std::vector<Position> two_passes = rows_of({{0, 3}, {1, 3}, {2, 3}});
+    const std::vector<Position> one = two_passes;
+    two_passes.insert(two_passes.end(), one.begin(), one.end());
+    EXPECT_EQ(r.rows, two_passes);
+    EXPECT_EQ(r.frames, 2 * 9 * 2 * frames_per_tick);
+
+    xmwriter::Module restart = module_of({0, 0, 0}, 1, 2);
+    restart.restart_position = 1;
+    RenderLimits three;
+    three.loops = 2;
+    EXPECT_EQ(render(restart, three).rows, rows_of({{0, 2}, {1, 2}, {2, 2}, {1, 2}, {2, 2}, {1, 2}, {2, 2}}));
+}
+
+// --start-order begins there; the render goes round once, through the wrap,
+// up to the first order position played again.
+TEST(SongRender, StartOrderBeginsThereAndGoesRoundOnce) {
+    RenderLimits from_two;
+    from_two.start_order = 2;
+    const Rendered r = render(module_of({0, 1, 0, 1}, 2, 2), from_two);
+    EXPECT_EQ(r.end, RenderEnd::song_repeats);
+    EXPECT_EQ(r.rows, rows_of({{2, 2}, {3, 2}, {0, 2}, {1, 2}}));
+}
+
+// At half the rate every tick has half the frames; the rows are the same.
+TEST(SongRender, RateSetsTheFramesOfEveryTick) {
+    RenderLimits half;
+    half.rate = 22050;
+    const Rendered r = render(module_of({0, 1, 0}, 2, 3), half);
+    EXPECT_EQ(r.rows, rows_of({{0, 3}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(r.frames, 9 * 2 * (frames_per_tick / 2));
 }
 
 TEST(SongRender, FixedLengthRendersExactlyThatMuchThroughRepeats) {

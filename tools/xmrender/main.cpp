@@ -1,9 +1,10 @@
 // xmrender: renders an XM module (a file, or the song built into the
-// program) with the show's own player to a WAV file.
+// program) with the show's own player to a WAV file, or describes it.
 #include "cli/console.h"
 #include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "resources/embedded_resources.h"
+#include "tools/xmrender/module_info.h"
 #include "tools/xmrender/render_options.h"
 #include "tools/xmrender/song_render.h"
 #include "tools/xmrender/wav_writer.h"
@@ -13,6 +14,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -22,20 +25,21 @@ namespace {
 // has taken more than two seconds.
 class Progress {
 public:
+    explicit Progress(std::int32_t rate) : rate_(rate) {}
     void update(std::int64_t frames) {
         const auto now = std::chrono::steady_clock::now();
         if (now - start_ < std::chrono::seconds(2) || now - last_ < std::chrono::seconds(1)) return;
         last_ = now;
         shown_ = true;
-        print_progress("\rxmrender: %.1f s of sound rendered", static_cast<double>(frames) / render_rate);
+        print_progress("\rxmrender: %.1f s of sound rendered", static_cast<double>(frames) / rate_);
         std::fflush(stderr);
     }
     void finish(std::int64_t frames) {
-        if (shown_)
-            print_progress("\rxmrender: %.1f s of sound rendered\n", static_cast<double>(frames) / render_rate);
+        if (shown_) print_progress("\rxmrender: %.1f s of sound rendered\n", static_cast<double>(frames) / rate_);
     }
 
 private:
+    std::int32_t rate_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point last_{};
     bool shown_ = false;
@@ -66,6 +70,64 @@ XmSong* load_song(const RenderOptions& o, std::string& source) {
     return song;
 }
 
+// The module's bytes as stored (the file, or the embedded resource).
+std::vector<std::uint8_t> module_bytes(const RenderOptions& o) {
+    if (o.embedded) {
+        const auto resource = find_embedded_resource("XM", 101);
+        return std::vector<std::uint8_t>(resource->data, resource->data + resource->size);
+    }
+    std::ifstream file(o.input, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+RenderLimits limits_of(const RenderOptions& o) {
+    RenderLimits limits;
+    if (o.seconds) limits.frames = std::llround(*o.seconds * o.rate);
+    limits.loops = o.loops;
+    limits.start_order = o.start_order;
+    limits.rate = o.rate;
+    return limits;
+}
+
+// Plays the song silently to its repeat and prints what it holds.
+int print_info(const RenderOptions& o, XmSong& song, const std::string& source) {
+    PlayedLength length;
+    length.rate = o.rate;
+    RenderCallbacks callbacks;
+    callbacks.progress = [&](std::int64_t frames) { length.frames = frames; };
+    callbacks.repeats = [&](int order) { length.loop_order = order; };
+    RenderLimits limits = limits_of(o);
+    limits.frames = -1;
+    limits.loops = 0;
+    render_song(song, limits, callbacks);
+    const std::vector<std::uint8_t> bytes = module_bytes(o);
+    print_module_info(stdout, o.embedded ? source : o.input, bytes.size(), song,
+                      read_module_texts(bytes.data(), bytes.size()), length);
+    return std::fflush(stdout) == 0 ? exit_success : report_failure("xmrender", "cannot write the information");
+}
+
+int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) {
+    const std::string target = o.output == "-" ? "standard output" : o.output;
+    WavWriter wav;
+    if (!wav.open(o.output, o.rate)) return report_failure("xmrender", target + ": cannot write the file");
+    Progress progress(o.rate);
+    RenderCallbacks callbacks;
+    callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) { return wav.write(frames, count); };
+    if (o.rows) callbacks.row_start = [](int order, int row) { std::printf("%d %d\n", order, row); };
+    std::int64_t rendered = 0;
+    callbacks.progress = [&](std::int64_t frames) {
+        rendered = frames;
+        progress.update(frames);
+    };
+    const RenderEnd end = render_song(song, limits_of(o), callbacks);
+    progress.finish(rendered);
+    if (!wav.close() || end == RenderEnd::write_failed)
+        return report_failure("xmrender", target + ": cannot write the file");
+    if (end == RenderEnd::cap_reached)
+        std::fprintf(stderr, "xmrender: %s does not repeat within 20 minutes; stopped there\n", source.c_str());
+    return exit_success;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -84,33 +146,15 @@ int main(int argc, char** argv) {
     std::string source;
     XmSong* song = load_song(*options, source);
     if (!song) return exit_failure;
-
-    WavWriter wav;
-    if (!wav.open(options->output, render_rate)) {
-        std::fprintf(stderr, "xmrender: %s: cannot write the file\n", options->output.c_str());
-        xm_free(song);
-        return exit_failure;
-    }
-    RenderLimits limits;
-    if (options->seconds) limits.frames = std::llround(*options->seconds * render_rate);
-    Progress progress;
-    RenderCallbacks callbacks;
-    callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) { return wav.write(frames, count); };
-    if (options->rows) callbacks.row_start = [](int order, int row) { std::printf("%d %d\n", order, row); };
-    std::int64_t rendered = 0;
-    callbacks.progress = [&](std::int64_t frames) {
-        rendered = frames;
-        progress.update(frames);
-    };
-    const RenderEnd end = render_song(*song, limits, callbacks);
-    progress.finish(rendered);
+    int status = exit_success;
+    if (options->start_order >= song->song_length)
+        status = report_failure("xmrender", source + " has " + std::to_string(song->song_length) +
+                                                " order positions; --start-order " +
+                                                std::to_string(options->start_order) + " is past its end");
+    else if (options->info)
+        status = print_info(*options, *song, source);
+    else
+        status = render_wav(*options, *song, source);
     xm_free(song);
-    const bool written = wav.close() && end != RenderEnd::write_failed;
-    if (!written) {
-        std::fprintf(stderr, "xmrender: %s: cannot write the file\n", options->output.c_str());
-        return exit_failure;
-    }
-    if (end == RenderEnd::cap_reached)
-        std::fprintf(stderr, "xmrender: %s does not repeat within 20 minutes; stopped there\n", source.c_str());
-    return exit_success;
+    return status;
 }

@@ -2,21 +2,30 @@
 
 #include "cli/arguments.h"
 
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 
 const char* const xmrender_usage =
-    "usage: xmrender INPUT.xm -o OUTPUT.wav [--seconds S] [--rows]\n"
-    "       xmrender --embedded -o OUTPUT.wav [--seconds S] [--rows]\n"
+    "usage: xmrender INPUT.xm [-o OUTPUT.wav] [--seconds S | --loops N] [--rate HZ]\n"
+    "                [--start-order N] [--rows] [-q]\n"
+    "       xmrender --embedded [-o OUTPUT.wav] [options]\n"
+    "       xmrender --info INPUT.xm | --info --embedded\n"
     "\n"
-    "Renders an XM module with the show's player to a 44100 Hz 16-bit stereo WAV file.\n"
-    "Without --seconds the render stops when the song comes back to an order position\n"
-    "it has already played (at most 20 minutes).\n"
+    "Renders an XM module with the show's player to a 16-bit stereo WAV file (44100 Hz\n"
+    "unless --rate says otherwise). Without --seconds the render stops when the song\n"
+    "comes back to an order position it has already played (at most 20 minutes).\n"
     "\n"
-    "  -o, --output FILE  the WAV file to write\n"
+    "  -o, --output FILE  the WAV file to write; \"-\" streams it to stdout; default\n"
+    "                     INPUT.xm.wav beside the input (nolvemarisca.wav here for\n"
+    "                     --embedded); an existing file is replaced\n"
     "  --embedded         render the song built into the program\n"
     "  --seconds S        render exactly S seconds, repeats included\n"
+    "  --loops N          after the first pass, play the song's loop N more times\n"
+    "  --start-order N    begin at order position N (0 is the song's start)\n"
+    "  --rate HZ          output rate, 8000 to 192000 (default 44100)\n"
     "  --rows             print \"order row\" on stdout at the start of every row\n"
+    "  --info             print what the module holds and how long it plays; no WAV\n"
     "  -q, --quiet        no progress line, only errors\n"
     "  -h, --help         this text\n"
     "  --version          the program's version\n"
@@ -32,12 +41,24 @@ bool parse_seconds(const std::string& text, double& seconds) {
     return end && *end == '\0' && !text.empty() && std::isfinite(seconds) && seconds >= 0;
 }
 
+bool parse_whole(const std::string& text, long low, long high, long& value) {
+    char* end = nullptr;
+    errno = 0;
+    value = std::strtol(text.c_str(), &end, 10);
+    return !text.empty() && *end == '\0' && errno == 0 && value >= low && value <= high;
+}
+
 }  // namespace
+
+std::string default_output_name(const RenderOptions& options) {
+    return options.embedded ? "nolvemarisca.wav" : options.input + ".wav";
+}
 
 std::optional<RenderOptions> parse_render_options(const std::vector<std::string>& list, std::string& error) {
     RenderOptions o;
     ArgumentList args(list);
     std::string value;
+    bool loops_given = false;
     while (args.next()) {
         if (args.flag({"-h", "--help"})) {
             o.help = true;
@@ -46,12 +67,31 @@ std::optional<RenderOptions> parse_render_options(const std::vector<std::string>
         } else if (args.flag({"-q", "--quiet"})) {
             o.quiet = true;
         } else if (args.option({"-o", "--output"}, "a file name", &o.output)) {
+            if (o.output.empty()) args.fail("-o needs a file name (or - for stdout)");
         } else if (args.option({"--seconds"}, "a number of seconds", &value)) {
             double s = 0;
             if (!parse_seconds(value, s)) args.fail("--seconds needs a number of seconds, 0 or more");
             o.seconds = s;
+        } else if (args.option({"--rate"}, "a rate in Hz", &value)) {
+            long rate = 0;
+            if (!parse_whole(value, 8000, 192000, rate))
+                args.fail("--rate needs a whole number of Hz from 8000 to 192000, not \"" + value + "\"");
+            o.rate = static_cast<std::int32_t>(rate);
+        } else if (args.option({"--start-order"}, "an order position", &value)) {
+            long order = 0;
+            if (!parse_whole(value, 0, 255, order))
+                args.fail("--start-order needs an order position from 0 to 255, not \"" + value + "\"");
+            o.start_order = static_cast<int>(order);
+        } else if (args.option({"--loops"}, "a count", &value)) {
+            long loops = 0;
+            if (!parse_whole(value, 0, 1000, loops))
+                args.fail("--loops needs a count from 0 to 1000, not \"" + value + "\"");
+            o.loops = static_cast<int>(loops);
+            loops_given = true;
         } else if (args.flag({"--rows"})) {
             o.rows = true;
+        } else if (args.flag({"--info"})) {
+            o.info = true;
         } else if (args.flag({"--embedded"})) {
             o.embedded = true;
         } else if (!args.operand()) {
@@ -66,6 +106,11 @@ std::optional<RenderOptions> parse_render_options(const std::vector<std::string>
     if (o.help || o.version) return o;
     if (o.embedded && !o.input.empty()) return error = "give either an input file or --embedded, not both", std::nullopt;
     if (!o.embedded && o.input.empty()) return error = "no input file (or --embedded) given", std::nullopt;
-    if (o.output.empty()) return error = "no output file given (-o OUTPUT.wav)", std::nullopt;
+    if (o.seconds && loops_given) return error = "--seconds and --loops do not go together", std::nullopt;
+    if (o.rows && o.output == "-")
+        return error = "--rows prints on stdout, where -o - writes the WAV", std::nullopt;
+    if (o.info && (!o.output.empty() || o.rows))
+        return error = "--info writes no WAV: -o and --rows do not go with it", std::nullopt;
+    if (o.output.empty() && !o.info) o.output = default_output_name(o);
     return o;
 }

@@ -1,5 +1,6 @@
 #pragma once
 // Command line of xmrender.
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -7,15 +8,23 @@
 struct RenderOptions {
     std::string input;           // module file; empty with embedded
     bool embedded = false;       // the song linked into the program
-    std::string output;          // WAV file
+    std::string output;          // WAV file, "-" for standard output
     std::optional<double> seconds;  // fixed length instead of "until the song repeats"
     bool rows = false;           // print "order row" at every row start
+    bool info = false;           // describe the module instead of rendering it
+    std::int32_t rate = 44100;   // output frames a second
+    int start_order = 0;         // order position played first
+    int loops = 0;               // extra passes through the song's loop
     bool help = false;
     bool version = false;
     bool quiet = false;             // -q: no progress line
 };
 
 extern const char* const xmrender_usage;
+
+// The WAV written without -o: the input's name with ".wav" added, beside
+// it (song.xm -> song.xm.wav), as openmpt123 --render names its files.
+std::string default_output_name(const RenderOptions& options);
 
 // The options, or nothing with error set to a one-line reason.
 std::optional<RenderOptions> parse_render_options(const std::vector<std::string>& args, std::string& error);

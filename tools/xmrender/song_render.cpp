@@ -24,6 +24,11 @@ public:
         played_[index] = true;
         return false;
     }
+    // A new pass through the loop, which begins at order.
+    void begin_pass(int order) {
+        played_.reset();
+        played_[static_cast<std::size_t>(order & 0xFF)] = true;
+    }
 
 private:
     std::bitset<256> played_;
@@ -32,11 +37,15 @@ private:
 }  // namespace
 
 RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks) {
-    XmPlayer player(song, render_rate);
+    XmPlayer player(song, limits.rate);
+    player.order = limits.start_order;
     const bool until_repeat = limits.frames < 0;
-    const std::int64_t wanted = until_repeat ? render_cap_frames : limits.frames;
+    // Until the song repeats, each pass may take at most 20 minutes.
+    const std::int64_t pass_cap = std::int64_t{20} * 60 * limits.rate;
+    std::int64_t wanted = until_repeat ? pass_cap : limits.frames;
+    int passes_left = limits.loops;
     // One tick at most: 2.5 s of frames at 1 BPM, the slowest tempo there could be.
-    const std::size_t tick_room = static_cast<std::size_t>(render_rate) * 5 / 2 + 1;
+    const std::size_t tick_room = static_cast<std::size_t>(limits.rate) * 5 / 2 + 1;
     std::vector<float> mix(tick_room * 2);
     std::vector<std::int16_t> pcm(tick_room * 2);
     OrderHistory history;
@@ -49,7 +58,12 @@ RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const Rend
         const bool entering = row_start && (first_row || player.next_order >= 0);
         std::int32_t frames = player.render_tick(mix.data());
         if (row_start) {
-            if (history.enter(player.order, entering) && until_repeat) return RenderEnd::song_repeats;
+            if (history.enter(player.order, entering)) {
+                if (callbacks.repeats) callbacks.repeats(player.order);
+                if (until_repeat && passes_left-- == 0) return RenderEnd::song_repeats;
+                history.begin_pass(player.order);
+                if (until_repeat) wanted = done + pass_cap;
+            }
             first_row = false;
             if (callbacks.row_start) callbacks.row_start(player.order, player.row);
         }

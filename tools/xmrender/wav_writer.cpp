@@ -9,6 +9,7 @@ constexpr int channels = 2;
 constexpr int bytes_per_frame = 4;
 constexpr long data_size_offset = 40;
 constexpr long riff_size_offset = 4;
+constexpr std::uint32_t unknown_size = 0xFFFFFFFF;
 
 void put_u16(unsigned char* p, std::uint16_t v) {
     p[0] = static_cast<unsigned char>(v);
@@ -26,12 +27,14 @@ WavWriter::~WavWriter() {
 }
 
 bool WavWriter::open(const std::string& path, std::int32_t rate) {
-    file_ = std::fopen(path.c_str(), "wb");
+    to_stdout_ = path == "-";
+    file_ = to_stdout_ ? stdout : std::fopen(path.c_str(), "wb");
     if (!file_) return false;
     frames_ = 0;
     ok_ = true;
     unsigned char h[44] = {};
     std::memcpy(h, "RIFF", 4);
+    if (to_stdout_) put_u32(h + riff_size_offset, unknown_size);
     std::memcpy(h + 8, "WAVEfmt ", 8);
     put_u32(h + 16, 16);
     put_u16(h + 20, 1);  // PCM
@@ -41,6 +44,7 @@ bool WavWriter::open(const std::string& path, std::int32_t rate) {
     put_u16(h + 32, bytes_per_frame);
     put_u16(h + 34, 16);
     std::memcpy(h + 36, "data", 4);
+    if (to_stdout_) put_u32(h + data_size_offset, unknown_size);
     ok_ = std::fwrite(h, 1, sizeof h, file_) == sizeof h;
     return ok_;
 }
@@ -63,6 +67,11 @@ bool WavWriter::write(const std::int16_t* frames, std::int32_t count) {
 
 bool WavWriter::close() {
     if (!file_) return false;
+    if (to_stdout_) {
+        ok_ = std::fflush(file_) == 0 && ok_;
+        file_ = nullptr;
+        return ok_;
+    }
     const std::uint64_t data_bytes = frames_ * bytes_per_frame;
     unsigned char size[4];
     put_u32(size, static_cast<std::uint32_t>(data_bytes));

@@ -1,6 +1,8 @@
 #pragma once
 // Writes 16-bit stereo PCM as a RIFF WAVE file, streaming: the sizes in the
-// header are filled in when the file is closed.
+// header are filled in when the file is closed. To standard output (path
+// "-"), which cannot be rewound, both sizes stay 0xFFFFFFFF, "as long as
+// the stream", which streaming readers (sox, ffmpeg) take.
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -21,6 +23,7 @@ public:
 
 private:
     std::FILE* file_ = nullptr;
+    bool to_stdout_ = false;
     std::uint64_t frames_ = 0;
     bool ok_ = true;
 };
