@@ -82,24 +82,27 @@ void init_echo_stack() {
     field_history.assign(ECHO_LAYERS, std::vector<float>(ECHO_FIELD_SIZE, 0.0f));
 }
 
-void render_echo_stack(float p) {
-    if (field_history.size() != ECHO_LAYERS) return;  // not initialised
-    const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
-
+namespace {
+void set_echo_view(float p) {
     glLoadIdentity();
     gluLookAt(0, 0, static_cast<float>(70.0f * std::cos(18.0f * double(p)) - 160.0f), 0, 0, 0, 0, 1, 0);
     glDisable(GL_TEXTURE_2D);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
+}
 
+// This frame's field into the next slot of the history.
+void advance_field_history(float p) {
     std::vector<float>& current = field_history[history_slot(field_frame_counter)];
     const float mix = linear_ramp(p, 0.4f, 0.6f);
     std::fill(current.begin(), current.end(), 0.0f);
     add_plasma_field(p, 1.0f - mix, current.data());
     add_ripple_field(p, mix, current.data());
     ++field_frame_counter;
+}
 
+void draw_field_layers(float p, float fade) {
     glRotatef(static_cast<float>(40.0f * double(p) + 12.0f), 0.1f, 0.13f, 0.7f);
     glBegin(GL_QUADS);
     for (int k = 0; k < ECHO_LAYERS; ++k) {
@@ -108,6 +111,21 @@ void render_echo_stack(float p) {
         emit_layer(field_history[history_slot(field_frame_counter + k)].data(), k);
     }
     glEnd();
+}
+}  // namespace
+
+void render_echo_stack(float p) {
+    if (field_history.size() != ECHO_LAYERS) return;  // not initialised
+    const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
+    set_echo_view(p);
+    advance_field_history(p);
+    draw_field_layers(p, fade);
+}
+
+void rehearse_echo_stack(float p) {
+    if (field_history.size() != ECHO_LAYERS) return;
+    set_echo_view(p);
+    draw_field_layers(p, sine_hump(p, 0.0f, 1.0f, 6.0f));
 }
 
 void release_echo_stack() {

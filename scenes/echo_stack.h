@@ -12,6 +12,10 @@ constexpr int ECHO_LAYERS = 16;                     // fields kept in the histor
 void init_echo_stack();
 void render_echo_stack(float p);
 void release_echo_stack();
+// The GL work of a frame at p over the history as it stands, without
+// computing a field or moving the history on: start-up runs it so the
+// driver has met the scene's drawing state before its first frame.
+void rehearse_echo_stack(float p);
 
 // The two field generators; both add w times their pattern into field
 // (ECHO_FIELD_SIZE values, row-major) and leave it alone when w < 0.001.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/font_source.h"
+#include "shell/scene_rehearsal.h"
 #include "shell/scene_table.h"
 #include "toolkit/text.h"
 #include "toolkit/textures.h"
@@ -57,7 +58,10 @@ void show_draw_waiting_frame(int width, int height) {
     glFlush();
 }
 
-void show_init_scenes() { init_scenes(); }
+void show_init_scenes() {
+    init_scenes();
+    rehearse_scenes();
+}
 
 void show_begin_frame(int width, int height, const Vec3& background) {
     glEnable(GL_POINT_SMOOTH);

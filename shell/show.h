@@ -23,7 +23,8 @@ struct OverlayInfo {
 bool show_create_resources(int width, int height, std::string* error = nullptr);
 // The "please wait..." frame, drawn but not swapped.
 void show_draw_waiting_frame(int width, int height);
-// Every scene initialiser, in the show's fixed order.
+// Every scene initialiser, in the show's fixed order, then a rehearsal of
+// the scenes' drawing that the picture does not keep (scene_rehearsal.h).
 void show_init_scenes();
 // The state every show frame starts from: point and line smoothing, line
 // width 1, the depth mask on, the picture cleared to background, the

@@ -5,6 +5,7 @@
 #include "platform/offscreen_gl.h"
 #include "shell/show.h"
 #include "shell/timeline.h"
+#include "support/show_fixture.h"
 
 namespace {
 constexpr int W = 128, H = 96;
@@ -31,21 +32,14 @@ DarkBox dark_pixels(const std::vector<std::uint8_t>& rgba) {
     return box;
 }
 
-class ShowFramesTest : public ::testing::Test {
+class ShowFramesTest : public ShowFixture<W, H> {
 protected:
-    void SetUp() override {
-        std::string error;
-        ASSERT_TRUE(gl.create(W, H, &error)) << error;
-        ASSERT_TRUE(show_create_resources(W, H, &error)) << error;
-    }
-    void TearDown() override { show_release(); }
     DarkBox frame_at(std::int32_t t, const OverlayInfo& overlay) {
         show_draw_frame(t, W, H, overlay);
         std::vector<std::uint8_t> rgba;
         gl.read_pixels(rgba);
         return dark_pixels(rgba);
     }
-    OffscreenGL gl;
 };
 
 // t after the last scene and before the end: only the background.
