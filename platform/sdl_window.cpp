@@ -5,13 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
-#include <poll.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <chrono>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -282,43 +276,4 @@ std::unique_ptr<DisplayWindow> create_sdl_window(const WindowRequest& request, s
     auto window = std::make_unique<SdlWindow>();
     if (!window->open(request, error)) return nullptr;
     return window;
-}
-
-namespace {
-// Waits for the box's process to end, or for SIGINT/SIGTERM to end it.
-void wait_for_box(pid_t box) {
-    const int wake = interrupt_wake_fd();
-    for (;;) {
-        int status = 0;
-        const pid_t done = waitpid(box, &status, WNOHANG);
-        if (done == box || (done < 0 && errno != EINTR)) return;
-        if (interrupt_requested()) break;
-        pollfd watch{wake, POLLIN, 0};
-        poll(&watch, wake >= 0 ? 1 : 0, 100);
-    }
-    kill(-box, SIGTERM);  // the box and whatever process SDL made for it
-    while (waitpid(box, nullptr, 0) < 0 && errno == EINTR) {
-    }
-}
-}  // namespace
-
-void show_error_box(const char* title, const std::string& text) {
-    if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) return;
-    if (interrupt_requested()) return;
-    // SDL's box waits for its button alone and cannot be woken, so it runs in
-    // a process group of its own that a signal to us can end.
-    const pid_t box = fork();
-    if (box < 0) {
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text.c_str(), nullptr);
-        return;
-    }
-    if (box == 0) {
-        setpgid(0, 0);
-        std::signal(SIGINT, SIG_DFL);
-        std::signal(SIGTERM, SIG_DFL);
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title, text.c_str(), nullptr);
-        _exit(0);
-    }
-    setpgid(box, box);  // also here: the group must exist before any kill
-    wait_for_box(box);
 }

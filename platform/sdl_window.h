@@ -19,6 +19,3 @@ struct WindowRequest {
 // The window with its context current on the calling thread, or null with
 // one line in *error that names the cause and what to do.
 std::unique_ptr<DisplayWindow> create_sdl_window(const WindowRequest& request, std::string* error);
-
-// A modal error box, shown only where a display can be reached.
-void show_error_box(const char* title, const std::string& text);

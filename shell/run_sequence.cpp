@@ -51,8 +51,9 @@ int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, con
     }
     if (platform.interrupted()) return 0;
     if (settings.music && !music.load(&error)) {
-        platform.report_failure(error);
-        return EXIT_STARTUP_FAILED;
+        if (!platform.offer_show_without_music(error)) return EXIT_STARTUP_FAILED;
+        music.shutdown();  // whatever the failed load had opened
+        settings.music = false;
     }
     if (!drawing.create_resources(settings.width, settings.height, &error)) {
         platform.report_failure(error);

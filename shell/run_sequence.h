@@ -25,11 +25,19 @@ public:
     virtual ClockSource& clock_source() = 0;
     // Tells the viewer why the show cannot start.
     virtual void report_failure(const std::string& message) = 0;
+    // Tells the viewer why the music cannot play and asks whether the show
+    // should go on without it: true to play without music. Where nobody can
+    // be asked the failure is only reported.
+    virtual bool offer_show_without_music(const std::string& message) {
+        report_failure(message);
+        return false;
+    }
     // True once the viewer asked the program to end from outside the window
     // (SIGINT, SIGTERM): the start-up stops at its next step.
     virtual bool interrupted() { return false; }
 };
 
 // Returns the process exit code: 0 after the show, Quit or an interrupt, 1
-// when start-up fails.
+// when start-up fails (also when the music cannot play and the viewer
+// would rather quit than see the show without it).
 int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, const CommandLine& options);

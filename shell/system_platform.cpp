@@ -5,11 +5,15 @@
 #include "platform/dialog_template.h"
 #include "platform/gtk_dialog.h"
 #include "platform/interrupt_signals.h"
+#include "platform/message_box.h"
 #include "platform/sdl_window.h"
 #include "resources/embedded_resources.h"
 #include "shell/setup_dialog.h"
 
 namespace {
+
+const char* const PLAY_WITHOUT_MUSIC = "Play without music";
+const char* const QUIT = "Quit";
 
 class SystemPlatform final : public ShowPlatform {
 public:
@@ -41,6 +45,15 @@ public:
     void report_failure(const std::string& message) override {
         std::fprintf(stderr, "nolvemarisca: %s\n", message.c_str());
         if (message.find("no display found") == std::string::npos) show_error_box(WINDOW_TITLE, message);
+    }
+
+    bool offer_show_without_music(const std::string& message) override {
+        std::fprintf(stderr, "nolvemarisca: %s\n", message.c_str());
+        const std::string question = message + "\n\nPlay the show without music?";
+        const int choice = show_choice_box(WINDOW_TITLE, question, {PLAY_WITHOUT_MUSIC, QUIT});
+        if (choice != 0) return false;
+        std::fputs("nolvemarisca: playing without music\n", stderr);
+        return true;
     }
 
     bool interrupted() override { return interrupt_requested(); }

@@ -7,10 +7,9 @@ export SDL_AUDIODRIVER=no-such-driver
 
 start_app --no-dialog --windowed --music
 wait_for_line "cannot open the sound device" 60 || fail "no message about the sound device"
-# The box: a short top-level window with the show's title.
 box=""
 for _ in $(seq 1 100); do
-  box=$(xwininfo -root -tree 2>/dev/null | awk '/Nolvemarisca/ && $2 !~ /"nolvemarisca"/ {print $1}' | head -n 1)
+  box=$(message_boxes | head -n 1)
   [ -n "$box" ] && break
   kill -0 "$app_pid" 2>/dev/null || fail "the program ended without showing the box"
   sleep 0.1

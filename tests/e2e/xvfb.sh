@@ -18,18 +18,21 @@ start_xvfb() {
   return 1
 }
 
+# message_boxes: the ids of the show's message boxes on the display:
+# top-level windows named like the show, without the show window's class.
+message_boxes() {
+  xwininfo -root -tree 2>/dev/null | awk '/Nolvemarisca/ && !/"nolvemarisca"/ {print $1}'
+}
+
 # dismiss_message_boxes PID: while PID runs (at most 20 s), answers the
-# start-up failure box the program shows on the display: a short top-level
-# window named like the show, its OK button centred near the bottom.
+# program's message boxes with Escape: OK in a start-up failure box, Quit
+# in a question.
 dismiss_message_boxes() {
   local pid=$1
   for _ in $(seq 1 100); do
     kill -0 "$pid" 2>/dev/null || return 0
-    xwininfo -root -tree 2>/dev/null | awk '/Nolvemarisca/ && $2 !~ /"nolvemarisca"/ {print $1}' |
-    while read -r box; do
-      eval "$(xdotool getwindowgeometry --shell "$box" 2>/dev/null)" || continue
-      [ "${HEIGHT:-0}" -lt 200 ] || continue
-      xdotool mousemove --window "$box" $((WIDTH / 2)) $((HEIGHT - 25)) click 1 2>/dev/null || true
+    message_boxes | while read -r box; do
+      xdotool key --window "$box" Escape 2>/dev/null || true
     done
     sleep 0.2
   done

@@ -43,8 +43,15 @@ public:
         return source;
     }
     void report_failure(const std::string& message) override { failures.push_back(message); }
+    bool offer_show_without_music(const std::string& message) override {
+        offers.push_back(message);
+        if (play_without_music) return true;
+        return ShowPlatform::offer_show_without_music(message);  // reported, and Quit
+    }
 
     bool dialog_shows = true, window_opens = true;
+    bool play_without_music = false;  // the answer when the music cannot play
+    std::vector<std::string> offers;  // why the show was offered without music
     DisplaySettings dialog_answer{1280, 1024, false, true, true};
     SetupChoices dialog_initial;
     DisplaySettings window_settings;
@@ -117,6 +124,23 @@ TEST_F(RunSequence, StartUpFailuresAreReportedAndEndNonZero) {
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), c.last_step);
     }
+}
+
+// The viewer asked to go on without sound: the failed load is undone, the
+// show runs in full and no music step follows.
+TEST_F(RunSequence, WithoutASoundDeviceTheViewerMayPlayWithoutMusic) {
+    music.load_ok = false;
+    platform.play_without_music = true;
+    EXPECT_EQ(run(), 0);
+    const std::vector<std::string> expected = {
+        "dialog",      "window",  "music load", "music shutdown", "resources", "waiting frame",
+        "present",     "(waiting frame shown)", "init scenes",    "clock",     "present",
+        "present",     "present", "present",    "release"};
+    EXPECT_EQ(log, expected);
+    EXPECT_EQ(platform.offers, std::vector<std::string>{"no sound device"});
+    EXPECT_TRUE(platform.failures.empty());
+    ASSERT_EQ(drawing.frames.size(), 4u);
+    EXPECT_FALSE(drawing.frames.back().overlay.music) << "the overlay shows no song position";
 }
 
 TEST_F(RunSequence, NoDialogRunsWithTheGivenChoices) {
