@@ -7,6 +7,8 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <algorithm>
+
 #include "platform/picture_format.h"
 
 struct OffscreenGL::Egl {
@@ -62,6 +64,14 @@ bool OffscreenGL::create(int width, int height, std::string* error) {
     if (!eglMakeCurrent(egl_->display, EGL_NO_SURFACE, EGL_NO_SURFACE, egl_->context))
         return fail(error, "cannot make the offscreen OpenGL context current");
 
+    GLint max_side = 0, max_viewport[2] = {0, 0};
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &max_side);
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, max_viewport);
+    if (width > max_side || height > max_side || width > max_viewport[0] || height > max_viewport[1])
+        return fail(error, "a " + std::to_string(width) + "x" + std::to_string(height) +
+                               " framebuffer is larger than this OpenGL allows (" +
+                               std::to_string(std::min({max_side, max_viewport[0]})) + "x" +
+                               std::to_string(std::min({max_side, max_viewport[1]})) + " at most)");
     width_ = width;
     height_ = height;
     glGenFramebuffers(1, &fbo_);

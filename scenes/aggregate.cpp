@@ -8,6 +8,7 @@
 
 #include "toolkit/cursor_list.h"
 #include "toolkit/fog.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -124,7 +125,7 @@ void init_aggregate() {
 void draw_aggregate(const AggregatePoints& points, float p, float fade) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
-    glPointSize(5);
+    glPointSize(pixel_size(5));
     const int n = static_cast<int>(double(points.entry_count) * p);
     glBegin(GL_POINTS);
     for (int e = 0; e < n; ++e) {

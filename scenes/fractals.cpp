@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -66,7 +67,7 @@ void emit_vertex2d(void*, double x, double y) { glVertex2d(x, y); }
 void emit_vertex2f(void*, double x, double y) { glVertex2f(static_cast<float>(x), static_cast<float>(y)); }
 
 void begin_points(float size, float alpha) {
-    glPointSize(size);
+    glPointSize(pixel_size(size));
     glBegin(GL_POINTS);
     glColor4f(0, 0, 0, alpha);
 }

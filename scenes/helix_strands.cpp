@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "toolkit/fog.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -102,7 +103,7 @@ void render_helix_strands(float p) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glLineWidth(4);
+    glLineWidth(pixel_size(4));
     set_strand_fog(p);
     for (const HelixStrand& strand : helix_strands) draw_strand(strand, p, fade);
     glDisable(GL_FOG);

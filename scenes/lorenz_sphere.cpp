@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "toolkit/attractor.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 
 namespace {
@@ -45,7 +46,7 @@ void render_lorenz_sphere(float p) {
 
     draw_sphere_dots(sphere_dots, fade);
 
-    glLineWidth(2.5f);
+    glLineWidth(pixel_size(2.5f));
     const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * lorenz_curve_count);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i < n; ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "toolkit/attractor.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 
 namespace {
@@ -28,7 +29,7 @@ void draw_rossler_view(const Vec3& eye, const Vec3& centre, float p, float opaci
     draw_sphere_dots(rossler_dots, opacity);
 
     const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * rossler_curve_count);
-    glLineWidth(1);
+    glLineWidth(pixel_size(1));
     glColor4f(0, 0, 0, static_cast<float>(0.4f * double(opacity)));
     glBegin(GL_LINES);
     for (int i = 0; i < n; ++i) {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "toolkit/cursor_list.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 #include "toolkit/spline_path.h"
 #include "toolkit/streak_foci.h"
@@ -87,7 +88,7 @@ void render_streak_flow(float p) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    glLineWidth(3);
+    glLineWidth(pixel_size(3));
     glBegin(GL_LINES);
     const float dt = 1.5f * delta;
     const FlowTerms terms = flow_terms(p);

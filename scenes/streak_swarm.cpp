@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "toolkit/cursor_list.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 #include "toolkit/streak_foci.h"
 #include "toolkit/streak_pass.h"
@@ -77,7 +78,7 @@ void render_streak_swarm(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
-    glLineWidth(3);
+    glLineWidth(pixel_size(3));
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glBegin(GL_LINES);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "toolkit/fog.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -92,7 +93,7 @@ void render_trees(float p) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     set_fog(p);
-    glLineWidth(3);
+    glLineWidth(pixel_size(3));
 
     if (branch_trees)
         for (int i = 0; i < BRANCH_TREE_COUNT; ++i) draw_tree(*branch_trees[i], p, fade);

@@ -8,6 +8,7 @@
 #include "platform/font_source.h"
 #include "shell/scene_rehearsal.h"
 #include "shell/scene_table.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/text.h"
 #include "toolkit/textures.h"
 #include "toolkit/vec3.h"
@@ -69,7 +70,7 @@ void show_begin_frame(int width, int height, const Vec3& background) {
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glClearColor(background.x, background.y, background.z, 1);
-    glLineWidth(1);
+    glLineWidth(pixel_size(1));
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, width, height);

@@ -2,6 +2,8 @@
 
 #include <GL/gl.h>
 
+#include "toolkit/pixel_size.h"
+
 std::vector<Vec3> trace_attractor(std::int32_t count, AttractorStep step) {
     std::vector<Vec3> curve(count);
     Vec3 state(0.03f, 0.08f, 0.01f);
@@ -29,7 +31,7 @@ void begin_attractor_drawing() {
 
 void draw_sphere_dots(const std::vector<Vec3>& dots, float fade) {
     glColor4f(0, 0, 0, static_cast<float>(0.5f * double(fade)));
-    glPointSize(2);
+    glPointSize(pixel_size(2));
     glBegin(GL_POINTS);
     for (const Vec3& dot : dots) glVertex3fv(&dot.x);
     glEnd();

@@ -71,6 +71,32 @@ TEST(CaptureOptions, ExactRatesAndWhetherToReplace) {
     EXPECT_EQ(small.crf, 30);
 }
 
+// Supersampling: 2 for a video and 1 for stills unless asked for; sizes up
+// to 7680x4320.
+TEST(CaptureOptions, SupersampleDefaultsAndLargestSize) {
+    struct Case {
+        std::vector<const char*> args;
+        int supersample;
+    };
+    const Case cases[] = {
+        {{"-o", "v.mp4"}, 2},
+        {{"--png-at", "1", "--png-dir", "d"}, 1},
+        {{"-o", "v.mp4", "--supersample", "1"}, 1},
+        {{"--png-at", "1", "--png-dir", "d", "--supersample", "4"}, 4},
+    };
+    for (const Case& c : cases) {
+        CaptureOptions options;
+        std::string error;
+        ASSERT_TRUE(parse(c.args, options, &error)) << error;
+        EXPECT_EQ(options.supersample, c.supersample) << c.args[0];
+    }
+    CaptureOptions largest;
+    std::string error;
+    ASSERT_TRUE(parse({"-o", "v.mp4", "--size", "7680x4320"}, largest, &error)) << error;
+    EXPECT_EQ(largest.width, 7680);
+    EXPECT_EQ(largest.height, 4320);
+}
+
 TEST(CaptureOptions, HelpNeedsNothingElse) {
     CaptureOptions options;
     EXPECT_TRUE(parse({"--help"}, options, nullptr));
@@ -89,6 +115,11 @@ TEST(CaptureOptions, RejectsBadCommandLines) {
         {"--png-at", "1", "--png-dir", "d", "--fps", "30000/0"},
         {"--png-at", "1", "--png-dir", "d", "--size", "640"},
         {"--png-at", "1", "--png-dir", "d", "--size", "0x480"},
+        {"-o", "v.mp4", "--size", "7682x4320"},
+        {"-o", "v.mp4", "--size", "7680x4322"},
+        {"-o", "v.mp4", "--supersample", "0"},
+        {"-o", "v.mp4", "--supersample", "5"},
+        {"-o", "v.mp4", "--supersample", "2x"},
         {"--png-at", "1", "--png-dir"},
         {"--png-at", "1", "--png-dir", "d", "--loud"},
         {"-o"},

@@ -41,9 +41,11 @@ bool parse_times(const std::string& list, std::vector<std::int32_t>& times, std:
 bool parse_size(const std::string& text, CaptureOptions& options, std::string* error) {
     const std::size_t x = text.find('x');
     long w = 0, h = 0;
-    if (x == std::string::npos || !parse_int(text.substr(0, x), 1, 16384, &w) ||
-        !parse_int(text.substr(x + 1), 1, 16384, &h))
-        return fail(error, "--size wants WIDTHxHEIGHT like 1024x768, not \"" + text + "\"");
+    if (x == std::string::npos || !parse_int(text.substr(0, x), 1, max_output_width, &w) ||
+        !parse_int(text.substr(x + 1), 1, max_output_height, &h))
+        return fail(error, "--size wants WIDTHxHEIGHT like 1920x1080, at most " +
+                               std::to_string(max_output_width) + "x" +
+                               std::to_string(max_output_height) + ", not \"" + text + "\"");
     options.width = int(w);
     options.height = int(h);
     return true;
@@ -98,6 +100,11 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
                 args.fail("--crf wants a quality from 0 (best) to 51 (smallest), not \"" + v + "\"");
             options.crf = int(crf);
             options.crf_given = true;
+        } else if (args.option({"--supersample"}, "a factor", &v)) {
+            long n = 0;
+            if (!parse_int(v, 1, 4, &n))
+                args.fail("--supersample wants 1, 2, 3 or 4, not \"" + v + "\"");
+            options.supersample = int(n);
         } else if (args.option({"--size"}, "WIDTHxHEIGHT", &v)) {
             std::string reason;
             if (!parse_size(v, options, &reason)) args.fail(reason);
@@ -107,6 +114,7 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
     }
     if (args.failed()) return fail(error, args.error());
     if (options.help || options.version) return true;
+    if (options.supersample == 0) options.supersample = options.output.empty() ? 1 : 2;
     if (!options.output.empty()) {
         if (!options.png_at.empty() || !options.png_dir.empty())
             return fail(error, "-o (a video) and --png-at (stills) do not go together");
@@ -127,9 +135,10 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
 
 const char* capture_usage() {
     return "usage: nolvemarisca-capture -o FILE.mp4|FILE.mkv [--from MS] [--to MS] [--no-audio]\n"
-           "                            [--crf N] [--fps RATE] [--size WxH] [--overlay] [-y|-n] [-q]\n"
+           "                            [--crf N] [--fps RATE] [--size WxH] [--supersample N] [--overlay]\n"
+           "                            [-y|-n] [-q]\n"
            "       nolvemarisca-capture --png-at MS[,MS...] --png-dir DIR [--fps RATE] [--size WxH]\n"
-           "                            [--overlay] [-y|-n] [-q]\n"
+           "                            [--supersample N] [--overlay] [-y|-n] [-q]\n"
            "\n"
            "Draws the show offscreen, without a window or a sound card, on a frame clock\n"
            "that advances exactly 1/RATE s per frame (frame n at n*1000/RATE ms, whole ms).\n"
@@ -156,7 +165,13 @@ const char* capture_usage() {
            "                   or a decimal (12.5; 23.976, 29.97 and 59.94 are N*1000/1001)\n"
            "  -y               replace an existing FILE or still (the default)\n"
            "  -n               refuse to: an existing FILE or still is an error\n"
-           "  --size WxH       picture size, default 1024x768\n"
+           "  --size WxH       frame size, default 1024x768, at most 7680x4320; the 4:3\n"
+           "                   picture is as large as fits, centred on black as the\n"
+           "                   fullscreen show puts it (1920x1080: 1440x1080 in the middle)\n"
+           "  --supersample N  draw each frame at N times its size (1 to 4), line widths\n"
+           "                   and point sizes too, and average each N x N block: smooth\n"
+           "                   edges; default 2 for a video, 1 for stills. The drawing\n"
+           "                   takes about N*N times as long\n"
            "  --overlay        draw the debug overlay (show time; order and row with sound)\n"
            "  -q, --quiet      no progress lines and no font line, only errors\n"
            "  -h, --help       this text\n"

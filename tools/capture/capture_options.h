@@ -17,8 +17,11 @@ struct CaptureOptions {
     int crf = default_crf;       // H.264 quality: 0 best .. 51 smallest
     bool crf_given = false;
     FrameRate fps = 60;
-    int width = 1024;
+    int width = 1024;            // the output frame; the 4:3 picture is centred in it
     int height = 768;
+    // Each frame is drawn at this many times its size and filtered down:
+    // 1 to 4; 2 for a video and 1 for stills unless asked for.
+    int supersample = 0;
     bool overlay = false;
     bool replace = true;  // -y (the default); -n refuses an existing file
     bool help = false;
@@ -31,6 +34,10 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
                            std::string* error);
 
 const char* capture_usage();
+
+// The largest output frame --size takes.
+constexpr int max_output_width = 7680;
+constexpr int max_output_height = 4320;
 
 // The end of the show: the default end of a video span.
 constexpr std::int32_t show_end_ms = 245000;

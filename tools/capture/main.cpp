@@ -13,9 +13,11 @@
 #include "tools/capture/frame_loop.h"
 #include "tools/capture/interruption.h"
 #include "tools/capture/output_file.h"
+#include "tools/capture/output_frame.h"
 #include "tools/capture/still_writer.h"
 #include "tools/capture/video_format.h"
 #include "tools/capture/video_writer.h"
+#include "toolkit/pixel_size.h"
 
 namespace {
 constexpr const char* program = "nolvemarisca-capture";
@@ -29,6 +31,17 @@ FrameLoopSettings loop_settings(const CaptureOptions& options) {
     return settings;
 }
 
+// The context for the picture as drawn: the output's 4:3 area at the
+// supersampling factor, with the scenes' pixel sizes scaled to match.
+bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::string* error) {
+    if (!gl.create(layout.drawn_width(), layout.drawn_height(), error)) {
+        if (layout.supersample > 1) *error += " (try a smaller --supersample)";
+        return false;
+    }
+    set_pixel_scale(layout.supersample);
+    return true;
+}
+
 int capture_stills(const CaptureOptions& options) {
     std::string error;
     if (!check_output_dir(options.png_dir, &error)) return fail(error);
@@ -40,9 +53,11 @@ int capture_stills(const CaptureOptions& options) {
                     " ms: at " + frame_rate_text(options.fps) + " fps the show's last frame is at " +
                     std::to_string(last) + " ms");
     print_progress("%s\n", describe_show_fonts().c_str());
+    const CaptureLayout layout = capture_layout(options.width, options.height, options.supersample);
     OffscreenGL gl;
-    if (!gl.create(options.width, options.height, &error)) return fail(error);
-    if (!run_frame_loop(gl, loop_settings(options), stills, &error)) return fail(error);
+    if (!create_drawing_context(gl, layout, &error)) return fail(error);
+    OutputFrameSink output(layout, stills);
+    if (!run_frame_loop(gl, loop_settings(options), output, &error)) return fail(error);
     return 0;
 }
 
@@ -67,8 +82,9 @@ int capture_video(const CaptureOptions& options) {
     catch_interruptions();
 
     print_progress("%s\n", describe_show_fonts().c_str());
+    const CaptureLayout layout = capture_layout(options.width, options.height, options.supersample);
     OffscreenGL gl;
-    if (!gl.create(options.width, options.height, &error)) return fail(error);
+    if (!create_drawing_context(gl, layout, &error)) return fail(error);
     CaptureMusic music;
     if (options.audio && !music.load(&error)) return fail(error);
     // With -n the name is taken now, so that a file made meanwhile is not
@@ -82,7 +98,8 @@ int capture_video(const CaptureOptions& options) {
     FrameLoopSettings settings = loop_settings(options);
     settings.progress = false;
     settings.music = options.audio ? &music : nullptr;
-    const bool drawn = run_frame_loop(gl, settings, writer, &error);
+    OutputFrameSink output(layout, writer);
+    const bool drawn = run_frame_loop(gl, settings, output, &error);
     if (!drawn) {
         ffmpeg.abort();
         return fail(error + discard_output_file(request.path));

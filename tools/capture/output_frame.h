@@ -1,0 +1,43 @@
+#pragma once
+// From the picture as drawn to the frame that is written: the show's 4:3
+// picture is drawn at `supersample` times its size, reduced by the
+// supersample filter and placed in the output frame as the fullscreen show
+// places it on a screen of that size: as large as fits, centred, on black.
+#include <cstdint>
+#include <vector>
+
+#include "platform/present_fit.h"
+#include "tools/capture/frame_loop.h"
+
+struct CaptureLayout {
+    int output_width = 0, output_height = 0;
+    PixelRect picture{};  // in the output frame, from its lower left corner
+    int supersample = 1;
+
+    int drawn_width() const { return picture.width * supersample; }
+    int drawn_height() const { return picture.height * supersample; }
+    // The drawn frame is the output frame as it stands.
+    bool direct() const {
+        return supersample == 1 && picture.width == output_width && picture.height == output_height;
+    }
+};
+
+CaptureLayout capture_layout(int output_width, int output_height, int supersample);
+
+// A sink in front of another: hands it output frames made from the drawn
+// frames the frame loop reads back (rows bottom-up either way).
+class OutputFrameSink : public FrameSink {
+public:
+    OutputFrameSink(const CaptureLayout& layout, FrameSink& output);
+
+    bool claim(std::int64_t frame, std::int32_t t) override { return output_.claim(frame, t); }
+    bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
+              std::string* error) override;
+    bool finished() const override { return output_.finished(); }
+    std::string position(std::int64_t frame) const override { return output_.position(frame); }
+
+private:
+    CaptureLayout layout_;
+    FrameSink& output_;
+    std::vector<std::uint8_t> frame_;  // the output frame; its borders stay black
+};
