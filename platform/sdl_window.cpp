@@ -68,6 +68,7 @@ struct FboCalls {
     PFNGLFRAMEBUFFERRENDERBUFFERPROC framebuffer_renderbuffer;
     PFNGLCHECKFRAMEBUFFERSTATUSPROC check_framebuffer_status;
     PFNGLBLITFRAMEBUFFERPROC blit_framebuffer;
+    PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC renderbuffer_storage_multisample;
 
     bool load() {
         gen_framebuffers = reinterpret_cast<PFNGLGENFRAMEBUFFERSPROC>(SDL_GL_GetProcAddress("glGenFramebuffers"));
@@ -81,8 +82,11 @@ struct FboCalls {
         check_framebuffer_status =
             reinterpret_cast<PFNGLCHECKFRAMEBUFFERSTATUSPROC>(SDL_GL_GetProcAddress("glCheckFramebufferStatus"));
         blit_framebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
+        renderbuffer_storage_multisample = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC>(
+            SDL_GL_GetProcAddress("glRenderbufferStorageMultisample"));
         return gen_framebuffers && bind_framebuffer && gen_renderbuffers && bind_renderbuffer &&
-               renderbuffer_storage && framebuffer_renderbuffer && check_framebuffer_status && blit_framebuffer;
+               renderbuffer_storage && framebuffer_renderbuffer && check_framebuffer_status && blit_framebuffer &&
+               renderbuffer_storage_multisample;
     }
 };
 
@@ -111,6 +115,26 @@ bool key_for_scancode(SDL_Scancode code, Key* key) {
     }
 }
 
+// Software renderers draw every sample on the processor: there the show
+// keeps a single sample unless asked.
+bool software_renderer() {
+    const char* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    if (renderer == nullptr) return true;
+    for (const char* name : {"llvmpipe", "softpipe", "swrast"})
+        if (std::strstr(renderer, name) != nullptr) return true;
+    return false;
+}
+
+void clear_gl_errors() {
+    while (glGetError() != GL_NO_ERROR) {
+    }
+}
+
+int wanted_samples(int requested) {
+    if (requested != WindowRequest::automatic_samples) return requested;
+    return software_renderer() ? 0 : 4;
+}
+
 std::int64_t now_ns() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
                std::chrono::steady_clock::now().time_since_epoch())
@@ -128,6 +152,7 @@ public:
 
 private:
     bool create_picture_buffer();
+    bool attach_picture_storage(int samples);
     void set_up_vsync();
     static int watch_keys(void* self, SDL_Event* event);
 
@@ -136,6 +161,10 @@ private:
     SDL_GLContext context_ = nullptr;
     FboCalls gl_{};
     GLuint fbo_ = 0, colour_rb_ = 0, depth_rb_ = 0;
+    // With multisampling the samples are resolved into this single-sample
+    // picture before it is scaled onto the window.
+    GLuint resolved_fbo_ = 0, resolved_rb_ = 0;
+    int samples_ = 0;
     KeyLatch latch_;
     FramePacer pacer_{60, false};
 };
@@ -196,14 +225,41 @@ bool SdlWindow::create_picture_buffer() {
     gl_.gen_framebuffers(1, &fbo_);
     gl_.gen_renderbuffers(1, &colour_rb_);
     gl_.gen_renderbuffers(1, &depth_rb_);
-    gl_.bind_renderbuffer(GL_RENDERBUFFER, colour_rb_);
+    // As many samples as asked for, else fewer, else one: never a failure.
+    for (int samples : {8, 4, 2}) {
+        if (samples > wanted_samples(request_.samples) || !attach_picture_storage(samples)) continue;
+        samples_ = samples;
+        break;
+    }
+    if (samples_ == 0) return attach_picture_storage(0);
+    glEnable(GL_MULTISAMPLE);
+    gl_.gen_framebuffers(1, &resolved_fbo_);
+    gl_.gen_renderbuffers(1, &resolved_rb_);
+    gl_.bind_renderbuffer(GL_RENDERBUFFER, resolved_rb_);
     gl_.renderbuffer_storage(GL_RENDERBUFFER, PICTURE_COLOUR_FORMAT, request_.width, request_.height);
+    gl_.bind_framebuffer(GL_FRAMEBUFFER, resolved_fbo_);
+    gl_.framebuffer_renderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, resolved_rb_);
+    const bool complete = gl_.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    gl_.bind_framebuffer(GL_FRAMEBUFFER, fbo_);
+    return complete;
+}
+
+// Colour and depth storage of the picture with this many samples (0: a
+// plain picture); true when the framebuffer is complete.
+bool SdlWindow::attach_picture_storage(int samples) {
+    clear_gl_errors();
+    gl_.bind_renderbuffer(GL_RENDERBUFFER, colour_rb_);
+    gl_.renderbuffer_storage_multisample(GL_RENDERBUFFER, samples, PICTURE_COLOUR_FORMAT, request_.width,
+                                         request_.height);
     gl_.bind_renderbuffer(GL_RENDERBUFFER, depth_rb_);
-    gl_.renderbuffer_storage(GL_RENDERBUFFER, PICTURE_DEPTH_FORMAT, request_.width, request_.height);
+    gl_.renderbuffer_storage_multisample(GL_RENDERBUFFER, samples, PICTURE_DEPTH_FORMAT, request_.width,
+                                         request_.height);
     gl_.bind_framebuffer(GL_FRAMEBUFFER, fbo_);
     gl_.framebuffer_renderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colour_rb_);
     gl_.framebuffer_renderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_rb_);
-    return gl_.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    const bool stored = glGetError() == GL_NO_ERROR;
+    clear_gl_errors();
+    return stored && gl_.check_framebuffer_status(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
 }
 
 void SdlWindow::set_up_vsync() {
@@ -255,8 +311,18 @@ void SdlWindow::present() {
     glPushAttrib(GL_COLOR_BUFFER_BIT | GL_SCISSOR_BIT);
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    GLuint picture = fbo_;
+    if (samples_ > 0) {
+        // A multisampled picture is resolved at its own size first: only a
+        // single-sample one can be scaled.
+        gl_.bind_framebuffer(GL_READ_FRAMEBUFFER, fbo_);
+        gl_.bind_framebuffer(GL_DRAW_FRAMEBUFFER, resolved_fbo_);
+        gl_.blit_framebuffer(0, 0, request_.width, request_.height, 0, 0, request_.width, request_.height,
+                             GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        picture = resolved_fbo_;
+    }
     gl_.bind_framebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    gl_.bind_framebuffer(GL_READ_FRAMEBUFFER, fbo_);
+    gl_.bind_framebuffer(GL_READ_FRAMEBUFFER, picture);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     gl_.blit_framebuffer(0, 0, request_.width, request_.height, to.x, to.y, to.x + to.width, to.y + to.height,

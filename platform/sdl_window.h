@@ -14,6 +14,12 @@ struct WindowRequest {
     int height = 768;
     bool fullscreen = true;
     const char* title = "";
+    // Multisampling of the picture: 0, 2, 4 or 8 samples, or automatic: 4 on
+    // a graphics card, none on a software renderer (llvmpipe, softpipe,
+    // swrast), where it would cost frame rate the show cannot spare. When
+    // the driver cannot give as many, fewer are taken (4, then 2, then none).
+    int samples = automatic_samples;
+    static constexpr int automatic_samples = -1;
 };
 
 // The window with its context current on the calling thread, or null with

@@ -21,6 +21,15 @@ bool parse_size(const char* text, SetupChoices* choices) {
     return false;
 }
 
+bool parse_samples(const char* text, int* samples) {
+    for (const char* choice : {"0", "2", "4", "8"})
+        if (std::strcmp(text, choice) == 0) {
+            *samples = std::atoi(text);
+            return true;
+        }
+    return false;
+}
+
 // A whole number of milliseconds within the show.
 bool parse_start(const char* text, std::int32_t* ms) {
     char* end = nullptr;
@@ -49,6 +58,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         else if (args.option({"--start"}, "a show time in milliseconds", &value)) {
             if (!args.failed() && !parse_start(value.c_str(), &line.start_ms))
                 args.fail("--start needs a show time in milliseconds, 0 to 245000");
+        } else if (args.option({"--samples"}, "0, 2, 4 or 8", &value)) {
+            if (!args.failed() && !parse_samples(value.c_str(), &line.samples))
+                args.fail("--samples needs 0, 2, 4 or 8, not '" + value + "'");
         } else if (args.option({"--size"}, "1024x768 or 1280x1024", &value)) {
             if (!args.failed() && !parse_size(value.c_str(), &line.choices))
                 args.fail("unknown size '" + value + "' (use 1024x768 or 1280x1024)");
@@ -69,6 +81,10 @@ const char* command_line_usage() {
            "  --music         play the song (default)\n"
            "  --no-music      no sound\n"
            "  --no-dialog     start at once with the choices above\n"
+           "  --samples N     multisampling of the picture: 0 (none), 2, 4 or 8 samples;\n"
+           "                  default 4 on a graphics card and 0 on a software renderer\n"
+           "                  (llvmpipe, softpipe, swrast), where it costs frame rate;\n"
+           "                  fewer when the driver cannot give as many\n"
            "  --start MS      begin the show (pictures and music) MS milliseconds in\n"
            "  --report-time   print the show time of the last frame on exit\n"
            "  -q, --quiet     --version without the font lines\n"

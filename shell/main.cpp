@@ -25,6 +25,7 @@ int main(int argc, char** argv) {
     // SIGINT and SIGTERM end the show like Escape, and the start-up at its
     // next step.
     install_interrupt_handlers();
+    set_window_samples(options.samples);
     const auto music = make_show_music();
     return run_show(system_platform(), gl_show_drawing(), *music, options);
 }

@@ -11,6 +11,7 @@
 #include "shell/setup_dialog.h"
 
 namespace {
+int window_samples = WindowRequest::automatic_samples;
 
 const char* const PLAY_WITHOUT_MUSIC = "Play without music";
 const char* const QUIT = "Quit";
@@ -37,6 +38,7 @@ public:
         request.height = settings.height;
         request.fullscreen = settings.fullscreen;
         request.title = WINDOW_TITLE;
+        request.samples = window_samples;
         return create_sdl_window(request, error);
     }
 
@@ -60,6 +62,8 @@ public:
 };
 
 }  // namespace
+
+void set_window_samples(int samples) { window_samples = samples; }
 
 ShowPlatform& system_platform() {
     static SystemPlatform platform;

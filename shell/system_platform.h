@@ -5,3 +5,7 @@
 #include "shell/run_sequence.h"
 
 ShowPlatform& system_platform();
+
+// The window's multisampling, as --samples asks for it (before the window
+// is made); WindowRequest::automatic_samples by default.
+void set_window_samples(int samples);
