@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "shell/command_line.h"
@@ -38,6 +39,19 @@ TEST(CommandLine, OptionsSetTheChoices) {
     EXPECT_EQ(later_wins.choices.width, 1024);
 }
 
+// --samples takes the counts the window can ask for; without it the
+// renderer decides (-1).
+TEST(CommandLine, SamplesChooseTheMultisampling) {
+    EXPECT_EQ(parse({}).samples, -1);
+    for (int n : {0, 2, 4, 8}) {
+        const std::string value = std::to_string(n);
+        const CommandLine line = parse({"--samples", value.c_str()});
+        EXPECT_TRUE(line.error.empty()) << line.error;
+        EXPECT_EQ(line.samples, n);
+    }
+    EXPECT_EQ(parse({"--samples=2"}).samples, 2);
+}
+
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"-h"}).help);
@@ -46,7 +60,8 @@ TEST(CommandLine, HelpAndVersion) {
 
 TEST(CommandLine, BadArgumentsAreErrors) {
     for (const auto& args : std::vector<std::vector<const char*>>{
-             {"--size"}, {"--size", "800x600"}, {"--size=640x480"}, {"--loud"}, {"run"}}) {
+             {"--size"}, {"--size", "800x600"}, {"--size=640x480"}, {"--loud"}, {"run"}, {"--samples"},
+             {"--samples", "3"}, {"--samples", "16"}, {"--samples", "4x"}, {"--samples=-1"}}) {
         EXPECT_FALSE(parse(args).error.empty()) << args[0];
     }
 }
