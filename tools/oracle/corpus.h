@@ -41,5 +41,6 @@ Entry entry(const std::string& name, const xmwriter::Module& m);
 Entries flow_modules();
 Entries effect_modules();
 Entries instrument_modules();
+Entries file_modules();
 
 }  // namespace corpus

@@ -19,187 +19,137 @@ xmwriter::Module two_patterns(int rows = 16) {
     return m;
 }
 
+// One flow case: cells put into the two-pattern song, and anything else it changes.
+struct Put {
+    int row, channel;
+    xmwriter::Cell cell;
+    int pattern = 0;
+};
+struct FlowCase {
+    const char* name;
+    std::vector<Put> puts;
+    void (*tweak)(xmwriter::Module&) = nullptr;
+};
+
+const FlowCase flow_cases[] = {
+    {"flow_plain", {}},
+    {"flow_speed_tempo",
+     {{4, 2, {0, 0, 0, fx_F, 0x03}},
+      {8, 2, {0, 0, 0, fx_F, 0xA0}},
+      {2, 3, {0, 0, 0, fx_F, 0x40}, 1}}},
+    {"flow_position_jump",
+     {{6, 3, {0, 0, 0, fx_B, 0x03}},
+      {5, 3, {0, 0, 0, fx_B, 0x02}, 1}},
+     [](xmwriter::Module& m) { m.orders = {0, 1, 1, 0, 1}; }},
+    {"flow_pattern_break",
+     {{6, 3, {0, 0, 0, fx_D, 0x10}},
+      {9, 2, {0, 0, 0, fx_D, 0x05}, 1}}},
+    {"flow_jump_and_break",
+     {{6, 2, {0, 0, 0, fx_B, 0x03}},
+      {6, 3, {0, 0, 0, fx_D, 0x07}},
+      {5, 2, {0, 0, 0, fx_D, 0x03}, 1},
+      {5, 3, {0, 0, 0, fx_B, 0x03}, 1}},
+     [](xmwriter::Module& m) { m.orders = {0, 1, 1, 1}; }},
+    {"flow_jump_past_end",
+     {{3, 2, {0, 0, 0, fx_B, 0x40}}}},
+    {"flow_restart_position",
+     {},
+     [](xmwriter::Module& m) { m.restart_position = 1; }},
+    {"loop_basic",
+     {{2, 2, {0, 0, 0, fx_E, 0x60}},
+      {5, 2, {0, 0, 0, fx_E, 0x62}}}},
+    {"loop_two_channels",
+     {{2, 2, {0, 0, 0, fx_E, 0x60}},
+      {5, 2, {0, 0, 0, fx_E, 0x61}},
+      {8, 3, {0, 0, 0, fx_E, 0x60}},
+      {10, 3, {0, 0, 0, fx_E, 0x62}}}},
+    // The loop row set in one pattern, the repeat in the next.
+    {"loop_start_across_patterns",
+     {{12, 2, {0, 0, 0, fx_E, 0x60}},
+      {3, 2, {0, 0, 0, fx_E, 0x62}, 1}}},
+    // Without E60 the loop starts at row 0.
+    {"loop_without_start",
+     {{5, 2, {0, 0, 0, fx_E, 0x62}, 1}}},
+    // Two channels whose loops overlap.
+    {"loop_overlapping",
+     {{0, 2, {0, 0, 0, fx_E, 0x60}},
+      {4, 2, {0, 0, 0, fx_E, 0x61}},
+      {2, 3, {0, 0, 0, fx_E, 0x60}},
+      {6, 3, {0, 0, 0, fx_E, 0x61}}}},
+    // The second E61 of one channel restarts the count the first one has
+    // just used up: rows 0..4 repeat for ever.
+    {"loop_endless",
+     {{0, 2, {0, 0, 0, fx_E, 0x60}},
+      {2, 2, {0, 0, 0, fx_E, 0x61}},
+      {4, 2, {0, 0, 0, fx_E, 0x61}}}},
+    {"loop_with_break",
+     {{2, 2, {0, 0, 0, fx_E, 0x60}},
+      {6, 2, {0, 0, 0, fx_E, 0x62}},
+      {6, 3, {0, 0, 0, fx_D, 0x04}}}},
+    // A loop ending on the pattern's last row.
+    {"loop_last_row",
+     {{10, 2, {0, 0, 0, fx_E, 0x60}},
+      {15, 2, {0, 0, 0, fx_E, 0x61}}}},
+    {"pattern_delay",
+     {{4, 2, {0, 0, 0, fx_E, 0xE2}},
+      {8, 2, {0, 0, 0, fx_E, 0xE1}},
+      {8, 1, {C5, pluck, 0, 0x0A, 0x04}}}},
+    // A pattern delay beside a note delay, a retrigger and a slide.
+    {"pattern_delay_with_effects",
+     {{4, 2, {0, 0, 0, fx_E, 0xE1}},
+      {4, 1, {C5, lead, 0, fx_E, 0xD3}},
+      {4, 3, {E4, lead, 0, fx_E, 0x92}},
+      {8, 2, {0, 0, 0, fx_E, 0xE2}},
+      {8, 1, {G4, lead, 0, 0x01, 0x08}},
+      {8, 3, {0, 0, 0, fx_E, 0xC3}}}},
+    {"pattern_delay_in_loop",
+     {{2, 2, {0, 0, 0, fx_E, 0x60}},
+      {4, 2, {0, 0, 0, fx_E, 0x61}},
+      {4, 3, {0, 0, 0, fx_E, 0xE1}}}},
+    {"global_volume_timing",
+     {{0, 3, {0, 0, 0, fx_G, 0x20}},
+      {4, 0, {E4, lead, 0, 0, 0}},
+      {4, 3, {0, 0, 0, fx_G, 0x40}},
+      {8, 2, {0, 0, 0, fx_G, 0x10}},
+      {8, 0, {G4, lead, 0, 0, 0}}}},
+    {"global_volume_slide",
+     {{2, 3, {0, 0, 0, fx_H, 0x04}},
+      {3, 3, {0, 0, 0, fx_H, 0x00}},
+      {8, 3, {0, 0, 0, fx_H, 0x20}},
+      {9, 3, {0, 0, 0, fx_H, 0x00}}}},
+    {"key_off_at_tick",
+     {{2, 1, {C5, lead, 0, fx_K, 0x03}},
+      {6, 1, {E4, pad, 0, 0, 0}},
+      {8, 1, {0, 0, 0, fx_K, 0x02}},
+      {10, 1, {G4, pad, 0, fx_K, 0x00}}}},
+    {"key_off_without_envelope",
+     {{2, 1, {C5, lead, 0, 0, 0}},
+      {4, 1, {xmwriter::key_off, 0, 0, 0, 0}},
+      {6, 1, {C5, lead, 0, 0, 0}},
+      {7, 1, {xmwriter::key_off, lead, 0, 0, 0}},
+      {8, 1, {E4, 0, 0, 0, 0}}}},
+    {"key_off_with_envelope",
+     {{1, 1, {C5, pad, 0, 0, 0}},
+      {6, 1, {xmwriter::key_off, 0, 0, 0, 0}},
+      {9, 1, {E4, pad, 0, 0, 0}},
+      {12, 1, {xmwriter::key_off, 0, 0x20, 0, 0}}}},
+    {"flow_fast_start",
+     {},
+     [](xmwriter::Module& m) { m.default_tempo = 3; m.default_bpm = 200; }},
+    {"flow_amiga_table",
+     {{2, 2, {E4, lead, 0, 0, 0}}},
+     [](xmwriter::Module& m) { m.flags = 0; }},
+};
+
 }  // namespace
 
 Entries flow_modules() {
     Entries e;
-    e.push_back(entry("flow_plain", two_patterns()));
-    {
-        auto m = two_patterns();
-        put(m, 4, 2, {0, 0, 0, fx_F, 0x03});
-        put(m, 8, 2, {0, 0, 0, fx_F, 0xA0});
-        put(m, 2, 3, {0, 0, 0, fx_F, 0x40}, 1);
-        e.push_back(entry("flow_speed_tempo", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 6, 3, {0, 0, 0, fx_B, 0x03});
-        put(m, 5, 3, {0, 0, 0, fx_B, 0x02}, 1);
-        m.orders = {0, 1, 1, 0, 1};
-        e.push_back(entry("flow_position_jump", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 6, 3, {0, 0, 0, fx_D, 0x10});
-        put(m, 9, 2, {0, 0, 0, fx_D, 0x05}, 1);
-        e.push_back(entry("flow_pattern_break", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 6, 2, {0, 0, 0, fx_B, 0x03});
-        put(m, 6, 3, {0, 0, 0, fx_D, 0x07});
-        put(m, 5, 2, {0, 0, 0, fx_D, 0x03}, 1);
-        put(m, 5, 3, {0, 0, 0, fx_B, 0x03}, 1);
-        m.orders = {0, 1, 1, 1};
-        e.push_back(entry("flow_jump_and_break", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 3, 2, {0, 0, 0, fx_B, 0x40});
-        e.push_back(entry("flow_jump_past_end", m));
-    }
-    {
-        auto m = two_patterns();
-        m.restart_position = 1;
-        e.push_back(entry("flow_restart_position", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 2, 2, {0, 0, 0, fx_E, 0x60});
-        put(m, 5, 2, {0, 0, 0, fx_E, 0x62});
-        e.push_back(entry("loop_basic", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 2, 2, {0, 0, 0, fx_E, 0x60});
-        put(m, 5, 2, {0, 0, 0, fx_E, 0x61});
-        put(m, 8, 3, {0, 0, 0, fx_E, 0x60});
-        put(m, 10, 3, {0, 0, 0, fx_E, 0x62});
-        e.push_back(entry("loop_two_channels", m));
-    }
-    {
-        // The loop row set in one pattern, the repeat in the next.
-        auto m = two_patterns();
-        put(m, 12, 2, {0, 0, 0, fx_E, 0x60});
-        put(m, 3, 2, {0, 0, 0, fx_E, 0x62}, 1);
-        e.push_back(entry("loop_start_across_patterns", m));
-    }
-    {
-        // Without E60 the loop starts at row 0.
-        auto m = two_patterns();
-        put(m, 5, 2, {0, 0, 0, fx_E, 0x62}, 1);
-        e.push_back(entry("loop_without_start", m));
-    }
-    {
-        // Two channels whose loops overlap.
-        auto m = two_patterns();
-        put(m, 0, 2, {0, 0, 0, fx_E, 0x60});
-        put(m, 4, 2, {0, 0, 0, fx_E, 0x61});
-        put(m, 2, 3, {0, 0, 0, fx_E, 0x60});
-        put(m, 6, 3, {0, 0, 0, fx_E, 0x61});
-        e.push_back(entry("loop_overlapping", m));
-    }
-    {
-        // The second E61 of one channel restarts the count the first one has
-        // just used up: rows 0..4 repeat for ever.
-        auto m = two_patterns();
-        put(m, 0, 2, {0, 0, 0, fx_E, 0x60});
-        put(m, 2, 2, {0, 0, 0, fx_E, 0x61});
-        put(m, 4, 2, {0, 0, 0, fx_E, 0x61});
-        e.push_back(entry("loop_endless", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 2, 2, {0, 0, 0, fx_E, 0x60});
-        put(m, 6, 2, {0, 0, 0, fx_E, 0x62});
-        put(m, 6, 3, {0, 0, 0, fx_D, 0x04});
-        e.push_back(entry("loop_with_break", m));
-    }
-    {
-        // A loop ending on the pattern's last row.
-        auto m = two_patterns();
-        put(m, 10, 2, {0, 0, 0, fx_E, 0x60});
-        put(m, 15, 2, {0, 0, 0, fx_E, 0x61});
-        e.push_back(entry("loop_last_row", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 4, 2, {0, 0, 0, fx_E, 0xE2});
-        put(m, 8, 2, {0, 0, 0, fx_E, 0xE1});
-        put(m, 8, 1, {C5, pluck, 0, 0x0A, 0x04});
-        e.push_back(entry("pattern_delay", m));
-    }
-    {
-        // A pattern delay beside a note delay, a retrigger and a slide.
-        auto m = two_patterns();
-        put(m, 4, 2, {0, 0, 0, fx_E, 0xE1});
-        put(m, 4, 1, {C5, lead, 0, fx_E, 0xD3});
-        put(m, 4, 3, {E4, lead, 0, fx_E, 0x92});
-        put(m, 8, 2, {0, 0, 0, fx_E, 0xE2});
-        put(m, 8, 1, {G4, lead, 0, 0x01, 0x08});
-        put(m, 8, 3, {0, 0, 0, fx_E, 0xC3});
-        e.push_back(entry("pattern_delay_with_effects", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 2, 2, {0, 0, 0, fx_E, 0x60});
-        put(m, 4, 2, {0, 0, 0, fx_E, 0x61});
-        put(m, 4, 3, {0, 0, 0, fx_E, 0xE1});
-        e.push_back(entry("pattern_delay_in_loop", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 0, 3, {0, 0, 0, fx_G, 0x20});
-        put(m, 4, 0, {E4, lead, 0, 0, 0});
-        put(m, 4, 3, {0, 0, 0, fx_G, 0x40});
-        put(m, 8, 2, {0, 0, 0, fx_G, 0x10});
-        put(m, 8, 0, {G4, lead, 0, 0, 0});
-        e.push_back(entry("global_volume_timing", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 2, 3, {0, 0, 0, fx_H, 0x04});
-        put(m, 3, 3, {0, 0, 0, fx_H, 0x00});
-        put(m, 8, 3, {0, 0, 0, fx_H, 0x20});
-        put(m, 9, 3, {0, 0, 0, fx_H, 0x00});
-        e.push_back(entry("global_volume_slide", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 2, 1, {C5, lead, 0, fx_K, 0x03});
-        put(m, 6, 1, {E4, pad, 0, 0, 0});
-        put(m, 8, 1, {0, 0, 0, fx_K, 0x02});
-        put(m, 10, 1, {G4, pad, 0, fx_K, 0x00});
-        e.push_back(entry("key_off_at_tick", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 2, 1, {C5, lead, 0, 0, 0});
-        put(m, 4, 1, {xmwriter::key_off, 0, 0, 0, 0});
-        put(m, 6, 1, {C5, lead, 0, 0, 0});
-        put(m, 7, 1, {xmwriter::key_off, lead, 0, 0, 0});
-        put(m, 8, 1, {E4, 0, 0, 0, 0});
-        e.push_back(entry("key_off_without_envelope", m));
-    }
-    {
-        auto m = two_patterns();
-        put(m, 1, 1, {C5, pad, 0, 0, 0});
-        put(m, 6, 1, {xmwriter::key_off, 0, 0, 0, 0});
-        put(m, 9, 1, {E4, pad, 0, 0, 0});
-        put(m, 12, 1, {xmwriter::key_off, 0, 0x20, 0, 0});
-        e.push_back(entry("key_off_with_envelope", m));
-    }
-    {
-        auto m = two_patterns();
-        m.default_tempo = 3;
-        m.default_bpm = 200;
-        e.push_back(entry("flow_fast_start", m));
-    }
-    {
-        auto m = two_patterns();
-        m.flags = 0;
-        put(m, 2, 2, {E4, lead, 0, 0, 0});
-        e.push_back(entry("flow_amiga_table", m));
+    for (const FlowCase& c : flow_cases) {
+        xmwriter::Module m = two_patterns();
+        for (const Put& p : c.puts) put(m, p.row, p.channel, p.cell, p.pattern);
+        if (c.tweak) c.tweak(m);
+        e.push_back(entry(c.name, m));
     }
     return e;
 }

@@ -15,7 +15,7 @@ int main(int argc, char** argv) {
         return argc == 2 ? 0 : 2;
     }
     corpus::Entries all = corpus::flow_modules();
-    for (auto* part : {corpus::effect_modules, corpus::instrument_modules})
+    for (auto* part : {corpus::effect_modules, corpus::instrument_modules, corpus::file_modules})
         for (corpus::Entry& e : part()) all.push_back(std::move(e));
     for (const corpus::Entry& e : all) {
         const std::string path = std::string(argv[1]) + "/" + e.name + ".xm";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 
 namespace xmwriter {
 namespace {
@@ -77,7 +78,7 @@ void write_cell(ByteSink& out, const Cell& c, Packing packing) {
     if (c.param) out.u8(c.param);
 }
 
-void write_pattern(ByteSink& out, const Pattern& p, int channel_count) {
+void write_pattern(ByteSink& out, const Pattern& p, int channel_count, std::uint16_t version) {
     ByteSink data;
     bool any = false;
     for (int row = 0; row < p.rows; ++row) {
@@ -90,10 +91,18 @@ void write_pattern(ByteSink& out, const Pattern& p, int channel_count) {
     }
     std::vector<std::uint8_t> bytes = data.take();
     if (!any && p.omit_empty_data) bytes.clear();
-    out.u32(9);
+    const std::size_t start = out.size();
+    const std::uint16_t rows = p.rows_field.value_or(static_cast<std::uint16_t>(p.rows));
+    // Version 0x0102 has no packing type and one byte of rows minus one.
+    const bool short_header = version == 0x0102;
+    out.u32(p.header_size_field.value_or(short_header ? 8 : 9));
     out.u8(0);
-    out.u16(p.rows_field.value_or(static_cast<std::uint16_t>(p.rows)));
+    if (short_header)
+        out.u8(static_cast<std::uint8_t>(rows - 1));
+    else
+        out.u16(rows);
     out.u16(p.packed_size_field.value_or(static_cast<std::uint16_t>(bytes.size())));
+    if (p.header_size_field) out.fit_to(start + *p.header_size_field);
     out.append(bytes);
 }
 
@@ -119,9 +128,31 @@ std::uint8_t sample_type(const Sample& s) {
     return s.type_field.value_or(type);
 }
 
+// The 4-bit ADPCM form of an 8-bit sample: a table of 16 signed steps,
+// then one nibble per frame (low nibble first), each choosing the step
+// that brings the running value nearest the frame.
+std::vector<std::uint8_t> encode_adpcm(const Sample& s) {
+    static constexpr std::int8_t steps[16] = {0, 1, 2, 4, 8, 16, 32, 64, -1, -2, -4, -8, -16, -32, -64, -128};
+    std::vector<std::uint8_t> out(steps, steps + 16);
+    out.resize(16 + (s.pcm.size() + 1) / 2, 0);
+    std::int8_t value = 0;
+    for (std::size_t i = 0; i < s.pcm.size(); ++i) {
+        int best = 0;
+        for (int k = 1; k < 16; ++k) {
+            const auto candidate = static_cast<std::int8_t>(value + steps[k]);
+            const auto current = static_cast<std::int8_t>(value + steps[best]);
+            if (std::abs(candidate - s.pcm[i]) < std::abs(current - s.pcm[i])) best = k;
+        }
+        value = static_cast<std::int8_t>(value + steps[best]);
+        out[16 + i / 2] |= static_cast<std::uint8_t>(i % 2 ? best << 4 : best);
+    }
+    return out;
+}
+
 // Sample data as the file stores it: each value the difference to the previous one.
 std::vector<std::uint8_t> encode_sample(const Sample& s) {
     if (s.raw_data) return *s.raw_data;
+    if (s.adpcm) return encode_adpcm(s);
     std::vector<std::uint8_t> out;
     out.reserve(s.pcm.size() * bytes_per_frame(s));
     std::int16_t previous = 0;
@@ -140,7 +171,9 @@ std::vector<std::uint8_t> encode_sample(const Sample& s) {
 
 void write_sample_header(ByteSink& out, const Sample& s, std::size_t data_size) {
     const std::uint32_t unit = bytes_per_frame(s);
-    out.u32(s.length_field.value_or(static_cast<std::uint32_t>(data_size)));
+    // An ADPCM sample's length counts frames, not stored bytes.
+    const std::size_t length = s.adpcm ? s.pcm.size() : data_size;
+    out.u32(s.length_field.value_or(static_cast<std::uint32_t>(length)));
     out.u32(s.loop_start_field.value_or(s.loop_start * unit));
     out.u32(s.loop_length_field.value_or(s.loop_length * unit));
     out.u8(s.volume);
@@ -148,19 +181,22 @@ void write_sample_header(ByteSink& out, const Sample& s, std::size_t data_size) 
     out.u8(sample_type(s));
     out.u8(s.panning);
     out.u8(static_cast<std::uint8_t>(s.relative_note));
-    out.u8(0);  // reserved
+    out.u8(s.adpcm ? 0xAD : 0);  // reserved; 0xAD marks ADPCM data
     out.text(s.name, 22);
 }
 
-void write_instrument(ByteSink& out, const Instrument& ins) {
+// The instrument's headers go to out; its sample data follow them there, or
+// go to data_sink when one is given.
+void write_instrument(ByteSink& out, const Instrument& ins, ByteSink* data_sink = nullptr) {
     const std::size_t start = out.size();
     const std::uint32_t header_size = ins.header_size_field.value_or(ins.samples.empty() ? 29 : 263);
     out.u32(header_size);
     out.text(ins.name, 22);
     out.u8(0);  // type
     out.u16(ins.sample_count_field.value_or(static_cast<std::uint16_t>(ins.samples.size())));
+    const std::uint32_t sample_header_size = ins.sample_header_size_field.value_or(40);
     if (!ins.samples.empty()) {
-        out.u32(40);
+        out.u32(sample_header_size);
         for (std::uint8_t k : ins.keymap) out.u8(k);
         write_envelope_points(out, ins.volume_envelope);
         write_envelope_points(out, ins.panning_envelope);
@@ -185,7 +221,7 @@ void write_instrument(ByteSink& out, const Instrument& ins) {
     std::vector<std::vector<std::uint8_t>> data;
     for (const Sample& s : ins.samples) data.push_back(encode_sample(s));
     for (std::size_t i = 0; i < ins.samples.size(); ++i) write_sample_header(out, ins.samples[i], data[i].size());
-    for (const auto& d : data) out.append(d);
+    for (const auto& d : data) (data_sink ? *data_sink : out).append(d);
 }
 
 }  // namespace
@@ -222,7 +258,16 @@ const Cell* Pattern::find(int row, int channel) const {
 std::vector<std::uint8_t> write_xm(const Module& module) {
     ByteSink out;
     write_header(out, module);
-    for (const Pattern& p : module.patterns) write_pattern(out, p, module.channel_count);
+    // Before version 0x0104 the instrument and sample headers come before
+    // the patterns, and all sample data after them.
+    if (module.version < 0x0104) {
+        ByteSink sample_data;
+        for (const Instrument& ins : module.instruments) write_instrument(out, ins, &sample_data);
+        for (const Pattern& p : module.patterns) write_pattern(out, p, module.channel_count, module.version);
+        out.append(sample_data.take());
+        return out.take();
+    }
+    for (const Pattern& p : module.patterns) write_pattern(out, p, module.channel_count, module.version);
     for (const Instrument& ins : module.instruments) write_instrument(out, ins);
     return out.take();
 }

@@ -60,6 +60,9 @@ struct Pattern {
     bool omit_empty_data = true;
     std::optional<std::uint16_t> rows_field;         // overrides the stored row count
     std::optional<std::uint16_t> packed_size_field;  // overrides the stored data size
+    // Overrides the stored header length (9, or 8 in version 0x0102); the
+    // header is padded with zeros (or cut) to it.
+    std::optional<std::uint32_t> header_size_field;
 
     // The cell at (row, channel); grows `cells` when it is shorter.
     Cell& at(int row, int channel);
@@ -100,6 +103,10 @@ struct Sample {
     std::uint8_t panning = 128;
     std::int8_t relative_note = 0;
     std::string name;
+    // 8-bit only: stored as 4-bit ADPCM (a 16-step table and one nibble
+    // per frame, marked by 0xAD in the reserved header byte), as some
+    // editors write it.
+    bool adpcm = false;
     // Verbatim sample bytes (already delta-encoded) instead of pcm.
     std::optional<std::vector<std::uint8_t>> raw_data;
     // Overrides of the stored header fields (bytes, as the file counts).
@@ -121,12 +128,18 @@ struct Instrument {
     std::uint8_t vibrato_rate = 0;
     std::uint16_t fadeout = 0;
     std::optional<std::uint32_t> header_size_field;     // default 263, or 29 without samples
+    // The sample header size the instrument states, default 40; the headers
+    // themselves are always written with their 40 bytes.
+    std::optional<std::uint32_t> sample_header_size_field;
     std::optional<std::uint16_t> sample_count_field;    // overrides the stored sample count
 };
 
 struct Module {
     std::string name = "nolvemarisca";
     std::string tracker_name = "nolv xmwriter";
+    // 0x0104; below it the instrument and sample headers are written before
+    // the patterns and all sample data after them, and 0x0102 writes 8-byte
+    // pattern headers with one byte of rows minus one.
     std::uint16_t version = 0x0104;
     std::vector<std::uint8_t> orders;   // at most 256 are stored
     std::uint16_t restart_position = 0;
