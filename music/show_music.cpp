@@ -51,14 +51,17 @@ void install_file_stream() {
 XmSong* xm_load(const char* name) {
     ShowMusic& show = show_music();
     show.loader_error.clear();
+    show.loader_warning.clear();
     ModuleStream* stream = stream_open(name);
     if (stream == nullptr) {
         show.loader_error = std::string("cannot open \"") + (name ? name : "") + "\"";
         return nullptr;
     }
-    XmSong* song = xm_load_stream(stream, &show.loader_error);
+    XmSong* song = xm_load_stream(stream, &show.loader_error, &show.loader_warning);
     stream_close(stream);
     return song;
 }
 
 const char* xm_last_error() { return show_music().loader_error.c_str(); }
+
+const char* xm_last_warning() { return show_music().loader_warning.c_str(); }

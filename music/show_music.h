@@ -22,7 +22,8 @@ struct ShowMusic {
     LivePlayback live;
     XmSong* song = nullptr;
     std::string load_error;    // why the last music_load failed
-    std::string loader_error;  // why the last xm_load failed
+    std::string loader_error;    // why the last xm_load failed
+    std::string loader_warning;  // what the last xm_load mended
 };
 
 // Made on first use, lives until the process ends.

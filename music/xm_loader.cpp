@@ -21,9 +21,18 @@
 //     predecessor's is moved to its predecessor's tick;
 //   - a 16-bit sample of an odd byte length: the odd byte is skipped so the
 //     next instrument is read from where the file has it;
-//   - a module that ends early (header, pattern, instrument or sample data
-//     missing): the load fails and says where, rather than playing a song
-//     that is silently incomplete.
+//   - a module that ends early in its header or patterns: the load fails and
+//     says where; one that ends inside its instruments or sample data keeps
+//     what is there, silences the rest (missing instruments and samples are
+//     empty, missing sample frames are 0) and says so in a warning.
+//   - the sample header size an instrument states is not used: sample
+//     headers are 40 bytes, as the tracker and the other players read them.
+//
+// Layouts: versions 0x0102 and 0x0103 put the instrument and sample headers
+// before the patterns and all sample data after them; 0x0102 pattern headers
+// have one byte of rows minus one instead of two. The module, pattern and
+// instrument headers are taken at the size the file states. Sample data marked 0xAD in the reserved header byte are 4-bit
+// ADPCM: a table of 16 signed steps, then a nibble per frame.
 #include "music/xm_loader.h"
 
 #include "music/stream.h"
@@ -37,13 +46,19 @@ namespace {
 
 constexpr char signature[] = "Extended Module: ";
 constexpr int signature_length = 17;
+constexpr int version_offset = 58;
 constexpr int header_fields_offset = 60;
+constexpr std::uint16_t first_patterns_first_version = 0x0104;  // older ones: instruments first
+constexpr std::uint16_t short_pattern_header_version = 0x0102;
 constexpr int max_instruments = 128;
 constexpr int missing_pattern_rows = 64;
 constexpr int lowest_bpm = 32;
 constexpr int default_tempo_if_zero = 6;
 constexpr int guard_entries = 8;  // zero entries after every sample's data
 constexpr int sample_header_bytes = 40;
+constexpr std::uint8_t adpcm_mark = 0xAD;  // reserved sample-header byte of ADPCM data
+constexpr int adpcm_table_bytes = 16;
+constexpr std::uint32_t silent_tail_limit = 1u << 24;  // frames of a cut sample kept as silence
 constexpr std::uint16_t envelope_top = 64;  // envelope values run 0..64
 
 struct Loader {
@@ -51,12 +66,24 @@ struct Loader {
     XmSong* song;
     std::int64_t size;  // bytes in the stream
     std::string error;
+    std::uint16_t version = 0;
+    // Set when the file ended inside the instruments or sample data: what
+    // was read is kept, the rest stays empty.
+    bool cut_short = false;
+    std::string warning;
 
     std::int64_t position() { return stream_tell(stream); }
     std::int64_t remaining() { return size - position(); }
 
     bool fail(const std::string& why) {
         if (error.empty()) error = why;
+        return false;
+    }
+    // The end of the file inside the instruments or samples: not an error.
+    bool ends_in(const std::string& what) {
+        if (!cut_short) warning = "the module ends early (" + std::to_string(size) + " bytes) in " + what +
+                                  "; what follows is silent";
+        cut_short = true;
         return false;
     }
     // False (with the reason) once a read has run past the end.
@@ -85,6 +112,8 @@ bool read_signature(Loader& ld) {
     stream_read_exact(bytes, signature_length, ld.stream);
     if (std::memcmp(bytes, signature, signature_length) != 0)
         return ld.fail("not an extended module (the signature \"Extended Module: \" is missing)");
+    stream_seek(ld.stream, version_offset, seek_start);
+    ld.version = stream_read_u16(ld.stream);
     return true;
 }
 
@@ -155,11 +184,16 @@ void read_cell(ModuleStream* s, XmCell& cell) {
 
 bool read_pattern(Loader& ld, XmPattern& p) {
     const int channels = ld.song->channel_count;
-    stream_read_u32(ld.stream);  // header length: always taken to be 9
-    stream_read_u8(ld.stream);   // packing type
-    const std::uint16_t rows = stream_read_u16(ld.stream);
+    const std::int64_t start = ld.position();
+    const bool short_header = ld.version == short_pattern_header_version;
+    const std::uint32_t header_size = stream_read_u32(ld.stream);
+    stream_read_u8(ld.stream);  // packing type
+    const std::uint16_t rows = short_header ? static_cast<std::uint16_t>(stream_read_u8(ld.stream) + 1)
+                                            : stream_read_u16(ld.stream);
     const std::uint16_t packed_size = stream_read_u16(ld.stream);
     if (!ld.intact("a pattern header")) return false;
+    // A longer header than the fields read: its data start where it says.
+    if (header_size > ld.position() - start && !ld.seek_to(start + header_size, "pattern data")) return false;
     // A pattern without data (or without rows) keeps no cells: the sequencer
     // plays a pattern without cells as empty rows, and a file of nothing but
     // such headers cannot make the loader allocate without bound.
@@ -205,7 +239,6 @@ void limit_envelope(std::uint8_t& points, std::uint8_t& sustain, std::uint8_t& l
 }
 
 void read_instrument_fields(ModuleStream* s, XmInstrument& ins) {
-    stream_read_u32(s);  // sample header size: always taken to be 40
     stream_read_exact(ins.keymap, sizeof ins.keymap, s);
     read_envelope(s, ins.volume_envelope);
     read_envelope(s, ins.panning_envelope);
@@ -230,17 +263,8 @@ void read_instrument_fields(ModuleStream* s, XmInstrument& ins) {
     limit_envelope(ins.panning_points, ins.panning_sustain, ins.panning_loop_start, ins.panning_loop_end);
 }
 
-// The loop as memory keeps it: frames, never running past the data, never empty.
-void settle_loop(XmSample& smp, bool sixteen_bit) {
-    if (smp.loop_type == loop_none) {
-        smp.loop_start = 0;
-        smp.loop_length = smp.length;
-    }
-    if (sixteen_bit) {
-        smp.length /= 2;
-        smp.loop_start /= 2;
-        smp.loop_length /= 2;
-    }
+// The loop inside the sample's frames; an empty loop is no loop.
+void fit_loop(XmSample& smp) {
     if (smp.loop_start >= smp.length) {
         smp.loop_length = 0;
     } else if (static_cast<std::uint64_t>(smp.loop_start) + smp.loop_length > smp.length) {
@@ -253,14 +277,32 @@ void settle_loop(XmSample& smp, bool sixteen_bit) {
     }
 }
 
-// Where a sample's data lie in the file: its size in bytes and its bit depth.
+// The loop as memory keeps it: frames, never running past the data, never empty.
+void settle_loop(XmSample& smp, bool sixteen_bit) {
+    if (smp.loop_type == loop_none) {
+        smp.loop_start = 0;
+        smp.loop_length = smp.length;
+    }
+    if (sixteen_bit) {
+        smp.length /= 2;
+        smp.loop_start /= 2;
+        smp.loop_length /= 2;
+    }
+    fit_loop(smp);
+}
+
+// Where a sample's data lie in the file: its size in bytes and its coding.
 struct SampleFileData {
+    XmSample* sample;
     std::uint32_t bytes;
     bool sixteen_bit;
+    bool adpcm;
 };
 
-// One 40-byte sample header.
-SampleFileData read_sample_header(ModuleStream* s, XmSample& smp) {
+// One sample header of header_bytes bytes (40 unless the instrument says more).
+SampleFileData read_sample_header(Loader& ld, XmSample& smp, std::uint32_t header_bytes) {
+    ModuleStream* s = ld.stream;
+    const std::int64_t start = ld.position();
     smp.length = stream_read_u32(s);
     smp.loop_start = stream_read_u32(s);
     smp.loop_length = stream_read_u32(s);
@@ -269,90 +311,169 @@ SampleFileData read_sample_header(ModuleStream* s, XmSample& smp) {
     const std::uint8_t type = stream_read_u8(s);
     smp.panning = stream_read_u8(s);
     smp.relative_note = static_cast<std::int8_t>(stream_read_u8(s));
-    stream_seek(s, 23, seek_current);  // reserved byte and name
+    const std::uint8_t reserved = stream_read_u8(s);
+    stream_seek(s, static_cast<std::int32_t>(start + header_bytes), seek_start);  // the name and any more
 
-    const SampleFileData file{smp.length, (type & 0x10) != 0};
+    const bool sixteen_bit = (type & 0x10) != 0;
+    const bool adpcm = reserved == adpcm_mark && !sixteen_bit;
+    // ADPCM data: the step table, then a nibble per frame.
+    const std::uint32_t bytes =
+        adpcm ? adpcm_table_bytes + static_cast<std::uint32_t>((std::uint64_t{smp.length} + 1) / 2) : smp.length;
     smp.loop_type = loop_none;
     if (type & 0x01) smp.loop_type = loop_forward;
     if (type & 0x02) smp.loop_type = loop_pingpong;
     smp.bits = 16;
-    settle_loop(smp, file.sixteen_bit);
-    return file;
+    settle_loop(smp, sixteen_bit);
+    return {&smp, bytes, sixteen_bit, adpcm};
 }
 
-// Reads the delta-coded data of one sample into smp.data.
-bool read_sample_data(Loader& ld, XmSample& smp, SampleFileData file) {
-    const std::uint32_t file_bytes = file.bytes;
-    const bool sixteen_bit = file.sixteen_bit;
-    if (file_bytes == 0) return true;
-    if (static_cast<std::int64_t>(file_bytes) > ld.remaining())
-        return ld.fail("the module ends early (" + std::to_string(ld.size) + " bytes) in sample data");
-    std::vector<std::uint8_t> raw(file_bytes);
-    stream_read_exact(raw.data(), static_cast<std::int32_t>(file_bytes), ld.stream);
-    if (!ld.intact("sample data")) return false;
-
-    smp.data = smp.length ? new std::int16_t[smp.length + guard_entries]() : nullptr;
+// Frames of delta-coded data, as many as the bytes hold; the rest stay 0.
+void decode_delta(XmSample& smp, const std::vector<std::uint8_t>& raw, bool sixteen_bit) {
+    const std::uint32_t frames = std::min<std::uint32_t>(
+        smp.length, static_cast<std::uint32_t>(sixteen_bit ? raw.size() / 2 : raw.size()));
     std::uint16_t sum = 0;
-    for (std::uint32_t i = 0; i < smp.length; ++i) {
+    for (std::uint32_t i = 0; i < frames; ++i) {
         const std::uint16_t delta = sixteen_bit ? static_cast<std::uint16_t>(raw[2 * i] | (raw[2 * i + 1] << 8))
                                                 : static_cast<std::uint16_t>(raw[i] << 8);
         sum = static_cast<std::uint16_t>(sum + delta);
         smp.data[i] = static_cast<std::int16_t>(sum);
     }
-    if (!smp.data) return true;
-    const std::uint32_t loop_end = smp.loop_end();
-    if (smp.loop_type == loop_pingpong) smp.data[loop_end] = smp.data[loop_end - 1];
-    else if (smp.loop_type == loop_forward) smp.data[loop_end] = smp.data[smp.loop_start];
-    return true;
 }
 
 // The song holds its samples as read-only records; the loader fills the
 // ones it made itself.
 XmSample& owned_sample(XmInstrument& ins, int slot) { return const_cast<XmSample&>(*ins.samples[slot]); }
 
-bool read_samples(Loader& ld, XmInstrument& ins) {
-    SampleFileData files[max_instrument_samples];
-    for (int j = 0; j < ins.sample_count; ++j) {
-        const std::int64_t header_end = ld.position() + sample_header_bytes;
-        files[j] = read_sample_header(ld.stream, owned_sample(ins, j));
-        // The name at the end of the header is skipped, not read, so check
-        // that the file really holds it.
-        if (!ld.intact("a sample header") || header_end > ld.size)
-            return ld.fail("the module ends early (" + std::to_string(ld.size) + " bytes) in a sample header");
+// 4-bit ADPCM: each nibble (low one first) picks a signed step from the
+// table, and the running 8-bit value is the frame.
+void decode_adpcm(XmSample& smp, const std::vector<std::uint8_t>& raw) {
+    if (raw.size() < adpcm_table_bytes) return;
+    const std::uint32_t frames =
+        std::min<std::uint32_t>(smp.length, static_cast<std::uint32_t>((raw.size() - adpcm_table_bytes) * 2));
+    std::uint8_t value = 0;
+    for (std::uint32_t i = 0; i < frames; ++i) {
+        const std::uint8_t packed = raw[adpcm_table_bytes + i / 2];
+        const std::uint8_t nibble = i % 2 ? packed >> 4 : packed & 0x0F;
+        value = static_cast<std::uint8_t>(value + raw[nibble]);
+        smp.data[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(value << 8));
     }
-    // The data follow the last header directly, in slot order. A 16-bit
-    // sample of an odd byte count keeps its odd byte in the file, so all of
-    // its bytes are consumed.
-    for (int j = 0; j < ins.sample_count; ++j)
-        if (!read_sample_data(ld, owned_sample(ins, j), files[j])) return false;
+}
+
+// Frames that bytes of stored data hold.
+std::uint32_t frames_in(const SampleFileData& file, std::int64_t bytes) {
+    if (file.adpcm) return static_cast<std::uint32_t>(std::max<std::int64_t>(0, bytes - adpcm_table_bytes) * 2);
+    return static_cast<std::uint32_t>(file.sixteen_bit ? bytes / 2 : bytes);
+}
+
+// Reads and decodes one sample's data into smp.data. A file that ends
+// inside them keeps the frames it holds and the rest of the sample is
+// silent (as the other players play it); a sample stated longer than
+// silent_tail_limit frames, more than any real module holds, ends where its
+// data do, so a damaged length cannot make the loader allocate without bound.
+bool read_sample_data(Loader& ld, const SampleFileData& file) {
+    XmSample& smp = *file.sample;
+    if (file.bytes == 0) return true;
+    const std::int64_t available = std::max<std::int64_t>(0, std::min<std::int64_t>(file.bytes, ld.remaining()));
+    std::vector<std::uint8_t> raw(static_cast<std::size_t>(available));
+    stream_read_exact(raw.data(), static_cast<std::int32_t>(available), ld.stream);
+    if (available < file.bytes && smp.length > silent_tail_limit) {
+        smp.length = std::min(smp.length, frames_in(file, available));
+        fit_loop(smp);
+    }
+    smp.data = smp.length ? new std::int16_t[smp.length + guard_entries]() : nullptr;
+    if (smp.data) {
+        if (file.adpcm)
+            decode_adpcm(smp, raw);
+        else
+            decode_delta(smp, raw, file.sixteen_bit);
+        const std::uint32_t loop_end = smp.loop_end();
+        if (smp.loop_type == loop_pingpong) smp.data[loop_end] = smp.data[loop_end - 1];
+        else if (smp.loop_type == loop_forward) smp.data[loop_end] = smp.data[smp.loop_start];
+    }
+    if (available < file.bytes) return ld.ends_in("sample data");
     return true;
 }
 
-bool read_instrument(Loader& ld, XmInstrument& ins, int number) {
+// The sample headers of one instrument; their data are noted in pending.
+bool read_sample_headers(Loader& ld, XmInstrument& ins, std::uint32_t header_bytes,
+                         std::vector<SampleFileData>& pending) {
+    for (int j = 0; j < ins.sample_count; ++j) {
+        const std::int64_t header_end = ld.position() + header_bytes;
+        const SampleFileData file = read_sample_header(ld, owned_sample(ins, j), header_bytes);
+        // The name at the end of the header is skipped, not read, so check
+        // that the file really holds it. A sample whose header is cut stays
+        // empty, and so do the ones after it.
+        if (ld.stream->short_read || header_end > ld.size) {
+            for (int k = j; k < ins.sample_count; ++k) owned_sample(ins, k) = XmSample{};
+            return ld.ends_in("a sample header");
+        }
+        pending.push_back(file);
+    }
+    return true;
+}
+
+// The instrument header and its sample headers; the samples' data are noted
+// in pending (they follow the headers, or for old versions the patterns).
+bool read_instrument(Loader& ld, XmInstrument& ins, int number, std::vector<SampleFileData>& pending) {
     const std::int64_t start = ld.position();
     const std::uint32_t header_size = stream_read_u32(ld.stream);
     stream_seek(ld.stream, 23, seek_current);  // name and type
     const std::uint16_t sample_count = stream_read_u16(ld.stream);
-    if (!ld.intact("an instrument header")) return false;
+    for (const XmSample*& slot : ins.samples) slot = &empty_sample;
+    if (ld.stream->short_read) return ld.ends_in("an instrument header");
     if (sample_count > max_instrument_samples)
         return ld.fail("instrument " + std::to_string(number) + " has " + std::to_string(sample_count) +
                        " samples; at most " + std::to_string(max_instrument_samples) + " are allowed");
-    for (const XmSample*& slot : ins.samples) slot = &empty_sample;
-    if (sample_count == 0) return ld.seek_to(start + header_size, "the next instrument");
+    if (sample_count == 0) {
+        if (start + header_size > ld.size) return ld.ends_in("an instrument header");
+        return ld.seek_to(start + header_size, "the next instrument");
+    }
 
+    stream_read_u32(ld.stream);  // sample header size: always taken to be 40, as the tracker does
     read_instrument_fields(ld.stream, ins);
-    if (!ld.intact("an instrument header")) return false;
-    if (!ld.seek_to(start + header_size, "the sample headers")) return false;
+    if (ld.stream->short_read || start + header_size > ld.size) {
+        ins = XmInstrument{};
+        for (const XmSample*& slot : ins.samples) slot = &empty_sample;
+        return ld.ends_in("an instrument header");
+    }
+    stream_seek(ld.stream, static_cast<std::int32_t>(start + header_size), seek_start);
     for (int j = 0; j < sample_count; ++j) ins.samples[j] = new XmSample{};
     ins.sample_count = sample_count;
-    return read_samples(ld, ins);
+    return read_sample_headers(ld, ins, sample_header_bytes, pending);
 }
 
-bool read_instruments(Loader& ld) {
+// The sample data noted in pending, in order; false once the file has ended.
+bool read_pending_data(Loader& ld, std::vector<SampleFileData>& pending) {
+    for (std::size_t k = 0; k < pending.size(); ++k) {
+        if (read_sample_data(ld, pending[k])) continue;
+        pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(k) + 1);
+        return false;
+    }
+    pending.clear();
+    return true;
+}
+
+// Samples whose data the file no longer holds are empty.
+void drop_pending_data(std::vector<SampleFileData>& pending) {
+    for (const SampleFileData& file : pending) *file.sample = XmSample{};
+    pending.clear();
+}
+
+// All instruments: each with its samples' data right after its headers, or
+// (data_later) only the headers, their data noted in pending. Instruments
+// after the end of the file stay empty.
+bool read_instruments(Loader& ld, bool data_later, std::vector<SampleFileData>& pending) {
     XmSong& song = *ld.song;
     song.instruments = new XmInstrument[song.instrument_count]();
     for (int i = 0; i < song.instrument_count; ++i)
-        if (!read_instrument(ld, song.instruments[i], i + 1)) return false;
+        for (const XmSample*& slot : song.instruments[i].samples) slot = &empty_sample;
+    for (int i = 0; i < song.instrument_count; ++i) {
+        if (!read_instrument(ld, song.instruments[i], i + 1, pending) ||
+            (!data_later && !read_pending_data(ld, pending))) {
+            drop_pending_data(pending);
+            return ld.cut_short;
+        }
+    }
     return true;
 }
 
@@ -363,41 +484,52 @@ bool read_module(Loader& ld) {
     std::uint16_t file_patterns = 0;
     if (!read_header(ld, file_patterns)) return false;
     allocate_patterns(*ld.song, file_patterns);
-    return read_patterns(ld, file_patterns) && read_instruments(ld);
+    std::vector<SampleFileData> pending;
+    if (ld.version >= first_patterns_first_version)
+        return read_patterns(ld, file_patterns) && read_instruments(ld, false, pending);
+    // Old layout: instrument and sample headers, patterns, then all sample data.
+    if (!read_instruments(ld, true, pending)) return false;
+    if (ld.cut_short) return ld.fail(ld.warning.substr(0, ld.warning.find(';')) + ", before the patterns");
+    if (!read_patterns(ld, file_patterns)) return false;
+    if (read_pending_data(ld, pending)) return true;
+    drop_pending_data(pending);
+    return ld.cut_short;
 }
 
 }  // namespace
 
-XmSong* xm_load_stream(ModuleStream* stream, std::string* error) {
+XmSong* xm_load_stream(ModuleStream* stream, std::string* error, std::string* warning) {
     if (stream == nullptr) {
         if (error) *error = "no module stream";
         return nullptr;
     }
     auto* song = new XmSong{};
-    Loader ld{stream, song, 0, {}};
+    Loader ld{stream, song, 0, {}, 0, false, {}};
     if (!read_module(ld)) {
         if (error) *error = ld.error;
+        if (warning) warning->clear();
         xm_free(song);
         return nullptr;
     }
     if (error) error->clear();
+    if (warning) *warning = ld.warning;
     return song;
 }
 
-XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error) {
+XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, std::string* warning) {
     ModuleStream* stream = memory_stream_open(data, size);
-    XmSong* song = xm_load_stream(stream, error);
+    XmSong* song = xm_load_stream(stream, error, warning);
     stream_close(stream);
     return song;
 }
 
-XmSong* xm_load_file(const char* path, std::string* error) {
+XmSong* xm_load_file(const char* path, std::string* error, std::string* warning) {
     ModuleStream* stream = stream_open(file_stream_callbacks(), path);
     if (stream == nullptr) {
         if (error) *error = std::string("cannot read \"") + (path ? path : "") + "\"";
         return nullptr;
     }
-    XmSong* song = xm_load_stream(stream, error);
+    XmSong* song = xm_load_stream(stream, error, warning);
     stream_close(stream);
     return song;
 }

@@ -10,17 +10,22 @@
 struct ModuleStream;
 
 // Loads the module from an open stream (the caller closes it). None on
-// failure, with the reason in *error when error is given.
-XmSong* xm_load_stream(ModuleStream* stream, std::string* error);
+// failure, with the reason in *error when error is given. A song that loads
+// with something mended (a file that ends inside its instruments or sample
+// data: what is there is kept, the rest is silent) says what in *warning,
+// which is "" otherwise.
+XmSong* xm_load_stream(ModuleStream* stream, std::string* error, std::string* warning = nullptr);
 // The same from a block of memory (read during the call only) or a file.
-XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error);
-XmSong* xm_load_file(const char* path, std::string* error);
+XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, std::string* warning = nullptr);
+XmSong* xm_load_file(const char* path, std::string* error, std::string* warning = nullptr);
 
 // The show's load: the module the installed stream operations
 // (music/show_streams.h) open under name. None on failure; xm_last_error()
 // then says why ("" after a successful load), valid until the next xm_load.
 XmSong* xm_load(const char* name);
 const char* xm_last_error();
+// What the last successful xm_load mended, as *warning above.
+const char* xm_last_warning();
 
 // Frees every sample, instrument and pattern the loader made and the song
 // record. False when song is none.

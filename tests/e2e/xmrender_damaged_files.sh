@@ -2,8 +2,9 @@
 # xmrender on damaged modules: cut short, bit-flipped and random files made
 # from the composed song (a module built with the XM writer). It must never
 # crash (exit code 128 or more), never run past a time cap, and either write
-# its WAV file (exit 0) or refuse the file with exactly one line on stderr
-# that names it (exit 1).
+# its WAV file (exit 0; a module cut short in its instruments or samples
+# with a warning) or refuse the file with exactly one line on stderr that
+# names it (exit 1).
 set -euo pipefail
 xmrender="$NOLV_BINARY_DIR/tools/xmrender/xmrender"
 song="$NOLV_BINARY_DIR/resources/song.xm"
@@ -83,8 +84,15 @@ for f in "$work/damaged"/*.xm; do
   elif [ "$rc" -eq 0 ]; then
     rendered=$((rendered + 1))
     [ -s "$work/out.wav" ] || fail "$name: exit 0 but no WAV file"
-    # The song's last byte is sample data: a cut module always ends early.
-    case "$name" in cut-*) fail "$name: a module cut short was rendered" ;; esac
+    # A module cut inside its instruments or samples is rendered as far as
+    # it goes, with one warning that names the file.
+    case "$name" in
+      cut-*)
+        case "$(cat "$work/err")" in
+          "xmrender: $f: warning: the module ends early"*) ;;
+          *) fail "$name: a module cut short was rendered without its warning: $(head -c 300 "$work/err")" ;;
+        esac ;;
+    esac
   elif [ "$rc" -eq 1 ]; then
     rejected=$((rejected + 1))
     lines=$(wc -l <"$work/err")

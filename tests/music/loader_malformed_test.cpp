@@ -1,5 +1,6 @@
 // Broken input never crashes the loader: every truncation of a small but
-// complete module, and random bytes behind a valid signature.
+// complete module (refused, or kept as far as it goes), and random bytes
+// behind a valid signature.
 #include "loader_modules.h"
 
 #include <gtest/gtest.h>
@@ -9,56 +10,114 @@
 
 namespace {
 
-xmwriter::Module small_complete_module() {
-    xmwriter::Module m = basic_module(3, 4);
-    m.orders = {0, 1, 2};
-    m.patterns.push_back(xmwriter::make_pattern(2, 3));
-    m.patterns[0].at(0, 0) = {49, 1, 0x40, 0x0F, 0x03};
-    m.patterns[0].at(3, 2) = {97, 0, 0, 0, 0};
-    m.patterns[1].packing = xmwriter::Packing::unpacked;
-    m.patterns[1].at(1, 1) = {30, 2, 0, 0, 0};
-    xmwriter::Instrument a;
-    xmwriter::Sample s8;
-    s8.pcm = {1, 50, -50, 100};
-    s8.loop = xmwriter::LoopType::forward;
-    s8.loop_length = 4;
-    xmwriter::Sample s16;
-    s16.sixteen_bit = true;
-    s16.pcm = {1000, -1000, 30000};
-    a.samples = {s8, s16};
-    a.volume_envelope.points = {{0, 64}, {4, 0}};
-    a.volume_envelope.flags = xmwriter::envelope_on;
-    m.instruments = {a, xmwriter::Instrument{}, a};
-    return m;
+// Where the part a cut may fall in without failing the load begins: the
+// instruments, or in the old layout (instrument headers first) the sample
+// data at the end.
+std::size_t keepable_offset(xmwriter::Module m) {
+    if (m.version < 0x0104) {
+        std::size_t data = 0;
+        for (const auto& ins : m.instruments)
+            for (const auto& smp : ins.samples) data += smp.pcm.size() * (smp.sixteen_bit ? 2 : 1);
+        return xmwriter::write_xm(m).size() - data;
+    }
+    m.instrument_count_field = static_cast<std::uint16_t>(m.instruments.size());
+    m.instruments.clear();
+    return xmwriter::write_xm(m).size();
 }
 
-TEST(LoaderMalformed, EveryTruncationFailsCleanly) {
-    const std::vector<std::uint8_t> full = xmwriter::write_xm(small_complete_module());
-    ASSERT_TRUE(load_bytes(full)) << xm_last_error();
-    for (std::size_t size = 0; size < full.size(); ++size) {
-        const std::vector<std::uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
-        SongPtr song = load_bytes(cut);
-        EXPECT_FALSE(song) << "cut to " << size << " of " << full.size() << " bytes";
-        EXPECT_STRNE(xm_last_error(), "") << size;
-        if (size >= 60) {
-            EXPECT_NE(std::string(xm_last_error()).find("ends early"), std::string::npos)
-                << size << ": " << xm_last_error();
+// Every sample is the full song's, with 0 for the frames the cut file lacks,
+// or empty when its data are missing altogether; the slots the file does not
+// reach are empty.
+void expect_prefix_of(const XmSong& cut, const XmSong& full, std::size_t size) {
+    ASSERT_EQ(cut.instrument_count, full.instrument_count) << size;
+    for (int i = 0; i < full.instrument_count; ++i) {
+        const XmInstrument& a = cut.instruments[i];
+        const XmInstrument& b = full.instruments[i];
+        ASSERT_LE(a.sample_count, b.sample_count) << size;
+        for (int j = 0; j < a.sample_count; ++j) {
+            const XmSample& sa = *a.samples[j];
+            const XmSample& sb = *b.samples[j];
+            if (sa.length == 0) continue;
+            ASSERT_EQ(sa.length, sb.length) << size;
+            ASSERT_EQ(sa.loop_end(), sb.loop_end()) << size;
+            for (std::uint32_t f = 0; f < sa.length; ++f) {
+                const std::int16_t want = sa.data[f] == 0 ? 0 : sb.data[f];
+                ASSERT_EQ(sa.data[f], want) << size << " sample " << j << " frame " << f;
+            }
         }
+        for (int j = a.sample_count; j < 16; ++j) EXPECT_EQ(a.samples[j], &empty_sample) << size;
     }
 }
 
-TEST(LoaderMalformed, EndInsideTheLastSampleNameFails) {
+// A module that ends in its header or patterns fails; one that ends inside
+// its instruments or sample data keeps what is there and warns.
+void check_every_truncation(std::uint16_t version) {
+    xmwriter::Module module = small_complete_module();
+    module.version = version;
+    const std::vector<std::uint8_t> full = xmwriter::write_xm(module);
+    SongPtr whole = load_bytes(full);
+    ASSERT_TRUE(whole) << xm_last_error();
+    EXPECT_STREQ(xm_last_warning(), "");
+    const std::size_t first_instrument = keepable_offset(module);
+    for (std::size_t size = 0; size < full.size(); ++size) {
+        const std::vector<std::uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
+        SongPtr song = load_bytes(cut);
+        if (size < first_instrument) {
+            EXPECT_FALSE(song) << "cut to " << size << " of " << full.size() << " bytes";
+            EXPECT_STRNE(xm_last_error(), "") << size;
+            if (size >= 60) {
+                EXPECT_NE(std::string(xm_last_error()).find("ends early"), std::string::npos)
+                    << size << ": " << xm_last_error();
+            }
+            continue;
+        }
+        ASSERT_TRUE(song) << size << ": " << xm_last_error();
+        EXPECT_NE(std::string(xm_last_warning()).find("ends early"), std::string::npos)
+            << size << ": " << xm_last_warning();
+        expect_prefix_of(*song, *whole, size);
+    }
+}
+
+TEST(LoaderMalformed, EveryTruncationFailsOrKeepsWhatIsThere) {
+    for (const std::uint16_t version : {0x0104, 0x0103}) {
+        SCOPED_TRACE(version);
+        check_every_truncation(version);
+    }
+}
+
+TEST(LoaderMalformed, EndInsideTheLastSampleDataSilencesTheMissingFrames) {
+    const std::vector<std::uint8_t> full = xmwriter::write_xm(small_complete_module());
+    std::vector<std::uint8_t> cut = full;
+    cut.resize(full.size() - 2);  // the last 16-bit frame of the last sample
+    SongPtr whole = load_bytes(full);
+    SongPtr song = load_bytes(cut);
+    ASSERT_TRUE(song) << xm_last_error();
+    EXPECT_NE(std::string(xm_last_warning()).find("sample data"), std::string::npos) << xm_last_warning();
+    const XmSample& last = *song->instruments[2].samples[1];
+    const XmSample& last_full = *whole->instruments[2].samples[1];
+    ASSERT_EQ(last.length, 3u);
+    EXPECT_EQ(last.data[0], last_full.data[0]);
+    EXPECT_EQ(last.data[1], last_full.data[1]);
+    EXPECT_NE(last_full.data[2], 0);
+    EXPECT_EQ(last.data[2], 0);
+}
+
+TEST(LoaderMalformed, EndInsideTheLastSampleNameLeavesThatSampleEmpty) {
     // A sample without data ends the file with its 22-byte name, which the
     // loader skips rather than reads.
     xmwriter::Module m = basic_module();
     xmwriter::Instrument ins;
     ins.samples.emplace_back();
+    ins.samples.back().volume = 40;
     m.instruments = {ins};
     std::vector<std::uint8_t> bytes = xmwriter::write_xm(m);
     ASSERT_TRUE(load_bytes(bytes)) << xm_last_error();
     bytes.resize(bytes.size() - 5);
-    EXPECT_FALSE(load_bytes(bytes));
-    EXPECT_NE(std::string(xm_last_error()).find("sample header"), std::string::npos) << xm_last_error();
+    SongPtr song = load_bytes(bytes);
+    ASSERT_TRUE(song) << xm_last_error();
+    EXPECT_NE(std::string(xm_last_warning()).find("sample header"), std::string::npos) << xm_last_warning();
+    EXPECT_EQ(song->instruments[0].samples[0]->volume, 0);
+    EXPECT_EQ(song->instruments[0].samples[0]->length, 0u);
 }
 
 TEST(LoaderMalformed, RandomBytesNeverCrash) {

@@ -40,6 +40,32 @@ inline xmwriter::Module module_with_samples(std::vector<xmwriter::Sample> sample
     return m;
 }
 
+// Three channels, orders naming a pattern the file lacks, packed and
+// unpacked patterns, key off, 8- and 16-bit samples, an envelope and an
+// instrument without samples: a little of everything the loader reads.
+inline xmwriter::Module small_complete_module() {
+    xmwriter::Module m = basic_module(3, 4);
+    m.orders = {0, 1, 2};
+    m.patterns.push_back(xmwriter::make_pattern(2, 3));
+    m.patterns[0].at(0, 0) = {49, 1, 0x40, 0x0F, 0x03};
+    m.patterns[0].at(3, 2) = {97, 0, 0, 0, 0};
+    m.patterns[1].packing = xmwriter::Packing::unpacked;
+    m.patterns[1].at(1, 1) = {30, 2, 0, 0, 0};
+    xmwriter::Instrument a;
+    xmwriter::Sample s8;
+    s8.pcm = {1, 50, -50, 100};
+    s8.loop = xmwriter::LoopType::forward;
+    s8.loop_length = 4;
+    xmwriter::Sample s16;
+    s16.sixteen_bit = true;
+    s16.pcm = {1000, -1000, 30000};
+    a.samples = {s8, s16};
+    a.volume_envelope.points = {{0, 64}, {4, 0}};
+    a.volume_envelope.flags = xmwriter::envelope_on;
+    m.instruments = {a, xmwriter::Instrument{}, a};
+    return m;
+}
+
 inline const XmCell& cell_at(const XmSong& song, int pattern, int row, int channel) {
     return song.patterns[pattern].cells[row * song.channel_count + channel];
 }

@@ -1,6 +1,5 @@
 // The show's player, as xmrender plays a file: to the point where the song
 // comes back to a position it has played, or to the request's limit.
-#include "music/stream.h"
 #include "music/xm_loader.h"
 #include "tools/oracle/rendition.h"
 #include "tools/xmrender/song_render.h"
@@ -12,10 +11,10 @@ namespace oracle {
 
 Rendition render_ours(const Bytes& module, const RenderRequest& request) {
     Rendition r;
-    install_memory_stream(module.data(), module.size());
-    XmSong* song = xm_load("module");
+    std::string error;
+    XmSong* song = xm_load_memory(module.data(), module.size(), &error);
     if (song == nullptr) {
-        r.error = std::string("ours cannot load it: ") + xm_last_error();
+        r.error = "ours cannot load it: " + error;
         return r;
     }
     r.loaded = true;
