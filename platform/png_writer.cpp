@@ -15,7 +15,7 @@ bool fail(std::string* error, const std::string& what) {
 }
 
 // Kept free of C++ objects with destructors: libpng leaves it by longjmp.
-bool encode(std::FILE* file, int width, int height, const std::uint8_t* const* rows) {
+bool encode(std::FILE* file, int width, int height, int colour_type, const std::uint8_t* const* rows) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
@@ -24,7 +24,7 @@ bool encode(std::FILE* file, int width, int height, const std::uint8_t* const* r
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, colour_type,
                  PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) png_write_row(png, rows[y]);
@@ -35,24 +35,23 @@ bool encode(std::FILE* file, int width, int height, const std::uint8_t* const* r
 }  // namespace
 
 bool write_png(const std::string& path, int width, int height, const std::uint8_t* rgba,
-               RowOrder order, std::string* error) {
+               RowOrder order, std::string* error, PngAlpha alpha) {
     if (width <= 0 || height <= 0 || !rgba) return fail(error, "no picture to write to " + path);
-    std::vector<std::uint8_t> rgb(std::size_t(width) * height * 3);
+    const int channels = alpha == PngAlpha::KEEP ? 4 : 3;
+    std::vector<std::uint8_t> pixels(std::size_t(width) * height * channels);
     std::vector<const std::uint8_t*> rows(height);
     for (int y = 0; y < height; ++y) {
         const int source_row = order == RowOrder::BOTTOM_UP ? height - 1 - y : y;
         const std::uint8_t* src = rgba + std::size_t(source_row) * width * 4;
-        std::uint8_t* dst = &rgb[std::size_t(y) * width * 3];
-        for (int x = 0; x < width; ++x) {
-            dst[3 * x] = src[4 * x];
-            dst[3 * x + 1] = src[4 * x + 1];
-            dst[3 * x + 2] = src[4 * x + 2];
-        }
+        std::uint8_t* dst = &pixels[std::size_t(y) * width * channels];
+        for (int x = 0; x < width; ++x)
+            for (int c = 0; c < channels; ++c) dst[channels * x + c] = src[4 * x + c];
         rows[y] = dst;
     }
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return fail(error, "cannot write " + path + ": " + std::strerror(errno));
-    const bool encoded = encode(file, width, height, rows.data());
+    const int colour_type = alpha == PngAlpha::KEEP ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB;
+    const bool encoded = encode(file, width, height, colour_type, rows.data());
     const bool closed = std::fclose(file) == 0;
     if (!encoded || !closed) {
         std::remove(path.c_str());

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# `cmake --install` into a fresh prefix: the three programs, a valid desktop
-# entry that starts the installed show, and the icon in the hicolor theme.
+# `cmake --install` into a fresh prefix: the three programs stripped, their
+# man pages, a valid desktop entry that starts the installed show, valid
+# AppStream metainfo, and the icon at every size in the hicolor theme.
 set -euo pipefail
 bin=${NOLV_BINARY_DIR:?}
 prefix=$(mktemp -d)
@@ -18,15 +19,55 @@ desktop-file-validate "$entry"
 grep -qx "Exec=$prefix/bin/nolvemarisca" "$entry" || { echo "Exec is not the installed show:"; grep Exec "$entry"; exit 1; }
 grep -qx "Icon=nolvemarisca" "$entry" || { echo "Icon is not named nolvemarisca"; exit 1; }
 
-icon="$prefix/share/icons/hicolor/256x256/apps/nolvemarisca.png"
-[ -f "$icon" ] || { echo "no icon in the hicolor theme"; exit 1; }
-python3 - "$icon" <<'PY'
-import struct, sys
-data = open(sys.argv[1], "rb").read()
-if data[:8] != b"\x89PNG\r\n\x1a\n" or data[12:16] != b"IHDR":
-    sys.exit("the icon is not a PNG")
-width, height = struct.unpack(">II", data[16:24])
-if (width, height) != (256, 256):
-    sys.exit(f"the icon is {width}x{height}, not 256x256")
+# The programs are installed stripped: no symbol table, no debug sections.
+for program in nolvemarisca nolvemarisca-capture xmrender; do
+  if readelf -S "$prefix/bin/$program" | grep -qE '\.symtab|\.debug_'; then
+    echo "bin/$program is not stripped"; exit 1
+  fi
+done
+
+metainfo="$prefix/share/metainfo/org.quillmot.nolvemarisca.metainfo.xml"
+[ -f "$metainfo" ] || { echo "no AppStream metainfo"; exit 1; }
+appstreamcli validate --no-net "$metainfo"
+grep -q '<launchable type="desktop-id">nolvemarisca.desktop</launchable>' "$metainfo" ||
+  { echo "the metainfo does not launch the desktop entry"; exit 1; }
+
+# A man page for each program, made from its --help: it names the program,
+# has a synopsis and lists the options (and the show's keys).
+for program in nolvemarisca nolvemarisca-capture xmrender; do
+  page="$prefix/share/man/man1/$program.1"
+  [ -f "$page" ] || { echo "no man page for $program"; exit 1; }
+  text=$(MANWIDTH=100 man -l "$page" 2>/dev/null) || { echo "man cannot read $page"; exit 1; }
+  for want in "^NAME" "^ *$program - " "^SYNOPSIS" "^ *$program " "--help" "--version"; do
+    grep -qE -- "$want" <<<"$text" || { echo "the man page of $program lacks '$want'"; exit 1; }
+  done
+done
+man -l "$prefix/share/man/man1/nolvemarisca.1" 2>/dev/null | grep -q 'Keys during the show' ||
+  { echo "the show's man page does not list its keys"; exit 1; }
+
+# The icon at every size of the hicolor theme: a PNG with alpha, the
+# corners transparent, and at each size a clear mark: a good share of the
+# square opaque and, of that, a good share dark (the curve on its disc).
+python3 - "$prefix/share/icons/hicolor" <<'PY'
+import os, subprocess, sys
+for size in (16, 32, 48, 64, 128, 256):
+    path = os.path.join(sys.argv[1], f"{size}x{size}", "apps", "nolvemarisca.png")
+    if not os.path.exists(path):
+        sys.exit(f"no {size}x{size} icon")
+    data = subprocess.run(["convert", path, "-depth", "8", "rgba:-"], capture_output=True, check=True).stdout
+    head = open(path, "rb").read(26)
+    width, height, colour_type = int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big"), head[25]
+    if (width, height) != (size, size) or colour_type != 6:
+        sys.exit(f"the {size}x{size} icon is {width}x{height}, PNG colour type {colour_type} (RGBA is 6)")
+    pixels = [data[i:i + 4] for i in range(0, len(data), 4)]
+    corners = [pixels[0], pixels[size - 1], pixels[-size], pixels[-1]]
+    if any(p[3] != 0 for p in corners):
+        sys.exit(f"the {size}x{size} icon has no transparent background")
+    opaque = [p for p in pixels if p[3] == 255]
+    dark = [p for p in opaque if max(p[:3]) < 100]
+    share, dark_share = len(opaque) / len(pixels), len(dark) / max(1, len(opaque))
+    if not 0.5 < share < 0.9 or not 0.08 < dark_share < 0.6:
+        sys.exit(f"the {size}x{size} icon: {share:.0%} opaque, {dark_share:.0%} of it dark")
+    print(f"icon {size}x{size}: {share:.0%} opaque, {dark_share:.0%} of that dark")
 PY
-echo "installed: 3 programs, desktop entry, 256x256 icon under $prefix"
+echo "installed under $prefix: 3 stripped programs with man pages, desktop entry, metainfo, icons at 6 sizes"

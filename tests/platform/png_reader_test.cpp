@@ -36,6 +36,26 @@ TEST(PngReader, ReadsWhatTheWriterWrote) {
     EXPECT_TRUE(std::equal(bottom_up.begin(), bottom_up.begin() + 12, picture.pixels.begin() + 12));
 }
 
+// Alpha is dropped (read back opaque) unless it is asked to be kept.
+TEST(PngReader, ReadsAlphaOnlyWhereTheWriterKeptIt) {
+    const std::vector<std::uint8_t> pixels = {200, 0, 0, 0, 0, 0, 0, 128, 255, 255, 255, 255};
+    for (PngAlpha alpha : {PngAlpha::DROP, PngAlpha::KEEP}) {
+        const std::string path = ::testing::TempDir() + "png_reader_alpha.png";
+        std::string error;
+        ASSERT_TRUE(write_png(path, 3, 1, pixels.data(), RowOrder::TOP_DOWN, &error, alpha)) << error;
+        const std::vector<std::uint8_t> bytes = file_bytes(path);
+        std::remove(path.c_str());
+        RgbaPicture picture;
+        ASSERT_TRUE(read_png(bytes.data(), bytes.size(), &picture));
+        ASSERT_EQ(picture.pixels.size(), pixels.size());
+        for (std::size_t i = 0; i < pixels.size(); ++i) {
+            const bool alpha_byte = i % 4 == 3;
+            const int expected = alpha_byte && alpha == PngAlpha::DROP ? 255 : pixels[i];
+            EXPECT_EQ(picture.pixels[i], expected) << "byte " << i << (alpha == PngAlpha::KEEP ? " kept" : " dropped");
+        }
+    }
+}
+
 TEST(PngReader, RefusesWhatIsNoPng) {
     const std::vector<std::uint8_t> junk = {0x89, 'P', 'N', 'G', 1, 2, 3, 4, 5, 6, 7};
     RgbaPicture picture;
