@@ -19,6 +19,7 @@ bool xm_play_from(XmSong* song, std::int64_t start_frame) { return live().play(s
 bool xm_play_offline(XmSong* song) { return live().play_offline(song); }
 void xm_seek(std::int64_t ahead_frames) { live().seek(ahead_frames); }
 bool xm_seek_pending() { return live().seek_pending(); }
+void xm_pause(bool paused) { live().pause(paused); }
 
 bool xm_stop(XmSong* song) {
     if (song == nullptr) return false;

@@ -25,6 +25,8 @@ bool xm_play_from(XmSong* song, std::int64_t start_frame);
 // had been started that far in. Returns at once: the feeder thread renders
 // the song silently up to there, then crossfades the ring over one block.
 void xm_seek(std::int64_t ahead_frames);
+// Holds the device where it is, or lets it go on from there.
+void xm_pause(bool paused);
 // True until the feeder thread has carried out the last seek.
 bool xm_seek_pending();
 // Ends playback and frees the mix buffer and block infos; safe to repeat.

@@ -242,6 +242,10 @@ void LivePlayback::seek(std::int64_t ahead_frames) {
 
 bool LivePlayback::seek_pending() const { return seek_request_.load() != no_seek; }
 
+void LivePlayback::pause(bool paused) {
+    if (device_ != nullptr) device_->pause(paused);
+}
+
 void LivePlayback::pull_block(std::int16_t* destination) {
     const std::int32_t block = write_block_index_.load();
     std::memcpy(destination, ring_.data() + static_cast<std::size_t>(block) * frames_per_block_ * 2,

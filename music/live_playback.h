@@ -52,6 +52,10 @@ public:
     // crossfades the ring over one block.
     void seek(std::int64_t ahead_frames);
     bool seek_pending() const;
+    // Holds the device where it is, or lets it go on from there. Paused, the
+    // device's position stands still, so the feeder thread renders nothing
+    // new; a seek meanwhile is carried out at once and heard on resume.
+    void pause(bool paused);
 
     // Renders the block at write_block into the ring and advances write_block.
     void fill_block();

@@ -39,6 +39,10 @@ void music_seek(std::int32_t ahead_ms) {
     if (music_song() != nullptr) xm_seek(frames_of_ms(ahead_ms));
 }
 
+void music_pause(bool paused) {
+    if (music_song() != nullptr) xm_pause(paused);
+}
+
 void music_shutdown() {
     ShowMusic& show = show_music();
     if (show.song != nullptr) {

@@ -19,6 +19,8 @@ bool music_play();
 // it (0: from its start), and moving it there again during playback.
 bool music_play_from(std::int32_t ahead_ms);
 void music_seek(std::int32_t ahead_ms);
+// Holds the sound where it is, or lets it go on from there.
+void music_pause(bool paused);
 // Stops playback, frees the song, closes the device (also without a song).
 void music_shutdown();
 

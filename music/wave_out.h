@@ -19,6 +19,9 @@ public:
     virtual void play_looping(const std::int16_t* ring, std::uint32_t bytes) = 0;
     // Bytes played since play_looping, counting every loop.
     virtual std::uint64_t position_bytes() = 0;
+    // Holds playback where it is (the position stands still) or goes on
+    // from there.
+    virtual void pause(bool paused) = 0;
     // Stops playback and forgets the ring; the device stays open.
     virtual void reset() = 0;
     virtual void close() = 0;
@@ -45,15 +48,18 @@ public:
     bool open(int rate) override;
     void play_looping(const std::int16_t* ring, std::uint32_t bytes) override;
     std::uint64_t position_bytes() override;
+    void pause(bool paused) override { paused_ = paused; }
     void reset() override;
     void close() override;
 
+    bool is_paused() const { return paused_; }
     void set_position_bytes(std::uint64_t bytes);
     bool is_open() const { return open_; }
     bool is_playing() const { return ring_ != nullptr; }
 
 private:
     bool open_ = false;
+    bool paused_ = false;
     const std::int16_t* ring_ = nullptr;
     std::uint32_t ring_bytes_ = 0;
     std::atomic<std::uint64_t> position_{0};  // set by a test, read by the feeder

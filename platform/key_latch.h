@@ -15,8 +15,15 @@ public:
         pressed_[index(key)] = false;
         return result;
     }
+    // Reports whether the key was pressed since the last query, and clears
+    // the note: one report per press.
+    bool take_press(Key key) {
+        const bool result = pressed_[index(key)];
+        pressed_[index(key)] = false;
+        return result;
+    }
 
 private:
     static int index(Key key) { return static_cast<int>(key); }
-    std::array<bool, 5> pressed_{};
+    std::array<bool, KEY_COUNT> pressed_{};
 };

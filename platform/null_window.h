@@ -12,6 +12,7 @@ class NullWindow final : public DisplayWindow {
 public:
     WindowMessage peek_message() override;
     bool key_down(Key key) override;
+    bool key_pressed(Key key) override { return latch_.take_press(key); }
     void present() override;
 
     // Messages handed out one per peek; when none are left, `idle_message`.

@@ -49,6 +49,12 @@ void SdlWaveOut::play_looping(const std::int16_t* ring, std::uint32_t bytes) {
 
 std::uint64_t SdlWaveOut::position_bytes() { return played_bytes_.load(); }
 
+// Paused, SDL stops asking for sound (it plays silence), so the position
+// and the ring stand still.
+void SdlWaveOut::pause(bool paused) {
+    if (device_ != 0) SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
 void SdlWaveOut::fill(std::uint8_t* stream, int length) {
     std::lock_guard<std::mutex> lock(ring_lock_);
     if (ring_ == nullptr || ring_bytes_ == 0) {

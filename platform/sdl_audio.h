@@ -15,6 +15,7 @@ public:
     bool open(int rate) override;
     void play_looping(const std::int16_t* ring, std::uint32_t bytes) override;
     std::uint64_t position_bytes() override;
+    void pause(bool paused) override;
     void reset() override;
     void close() override;
     void raise_thread_priority() override;

@@ -103,8 +103,21 @@ void set_window_icon(SDL_Window* window) {
     SDL_FreeSurface(surface);
 }
 
-bool key_for_scancode(SDL_Scancode code, Key* key) {
-    switch (code) {
+// F11, or Alt+Enter (either Enter key), pressed anew.
+bool is_fullscreen_toggle(const SDL_Event& event) {
+    if (event.type != SDL_KEYDOWN || event.key.repeat) return false;
+    const SDL_Keycode key = event.key.keysym.sym;
+    if (key == SDLK_F11) return true;
+    return (key == SDLK_RETURN || key == SDLK_KP_ENTER) && (event.key.keysym.mod & KMOD_ALT) != 0;
+}
+
+// The keys by their place on the keyboard, P by its label (the layout's P).
+bool key_for_keysym(const SDL_Keysym& keysym, Key* key) {
+    if (keysym.sym == SDLK_p) {
+        *key = Key::Pause;
+        return true;
+    }
+    switch (keysym.scancode) {
         case SDL_SCANCODE_ESCAPE: *key = Key::Escape; return true;
         case SDL_SCANCODE_SPACE: *key = Key::Space; return true;
         case SDL_SCANCODE_LEFT: *key = Key::Left; return true;
@@ -148,11 +161,13 @@ public:
 
     WindowMessage peek_message() override;
     bool key_down(Key key) override;
+    bool key_pressed(Key key) override { return latch_.take_press(key); }
     void present() override;
 
 private:
     bool create_picture_buffer();
     bool attach_picture_storage(int samples);
+    void set_fullscreen(bool on);
     void set_up_vsync();
     static int watch_keys(void* self, SDL_Event* event);
 
@@ -166,6 +181,8 @@ private:
     GLuint resolved_fbo_ = 0, resolved_rb_ = 0;
     int samples_ = 0;
     KeyLatch latch_;
+    bool fullscreen_ = false;
+    int windowed_x_ = 0, windowed_y_ = 0;  // where the window goes back to from fullscreen
     FramePacer pacer_{60, false};
 };
 
@@ -177,6 +194,7 @@ SdlWindow::~SdlWindow() {
 
 bool SdlWindow::open(const WindowRequest& request, std::string* error) {
     request_ = request;
+    fullscreen_ = request.fullscreen;
     if (!start_video(error)) return false;
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_COMPATIBILITY);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
@@ -274,7 +292,9 @@ void SdlWindow::set_up_vsync() {
 
 int SdlWindow::watch_keys(void* self, SDL_Event* event) {
     Key key;
-    if (event->type == SDL_KEYDOWN && key_for_scancode(event->key.keysym.scancode, &key))
+    // A repeat adds nothing: the key is down anyway, and a toggle counts
+    // presses, not repeats.
+    if (event->type == SDL_KEYDOWN && !event->key.repeat && key_for_keysym(event->key.keysym, &key))
         static_cast<SdlWindow*>(self)->latch_.note_press(key);
     return 0;
 }
@@ -286,7 +306,34 @@ WindowMessage SdlWindow::peek_message() {
     if (!SDL_PollEvent(&event)) return WindowMessage::None;
     if (event.type == SDL_QUIT) return WindowMessage::Quit;
     if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_CLOSE) return WindowMessage::Quit;
+    if (is_fullscreen_toggle(event)) set_fullscreen(!fullscreen_);
     return WindowMessage::Other;
+}
+
+// Fullscreen covers the whole display in its own mode, without a frame, and
+// hides the cursor; the window has the chosen size again, a frame and the
+// cursor. Both are set by hand as well, for displays without a window
+// manager to carry out the fullscreen state.
+void SdlWindow::set_fullscreen(bool on) {
+    if (on == fullscreen_) return;
+    if (on) {
+        SDL_GetWindowPosition(window_, &windowed_x_, &windowed_y_);
+        const int display = SDL_GetWindowDisplayIndex(window_);
+        SDL_Rect bounds{0, 0, request_.width, request_.height};
+        SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+        SDL_SetWindowFullscreen(window_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    } else {
+        SDL_SetWindowFullscreen(window_, 0);
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowResizable(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, request_.width, request_.height);
+        SDL_SetWindowPosition(window_, windowed_x_, windowed_y_);
+    }
+    SDL_ShowCursor(on ? SDL_DISABLE : SDL_ENABLE);
+    fullscreen_ = on;
 }
 
 bool SdlWindow::key_down(Key key) {
@@ -298,6 +345,7 @@ bool SdlWindow::key_down(Key key) {
         case Key::Left: down = state[SDL_SCANCODE_LEFT]; break;
         case Key::Right: down = state[SDL_SCANCODE_RIGHT]; break;
         case Key::Shift: down = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT]; break;
+        case Key::Pause: down = state[SDL_GetScancodeFromKey(SDLK_p)]; break;
     }
     return latch_.query(key, down);
 }

@@ -93,7 +93,13 @@ const char* command_line_usage() {
            "A value can also follow its option after '=' (--size=1280x1024).\n"
            "Exit status: 0 when the show ends or Quit is chosen, 1 when it cannot start,\n"
            "2 for a command line it does not understand.\n"
-           "Keys during the show: Escape ends it, Space toggles the time overlay,\n"
-           "Left/Right (with Shift: 18 times faster) move the show back or on; the\n"
-           "music follows when the key is released.\n";
+           "\n"
+           "Keys during the show:\n"
+           "  Escape          end the show\n"
+           "  Space           show or hide the time overlay\n"
+           "  Left, Right     move the show back or on (with Shift 18 times faster);\n"
+           "                  the music follows when the key is released\n"
+           "  F11, Alt+Enter  switch between fullscreen and a window\n"
+           "  P               pause the pictures and the music together (Left and\n"
+           "                  Right still move the show); P again resumes both\n";
 }

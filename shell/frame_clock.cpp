@@ -4,6 +4,7 @@
 #include <limits>
 
 void FrameClock::start() {
+    paused_ = false;
     elapsed = 0;
     seek_offset = 0;
     std::int64_t frequency = 0;
@@ -16,15 +17,39 @@ void FrameClock::start() {
     }
 }
 
-void FrameClock::update() {
+std::int64_t FrameClock::reading() const {
+    return high_resolution ? source_.query_performance_counter() : std::int64_t(source_.tick_milliseconds());
+}
+
+void FrameClock::set_elapsed(std::int64_t reading) {
     if (high_resolution) {
-        const std::int64_t counts = source_.query_performance_counter() - start_count;
+        const std::int64_t counts = reading - start_count;
         elapsed = static_cast<float>(double(counts) * double(seconds_per_count));
     } else {
         // Unsigned difference: correct across the tick count's wrap.
-        const std::uint32_t ms = source_.tick_milliseconds() - static_cast<std::uint32_t>(start_count);
+        const std::uint32_t ms = static_cast<std::uint32_t>(reading) - static_cast<std::uint32_t>(start_count);
         elapsed = static_cast<float>(double(ms) / 1000.0);
     }
+}
+
+void FrameClock::update() {
+    if (!paused_) set_elapsed(reading());
+}
+
+void FrameClock::pause() {
+    if (paused_) return;
+    paused_at_ = reading();
+    set_elapsed(paused_at_);
+    paused_ = true;
+}
+
+void FrameClock::resume() {
+    if (!paused_) return;
+    // The tick count may wrap while paused: its unsigned difference is the
+    // time spent, and update() compares only the low 32 bits of start_count.
+    if (high_resolution) start_count += reading() - paused_at_;
+    else start_count += static_cast<std::uint32_t>(reading() - paused_at_);
+    paused_ = false;
 }
 
 namespace {

@@ -11,6 +11,12 @@ public:
 
     void start();
     void update();
+    // Holds the clock: from pause() to resume() update() leaves elapsed at
+    // the pause's reading, and resume() takes the time spent paused out of
+    // the count, so the clock goes on from where it stopped.
+    void pause();
+    void resume();
+    bool paused() const { return paused_; }
     float milliseconds() const { return elapsed * 1000.0f; }
     void adjust_seek(float delta) { seek_offset = seek_offset + delta; }
     // The show time: milliseconds() plus the seek offset, truncated toward
@@ -28,5 +34,10 @@ public:
     float seek_offset = 0;  // seconds, changed by the arrow keys
 
 private:
+    std::int64_t reading() const;
+    void set_elapsed(std::int64_t reading);
+
     ClockSource& source_;
+    bool paused_ = false;
+    std::int64_t paused_at_ = 0;  // the counter reading (or tick count) at pause()
 };

@@ -18,12 +18,26 @@ LoopEnd MainLoop::run() {
         clock.update();
         note_frame_length(clock.milliseconds() - previous_ms);
         t = clock.show_milliseconds();
-        drawing.draw_frame(t, width, height, overlay());
+        const OverlayInfo info = overlay();
+        if (!paused || !shows_last_picture(info)) draw(info);
         window.present();
         ++frames_drawn;
         if (music_on) tell_if_sound_lost();
         if (t > LAST_SHOW_MILLISECOND) return LoopEnd::ShowOver;
     }
+}
+
+void MainLoop::draw(const OverlayInfo& info) {
+    drawing.draw_frame(t, width, height, info);
+    drawn_t = t;
+    drawn_overlay = info.visible;
+}
+
+// Paused, a frame of the same time and overlay is not drawn again but the
+// last picture shown once more: some scenes move on with every frame drawn
+// (echo layers, particles), and they too stand still.
+bool MainLoop::shows_last_picture(const OverlayInfo& info) const {
+    return t == drawn_t && info.visible == drawn_overlay;
 }
 
 // The pictures go on; the viewer hears why the sound stopped, once.
@@ -42,6 +56,21 @@ void MainLoop::read_keys() {
     follow_seek_with_music(right || left);
     // Toggled in every frame the key reads as down: holding it flickers.
     if (window.key_down(Key::Space)) overlay_visible = !overlay_visible;
+    // Once per press, unlike Space.
+    if (window.key_pressed(Key::Pause)) toggle_pause();
+}
+
+// Pictures and music stop together and go on together; the arrows still
+// move the show while paused.
+void MainLoop::toggle_pause() {
+    paused = !paused;
+    if (paused) {
+        clock.pause();
+        if (music_on) music.set_paused(true);
+    } else {
+        if (music_on) music.set_paused(false);
+        clock.resume();
+    }
 }
 
 // The longest gap between the clock readings of two frames (--report-time).

@@ -20,6 +20,9 @@ struct MainLoop {
     bool music_on;
 
     bool overlay_visible = false;
+    bool paused = false;  // P holds the clock and the music, P again lets them go on
+    std::int32_t drawn_t = -1;   // show time and overlay of the last frame drawn
+    bool drawn_overlay = false;
     std::int32_t t = 0;  // show time of the last frame, milliseconds
     // How far the music was last put ahead of the clock (ms), and whether
     // an arrow key was down in the last frame.
@@ -34,6 +37,9 @@ struct MainLoop {
 private:
     void read_keys();
     void follow_seek_with_music(bool arrow_down);
+    void toggle_pause();
+    void draw(const OverlayInfo& info);
+    bool shows_last_picture(const OverlayInfo& info) const;
     void note_frame_length(float ms);
     OverlayInfo overlay();
     void tell_if_sound_lost();

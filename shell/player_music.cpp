@@ -21,6 +21,8 @@ public:
 
     void seek(std::int32_t ahead_ms) override { music_seek(ahead_ms); }
 
+    void set_paused(bool paused) override { music_pause(paused); }
+
     void shutdown() override { music_shutdown(); }
 
     int current_order() override { return ::current_order(music_song()); }

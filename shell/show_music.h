@@ -20,6 +20,9 @@ public:
     // (the show's time minus the clock's). Returns at once; the sound
     // follows within a few blocks.
     virtual void seek(std::int32_t ahead_ms) = 0;
+    // Holds the sound where it is, or lets it go on from there. A seek
+    // while paused moves the song; the sound from there starts on resume.
+    virtual void set_paused(bool paused) = 0;
     virtual void shutdown() = 0;
     // The position being heard, for the overlay.
     virtual int current_order() = 0;
@@ -35,6 +38,7 @@ public:
     bool load(std::string*) override { return true; }
     void play(std::int32_t) override {}
     void seek(std::int32_t) override {}
+    void set_paused(bool) override {}
     void shutdown() override {}
     int current_order() override { return 0; }
     int current_row() override { return 0; }

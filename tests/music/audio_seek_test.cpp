@@ -180,4 +180,24 @@ TEST_F(AudioSeek, PlayFromStartsTheRingAtThatPoint) {
     }
 }
 
+// Pausing holds the device (its position stands still, so nothing more is
+// heard or rendered); a seek while paused is carried out at once, so the
+// sound from the new time is in the ring when the device goes on.
+TEST_F(AudioSeek, SeekWhilePausedIsReadyWhenTheDeviceGoesOn) {
+    play_to(30);
+    xm_pause(true);
+    EXPECT_TRUE(device.is_paused());
+    const Position heard{current_order(song.get()), current_row(song.get())};
+    xm_seek(200 * block_frames());
+    ASSERT_TRUE(wait_until([] { return !xm_seek_pending(); }));
+    EXPECT_EQ(heard_block(), 30);
+    EXPECT_EQ((Position{current_order(song.get()), current_row(song.get())}), heard);
+    for (int i = 1; i < block_count() - 2; ++i) ASSERT_EQ(ring_block(32 + i), song_block(232 + i)) << i;
+    xm_pause(false);
+    EXPECT_FALSE(device.is_paused());
+    device.set_position_bytes(std::uint64_t(37) * block_frames() * 4);
+    ASSERT_TRUE(wait_until([] { return heard_block() == 37; }));
+    EXPECT_EQ((Position{current_order(song.get()), current_row(song.get())}), positions.at(237));
+}
+
 }  // namespace

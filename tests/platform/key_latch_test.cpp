@@ -21,4 +21,16 @@ TEST(KeyLatch, KeysAreIndependent) {
     EXPECT_TRUE(latch.query(Key::Space, false));
 }
 
+// A toggle key: each press counts once, whether it is still held or not,
+// and the last key of the set has its own note.
+TEST(KeyLatch, TakePressReportsEachPressOnce) {
+    KeyLatch latch;
+    EXPECT_FALSE(latch.take_press(Key::Pause));
+    latch.note_press(Key::Pause);
+    latch.note_press(Key::Pause);  // two presses between reads are one
+    EXPECT_TRUE(latch.take_press(Key::Pause));
+    EXPECT_FALSE(latch.take_press(Key::Pause));
+    EXPECT_FALSE(latch.take_press(Key::Shift));
+}
+
 }  // namespace

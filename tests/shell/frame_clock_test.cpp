@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "shell/fake_clock_source.h"
 #include "shell/frame_clock.h"
 
@@ -86,6 +88,46 @@ TEST(FrameClock, SeekOffsetAddsUpAndStartClearsIt) {
     clock.start();
     EXPECT_EQ(clock.seek_offset, 0.0f);
     EXPECT_EQ(clock.elapsed, 0.0f);
+}
+
+
+// Paused, the clock stands at the moment of the pause, on both time
+// sources (the tick count wrapping during the pause); resumed, it goes on
+// from there without the paused time. The seek offset still moves the
+// show time while paused.
+TEST(FrameClock, PauseHoldsTheClockAndResumeGoesOnFromThere) {
+    struct Case {
+        bool counter;
+        std::uint32_t ticks;
+    };
+    for (const Case c : {Case{true, 0}, Case{false, 5000}, Case{false, 0xFFFFF000u}}) {
+        SCOPED_TRACE(c.counter ? "counter" : "ticks from " + std::to_string(c.ticks));
+        FakeClockSource source;
+        source.has_counter = c.counter;
+        source.ticks = c.ticks;
+        FrameClock clock(source);
+        clock.start();
+        source.advance_ms(1500);
+        clock.pause();  // no update() before it: the pause reads the time itself
+        EXPECT_TRUE(clock.paused());
+        EXPECT_FLOAT_EQ(clock.milliseconds(), 1500.0f);
+        source.advance_ms(7000);
+        clock.update();
+        clock.pause();  // a second pause changes nothing
+        EXPECT_FLOAT_EQ(clock.milliseconds(), 1500.0f);
+        clock.adjust_seek(2.0f);
+        EXPECT_EQ(clock.show_milliseconds(), 3500);
+        clock.resume();
+        EXPECT_FALSE(clock.paused());
+        clock.update();
+        EXPECT_FLOAT_EQ(clock.milliseconds(), 1500.0f);
+        source.advance_ms(250);
+        clock.update();
+        EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);
+        clock.resume();  // not paused: nothing to take out
+        clock.update();
+        EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);
+    }
 }
 
 }  // namespace

@@ -153,4 +153,52 @@ TEST_F(MainLoopTest, ArrowKeysMoveTheSeekOffsetAndTheShowTime) {
     }
 }
 
+// P holds the show time and the music from the frame after the press, held
+// or not, until the next press; the time then goes on from where it stood,
+// not from the clock's. While paused a frame is drawn only when it would
+// show something new (the arrows still move the show, and their seek
+// reaches the music as usual); the others show the last picture again.
+TEST_F(MainLoopTest, PausePressesHoldAndReleaseTheShowTimeAndTheMusic) {
+    window.on_present = [this](NullWindow& w, int presents) {
+        source.advance_ms(frame_ms);
+        if (presents == 2) {
+            w.tap(Key::Pause);
+            w.held.insert(Key::Pause);  // held over several frames: still one press
+        }
+        if (presents == 4) w.held.insert(Key::Right);
+        if (presents == 5) w.held.erase(Key::Right);
+        if (presents == 7) w.tap(Key::Pause);
+        if (presents == 9) w.messages.push_back(WindowMessage::Quit);
+    };
+    run();
+    std::vector<std::int32_t> times;
+    for (const DrawnFrame& f : drawing.frames) times.push_back(f.t);
+    // Paused in frame 3 at 20 ms; Right in frame 5 adds 50 ms; resumed in
+    // frame 8, which still shows the time the pause left. Frames 4, 6 and 7
+    // only present the last picture.
+    EXPECT_EQ(times, (std::vector<std::int32_t>{0, 10, 20, 70, 70, 80}));
+    EXPECT_EQ(window.presents, 9);
+    EXPECT_EQ(music.pauses, (std::vector<bool>{true, false}));
+    EXPECT_EQ(music.seeks, (std::vector<std::int32_t>{50}));
+    EXPECT_FALSE(loop.paused);
+}
+
+// Without music only the time stands still; the overlay, switched on while
+// paused, is drawn at once.
+TEST_F(MainLoopTest, PauseWithoutMusicHoldsOnlyTheShowTime) {
+    window.on_present = [this](NullWindow& w, int presents) {
+        source.advance_ms(frame_ms);
+        if (presents == 1) w.tap(Key::Pause);
+        if (presents == 2) w.tap(Key::Space);
+        if (presents == 5) w.messages.push_back(WindowMessage::Quit);
+    };
+    run(false);
+    ASSERT_EQ(drawing.frames.size(), 3u);
+    EXPECT_EQ(drawing.frames.back().t, 10);
+    EXPECT_TRUE(drawing.frames.back().overlay.visible);
+    EXPECT_EQ(window.presents, 5);
+    EXPECT_TRUE(loop.paused);
+    EXPECT_TRUE(music.pauses.empty());
+}
+
 }  // namespace

@@ -49,6 +49,7 @@ public:
         start_ms = start;
     }
     void seek(std::int32_t ahead) override { seeks.push_back(ahead); }
+    void set_paused(bool paused) override { pauses.push_back(paused); }
     void shutdown() override { note("music shutdown"); }
     int current_order() override { return order; }
     int current_row() override { return row; }
@@ -58,6 +59,7 @@ public:
     bool lost = false;  // the device went away
     std::int32_t start_ms = -1;
     std::vector<std::int32_t> seeks;  // every seek asked for, in ms ahead of the clock
+    std::vector<bool> pauses;         // every set_paused, in order
     int order = 0x1a, row = 0x3f;
 
 private:
