@@ -2,16 +2,18 @@
 # The checks CI runs after the main test run (bash scripts/setup.sh test):
 #   asan     the unit tests built with AddressSanitizer and UBSan, leaks on,
 #            and xmrender on damaged modules
-#   tsan     the feeder thread and music control tests with ThreadSanitizer
-#   fuzz     the XM fuzzer for a bounded time on its seed corpus
+#   tsan     the tests that start the feeder thread (output, seek, device
+#            lost, music control) with ThreadSanitizer
+#   fuzz     the XM fuzzers (loader only, and load + play), a bounded time
+#            each on their seed corpus
 #   capture  the whole show drawn by the capture tool in the ASan build
 #
 #   bash scripts/ci-checks.sh [STEP ...]     default: all four, in this order
 #
 # Build folders (override with the variables): build-asan, build-tsan and
 # build-fuzz next to the main build. The configurations match the asan,
-# tsan and fuzz presets of CMakePresets.json. NOLV_FUZZ_SECONDS sets the fuzz
-# time (60). Installs nothing: every tool comes from scripts/setup.sh.
+# tsan and fuzz presets of CMakePresets.json. NOLV_FUZZ_SECONDS sets the time
+# of each fuzzer (60). Installs nothing: every tool comes from scripts/setup.sh.
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -80,39 +82,52 @@ tsan_step() {
   if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
     launcher=(setarch "$(uname -m)" -R)
   fi
-  "${launcher[@]}" "$binary" --gtest_filter='AudioOutput*:MusicControl*'
+  "${launcher[@]}" "$binary" --gtest_filter='AudioOutput*:AudioSeek*:AudioDeviceLost*:MusicControl*'
 }
 
-# (c) The XM fuzzer, bounded in time, on the seed modules, the composed song
-# and the saved regression inputs. Any crash, leak, timeout or out-of-memory
-# fails the step and leaves the input in $fuzz_dir/artifacts.
+# (c) The XM fuzzers, each bounded in time, on the seed modules, the composed
+# song and the saved regression inputs: xm_load_fuzz through the loader alone
+# (inputs up to 64 KiB, thousands a second), xm_fuzz loading and playing.
+# Any crash, leak, timeout or out-of-memory fails the step and leaves the
+# input in $fuzz_dir/artifacts.
 fuzz_step() {
   say "fuzz: configure and build in $fuzz_dir"
   CC=clang CXX=clang++ configure "$fuzz_dir" -DNOLV_FUZZ=ON -DNOLV_TESTS=OFF
-  cmake --build "$fuzz_dir" -j "$jobs" --target xm_fuzz xm_fuzz_seeds
-  local seeds=$fuzz_dir/seeds corpus=$fuzz_dir/corpus artifacts=$fuzz_dir/artifacts
-  rm -rf "$seeds" "$corpus"
-  mkdir -p "$corpus" "$artifacts"
+  cmake --build "$fuzz_dir" -j "$jobs" --target xm_load_fuzz xm_fuzz xm_fuzz_seeds
+  local seeds=$fuzz_dir/seeds artifacts=$fuzz_dir/artifacts
+  rm -rf "$seeds"
+  mkdir -p "$artifacts"
   "$fuzz_dir/fuzz/xm_fuzz_seeds" "$seeds" "$main_build/resources/song.xm" "$here"/tests/music/regressions/*.xm
+  run_fuzzer xm_load_fuzz -max_len=65536
+  run_fuzzer xm_fuzz
+}
+
+run_fuzzer() {  # target, libFuzzer options...
+  local target=$1
+  shift
+  local seeds=$fuzz_dir/seeds corpus=$fuzz_dir/corpus-$target artifacts=$fuzz_dir/artifacts
+  local log=$fuzz_dir/$target.log
+  rm -rf "$corpus"
+  mkdir -p "$corpus"
   local seed_count
   seed_count=$(find "$seeds" -type f | wc -l)
-  say "fuzz: $seed_count seed files, ${fuzz_seconds} s"
+  say "fuzz: $target, $seed_count seed files, ${fuzz_seconds} s"
   local start=$SECONDS rc=0
-  "$fuzz_dir/fuzz/xm_fuzz" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$seeds" >"$fuzz_dir/fuzz.log" 2>&1 || rc=$?
+  "$fuzz_dir/fuzz/$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=2048 "$@" \
+    -print_final_stats=1 -artifact_prefix="$artifacts/" "$corpus" "$seeds" >"$log" 2>&1 || rc=$?
   local took=$((SECONDS - start))
   if [ "$rc" -ne 0 ]; then
-    tail -n 60 "$fuzz_dir/fuzz.log"
-    say "fuzz: FAILED (exit code $rc); inputs kept in $artifacts:"
+    tail -n 60 "$log"
+    say "fuzz: $target FAILED (exit code $rc); inputs kept in $artifacts:"
     ls -l "$artifacts"
     return 1
   fi
   local executions rss corpus_files corpus_kb
-  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$fuzz_dir/fuzz.log")
-  rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$fuzz_dir/fuzz.log")
+  executions=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+  rss=$(sed -n 's/^stat::peak_rss_mb: *//p' "$log")
   corpus_files=$(find "$corpus" -type f | wc -l)
   corpus_kb=$(du -sk "$corpus" | cut -f1)
-  say "fuzz: ${executions:-?} executions in ${took} s ($((${executions:-0} / (took > 0 ? took : 1))) a second)," \
+  say "fuzz: $target: ${executions:-?} executions in ${took} s ($((${executions:-0} / (took > 0 ? took : 1))) a second)," \
     "corpus $corpus_files new files (${corpus_kb} KiB) over $seed_count seeds, peak RSS ${rss:-?} MB, no crash"
 }
 
