@@ -31,6 +31,28 @@ lower=$(convert "$still" -crop 1024x384+0+384 +repage -format '%[fx:minima]' inf
 corner=$(convert "$work/a/frame-1000.png" -crop 80x30+0+0 +repage -format '%[fx:minima]' info:)
 [ "$corner" = 0 ] || { echo "no overlay at the top left ($corner)"; exit 1; }
 
+# SIGINT and SIGTERM end a stills run as they end a video: one line, a
+# non-zero exit within 2 s; the stills written are whole, none is half-written
+# and no temporary file is left.
+for sig in INT TERM; do
+  mkdir "$work/s$sig"
+  "$capture" --png-at 500,244000 --png-dir "$work/s$sig" --size 320x240 --fps 30 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 600); do [ -e "$work/s$sig/frame-500.png" ] && break; sleep 0.05; done
+  sleep 0.2
+  sent=$(date +%s%N)
+  kill -"$sig" "$pid"
+  rc=0; wait "$pid" || rc=$?
+  took=$(( ($(date +%s%N) - sent) / 1000000 ))
+  [ "$rc" -ne 0 ] || { echo "SIG$sig: an interrupted stills run exits 0"; exit 1; }
+  [ "$took" -le 2000 ] || { echo "SIG$sig: took $took ms to end"; exit 1; }
+  [ "$(grep -c '^nolvemarisca-capture:' "$work/err")" = 1 ] &&
+    grep -q '^nolvemarisca-capture: interrupted at frame [0-9]*$' "$work/err" ||
+    { echo "SIG$sig: $(cat "$work/err")"; exit 1; }
+  [ "$(ls -A "$work/s$sig")" = frame-500.png ] || { echo "SIG$sig: left $(ls -A "$work/s$sig")"; exit 1; }
+  identify "$work/s$sig/frame-500.png" >/dev/null || { echo "SIG$sig: the still is damaged"; exit 1; }
+done
+
 # Errors: a missing folder, a bad command line; --help succeeds.
 if "$capture" --png-at 0 --png-dir "$work/missing" 2>"$work/err"; then
   echo "missing folder accepted"; exit 1

@@ -1,6 +1,7 @@
 #!/bin/bash
-# nolvemarisca-capture -o fails in one line with a non-zero exit and leaves
-# no unannounced file behind: ffmpeg missing, failing or stopping early, an
+# nolvemarisca-capture -o fails in one line with a non-zero exit, leaves no
+# file of its own behind and an existing output as it was: ffmpeg missing,
+# failing, stopping early or ending with 0 before it read everything, an
 # output it cannot write, a full disk, a size or name the codec cannot take.
 set -euo pipefail
 capture="$NOLV_BINARY_DIR/tools/capture/nolvemarisca-capture"
@@ -20,6 +21,12 @@ expect_failure() {
     fail "message does not say \"$pattern\": $(cat "$work/err")"
 }
 span=(--to 1000 --fps 10 --size 64x48)
+# No temporary file (".NAME.XXXXXX") is left in the work folder.
+no_leftovers() {
+  local left
+  left=$(find "$work" -maxdepth 1 -name '.*.??????' | head -1)
+  [ -z "$left" ] || fail "$1: $left was left behind"
+}
 
 # No ffmpeg on PATH.
 expect_failure "ffmpeg was not found on PATH" env PATH=/nonexistent "$capture" -o "$work/a.mp4" "${span[@]}"
@@ -43,16 +50,40 @@ head -c 100000 > "$out"
 echo "Conversion failed!" >&2
 exit 1
 SH
-expect_failure "ffmpeg .*Conversion failed!.*removed" env PATH="$work/bin:$PATH" "$capture" -o "$work/c.mkv" "${span[@]}"
+expect_failure "ffmpeg .*Conversion failed!.*c.mkv not written" env PATH="$work/bin:$PATH" "$capture" -o "$work/c.mkv" "${span[@]}"
 [ ! -e "$work/c.mkv" ] || fail "the half-written file was left"
+no_leftovers "a failing ffmpeg"
+# A file that was there before the failed run is left as it was.
+echo "an earlier video" > "$work/c.mkv"
+expect_failure "ffmpeg .*Conversion failed!.*c.mkv left as it was" env PATH="$work/bin:$PATH" "$capture" -o "$work/c.mkv" "${span[@]}"
+[ "$(cat "$work/c.mkv")" = "an earlier video" ] || fail "the earlier file was changed"
+no_leftovers "a failing ffmpeg over an earlier file"
+rm "$work/c.mkv"
 
+# ffmpeg that ends with 0 early is a failure too: whether it is gone while a
+# frame is written or after the last one, the capture finds the input it
+# never read (ten tries, as the two can meet at any point).
 cat > "$work/bin/ffmpeg" <<'SH'
 #!/bin/sh
 head -c 1000 >/dev/null
 exit 0
 SH
-expect_failure "ffmpeg stopped reading early (exit status 0)" \
+for _ in $(seq 10); do
+  expect_failure "ffmpeg stopped reading early (exit status 0).*c.mkv not written" \
+    env PATH="$work/bin:$PATH" "$capture" -o "$work/c.mkv" "${span[@]}"
+done
+[ ! -e "$work/c.mkv" ] || fail "a file was left by an ffmpeg that ended early"
+# ffmpeg that reads every byte and ends with 0 without writing the video.
+cat > "$work/bin/ffmpeg" <<'SH'
+#!/bin/sh
+cat <&3 >/dev/null &
+cat >/dev/null
+wait
+exit 0
+SH
+expect_failure "ffmpeg ended without writing the video.*c.mkv not written" \
   env PATH="$work/bin:$PATH" "$capture" -o "$work/c.mkv" "${span[@]}"
+no_leftovers "an ffmpeg that wrote nothing"
 
 # Outputs that cannot be written: a missing folder, a folder, a path under a file.
 expect_failure "cannot write the video .*No such file" "$capture" -o "$work/missing/d.mp4" "${span[@]}"
@@ -69,15 +100,22 @@ expect_failure "ffmpeg .*No space left on device.*full.mkv is incomplete" \
 # Ctrl-C once the video has begun: ffmpeg is stopped and the file removed.
 "$capture" -o "$work/int.mkv" --size 320x240 --fps 30 2>"$work/err" &
 pid=$!
-for _ in $(seq 600); do [ -s "$work/int.mkv" ] && break; sleep 0.1; done
+started=
+for _ in $(seq 600); do
+  started=$(find "$work" -maxdepth 1 -name '.int.mkv.??????' -size +0 | head -1)
+  [ -n "$started" ] && break
+  sleep 0.1
+done
+[ -n "$started" ] || fail "ffmpeg wrote nothing in 60 s"
 kill -INT "$pid"
 rc=0; wait "$pid" || rc=$?
 [ "$rc" -ne 0 ] || fail "an interrupted capture exits 0"
 # The frame it names is counted as the progress lines count: frame n of
 # the span's frames.
-grep -Eq "^nolvemarisca-capture: interrupted at frame [0-9]+ of 7350 .*int.mkv removed" "$work/err" ||
+grep -Eq "^nolvemarisca-capture: interrupted at frame [0-9]+ of 7350 .*int.mkv not written" "$work/err" ||
   fail "interruption: $(tail -1 "$work/err")"
 [ ! -e "$work/int.mkv" ] || fail "the interrupted file was left"
+no_leftovers "an interrupted capture"
 
 # -n refuses an existing file and leaves it as it was; -y (the default)
 # replaces it. The same for stills.

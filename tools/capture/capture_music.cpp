@@ -60,12 +60,16 @@ void CaptureMusic::position_at(std::int64_t at, int* order, int* row) const {
     }
 }
 
-void CaptureMusic::forget_before(std::int64_t at) {
+void CaptureMusic::forget_samples_before(std::int64_t at) {
     const std::int64_t drop = std::min<std::int64_t>(at - held_start_, held_.size() / 2);
     if (drop > 0) {
         held_.erase(held_.begin(), held_.begin() + drop * 2);
         held_start_ += drop;
     }
+}
+
+void CaptureMusic::forget_before(std::int64_t at) {
+    forget_samples_before(at);
     // Keep the block that contains at.
     std::size_t keep = 0;
     while (keep + 1 < positions_.size() && positions_[keep + 1].start <= at) ++keep;
@@ -76,7 +80,7 @@ bool CaptureMusic::take(std::int64_t begin, std::int64_t count, std::vector<std:
     if (begin < held_start_ || begin + count > pulled_) return false;
     const std::size_t first = static_cast<std::size_t>(begin - held_start_) * 2;
     out.assign(held_.begin() + first, held_.begin() + first + count * 2);
-    forget_before(begin + count);
+    forget_samples_before(begin + count);
     return true;
 }
 

@@ -33,14 +33,17 @@ public:
     // Order and row heard at audio frame at (pulled already).
     void position_at(std::int64_t at, int* order, int* row) const;
     // Copies audio frames [begin, begin + count) as interleaved 16-bit
-    // stereo into out and forgets everything before begin + count; false
-    // when that stretch is not (or no longer) held.
+    // stereo into out and forgets the samples before begin + count (the
+    // positions stay for position_at); false when that stretch is not (or
+    // no longer) held.
     bool take(std::int64_t begin, std::int64_t count, std::vector<std::int16_t>& out);
     // Forgets the audio before frame at (no longer wanted by anyone).
     void forget_before(std::int64_t at);
     void shutdown();
 
 private:
+    void forget_samples_before(std::int64_t at);
+
     struct BlockPosition {
         std::int64_t start;
         int order, row;

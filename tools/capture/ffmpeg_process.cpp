@@ -4,11 +4,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstring>
+
+#include "tools/capture/interruption.h"
 
 extern char** environ;
 
@@ -51,6 +55,13 @@ bool write_some(int fd, const std::uint8_t** data, std::size_t* left) {
     *left -= std::size_t(n);
     return true;
 }
+
+// Every wait on ffmpeg is this long at most, so an interruption is seen in time.
+constexpr int wait_slice_ms = 20;
+// ffmpeg, asked to stop, gets this long before it is killed.
+constexpr auto stop_grace = std::chrono::seconds(1);
+// ffmpeg that stopped reading gets this long to exit on its own.
+constexpr auto exit_grace = std::chrono::seconds(5);
 }  // namespace
 
 FfmpegProcess::~FfmpegProcess() { abort(); }
@@ -70,7 +81,7 @@ bool FfmpegProcess::start(const std::vector<std::string>& arguments, bool audio_
     if (audio_pipe) posix_spawn_file_actions_adddup2(&actions, audio[0], audio_descriptor);
     posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
     // A process group of its own: Ctrl-C at the terminal reaches only the
-    // capture tool, which then ends ffmpeg itself and cleans up.
+    // capture tool, which then ends ffmpeg (and whatever it started) itself.
     posix_spawnattr_t attributes;
     posix_spawnattr_init(&attributes);
     posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
@@ -87,6 +98,9 @@ bool FfmpegProcess::start(const std::vector<std::string>& arguments, bool audio_
     audio_fd_ = audio[1];
     error_fd_ = errors[0];
     errors_open_ = true;
+    audio_broken_ = false;
+    audio_queue_.clear();
+    audio_sent_ = 0;
     if (spawned != 0) {
         pid_ = -1;
         abort();
@@ -106,6 +120,13 @@ bool FfmpegProcess::start(const std::vector<std::string>& arguments, bool audio_
     return true;
 }
 
+void FfmpegProcess::refill_audio() {
+    if (audio_fd_ < 0 || audio_sent_ < audio_queue_.size()) return;
+    audio_queue_.clear();
+    audio_sent_ = 0;
+    if (!audio_source_ || !audio_source_(audio_queue_)) close_fd(audio_fd_);
+}
+
 bool FfmpegProcess::drain_errors(bool wait) {
     char buffer[4096];
     for (;;) {
@@ -123,52 +144,129 @@ bool FfmpegProcess::drain_errors(bool wait) {
         if (errno == EINTR) continue;
         if (errno == EAGAIN && wait) {
             pollfd p{error_fd_, POLLIN, 0};
-            poll(&p, 1, -1);
+            poll(&p, 1, wait_slice_ms);
+            wait = false;
             continue;
         }
         return true;
     }
 }
 
-bool FfmpegProcess::write(const std::uint8_t* video, std::size_t video_bytes,
-                          const std::uint8_t* audio, std::size_t audio_bytes, std::string* error) {
+void FfmpegProcess::send_audio() {
+    const std::uint8_t* data = audio_queue_.data() + audio_sent_;
+    std::size_t left = audio_queue_.size() - audio_sent_;
+    const std::size_t before = left;
+    if (!write_some(audio_fd_, &data, &left)) audio_broken_ = true;
+    audio_sent_ += before - left;
+}
+
+bool FfmpegProcess::video_unread() const {
+    int unread = 0;
+    return video_fd_ >= 0 && ioctl(video_fd_, FIONREAD, &unread) == 0 && unread > 0;
+}
+
+FfmpegProcess::Wait FfmpegProcess::pump(const std::uint8_t** video, std::size_t* video_left) {
+    if (interrupted()) return Wait::interrupted;
+    refill_audio();
+    const bool video_due = video != nullptr && *video_left > 0;
+    const bool audio_due = audio_fd_ >= 0 && audio_sent_ < audio_queue_.size();
+    // POLLERR comes without asking: a pipe whose reader has gone.
+    pollfd fds[3] = {{errors_open_ ? error_fd_ : -1, POLLIN, 0},
+                     {video_fd_, short(video_due ? POLLOUT : 0), 0},
+                     {audio_fd_, short(audio_due ? POLLOUT : 0), 0}};
+    if (poll(fds, 3, wait_slice_ms) < 0) return errno == EINTR ? Wait::progress : Wait::failed;
+    if (fds[0].revents & (POLLIN | POLLHUP)) drain_errors(false);
+    if ((fds[1].revents | fds[2].revents) & POLLERR) return Wait::gone;
+    if ((fds[1].revents & POLLOUT) && !write_some(video_fd_, video, video_left)) return Wait::gone;
+    if (fds[2].revents & POLLOUT) send_audio();
+    return audio_broken_ ? Wait::gone : Wait::progress;
+}
+
+bool FfmpegProcess::write_video(const std::uint8_t* video, std::size_t bytes, std::string* error) {
     if (pid_ < 0) return false;
-    while (video_bytes > 0 || audio_bytes > 0) {
-        pollfd fds[3] = {{errors_open_ ? error_fd_ : -1, POLLIN, 0},
-                         {video_bytes > 0 ? video_fd_ : -1, POLLOUT, 0},
-                         {audio_bytes > 0 ? audio_fd_ : -1, POLLOUT, 0}};
-        if (poll(fds, 3, -1) < 0) {
-            if (errno == EINTR) continue;
+    while (bytes > 0) {
+        switch (pump(&video, &bytes)) {
+        case Wait::progress: break;
+        case Wait::gone: return gone("ffmpeg stopped reading early", error);
+        case Wait::interrupted: return stopped_by_interruption("while ffmpeg took a frame", error);
+        case Wait::failed:
             if (error) *error = std::string("cannot wait on the pipes to ffmpeg: ") + std::strerror(errno);
-            return false;
-        }
-        if (fds[0].revents & (POLLIN | POLLHUP)) drain_errors(false);
-        bool alive = !(fds[1].revents & POLLERR) && !(fds[2].revents & POLLERR);
-        if (alive && (fds[1].revents & POLLOUT)) alive = write_some(video_fd_, &video, &video_bytes);
-        if (alive && (fds[2].revents & POLLOUT)) alive = write_some(audio_fd_, &audio, &audio_bytes);
-        if (!alive) {
-            close_fd(video_fd_);
-            close_fd(audio_fd_);
-            if (errors_open_) drain_errors(true);
-            std::string status;
-            wait_for_exit(&status);
-            if (error) *error = failure("ffmpeg stopped reading early (" + status + ")");
+            abort();
             return false;
         }
     }
     return true;
 }
 
-bool FfmpegProcess::wait_for_exit(std::string* status_text) {
-    int status = 0;
-    pid_t got;
-    do got = waitpid(pid_, &status, 0);
-    while (got < 0 && errno == EINTR);
-    pid_ = -1;
-    if (got < 0) {
-        if (status_text) *status_text = "lost track of ffmpeg";
-        return false;
+bool FfmpegProcess::finish(std::string* error) {
+    if (pid_ < 0) return false;
+    // Only a pipe ffmpeg has emptied was read to its end: ffmpeg that exits
+    // before that (even with 0) stopped early.
+    while (audio_fd_ >= 0 || video_unread()) {
+        switch (pump(nullptr, nullptr)) {
+        case Wait::progress: break;
+        case Wait::gone: return gone("ffmpeg stopped reading early", error);
+        case Wait::interrupted: return stopped_by_interruption("while ffmpeg finished the video", error);
+        case Wait::failed:
+            if (error) *error = std::string("cannot wait on the pipes to ffmpeg: ") + std::strerror(errno);
+            abort();
+            return false;
+        }
     }
+    close_fd(video_fd_);
+    std::string status;
+    const bool clean = wait_for_exit(&status, Stop::on_interruption);
+    close_fd(error_fd_);
+    if (interrupted()) return stopped_by_interruption("while ffmpeg finished the video", error);
+    if (clean) return true;
+    if (error) *error = failure("ffmpeg failed (" + status + ")");
+    return false;
+}
+
+bool FfmpegProcess::gone(const std::string& what, std::string* error) {
+    close_fd(video_fd_);
+    close_fd(audio_fd_);
+    std::string status;
+    wait_for_exit(&status, Stop::after_grace);
+    close_fd(error_fd_);
+    if (interrupted()) return stopped_by_interruption("while ffmpeg stopped", error);
+    if (error) *error = failure(what + " (" + status + ")");
+    return false;
+}
+
+bool FfmpegProcess::stopped_by_interruption(const std::string& when, std::string* error) {
+    abort();
+    if (error) *error = "interrupted " + when;
+    return false;
+}
+
+bool FfmpegProcess::wait_for_exit(std::string* status_text, Stop stop) {
+    using clock = std::chrono::steady_clock;
+    const auto begun = clock::now();
+    auto kill_at = clock::time_point::max();
+    bool stopping = false;
+    int status = 0;
+    for (;;) {
+        const pid_t got = waitpid(pid_, &status, WNOHANG);
+        if (got == pid_) break;
+        if (got < 0 && errno != EINTR) {
+            pid_ = -1;
+            if (status_text) *status_text = "lost track of ffmpeg";
+            return false;
+        }
+        const bool stop_now = stop == Stop::now || interrupted() ||
+                              (stop == Stop::after_grace && clock::now() - begun >= exit_grace);
+        if (stop_now && !stopping) {
+            stopping = true;
+            kill(-pid_, SIGTERM);
+            kill_at = clock::now() + stop_grace;
+        }
+        if (clock::now() >= kill_at) kill(-pid_, SIGKILL);
+        if (errors_open_) drain_errors(true);
+        else poll(nullptr, 0, wait_slice_ms);
+    }
+    pid_ = -1;
+    if (errors_open_) drain_errors(false);
     const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (status_text)
         *status_text = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
@@ -176,25 +274,12 @@ bool FfmpegProcess::wait_for_exit(std::string* status_text) {
     return clean;
 }
 
-bool FfmpegProcess::finish(std::string* error) {
-    if (pid_ < 0) return false;
-    close_fd(video_fd_);
-    close_fd(audio_fd_);
-    if (errors_open_) drain_errors(true);
-    close_fd(error_fd_);
-    std::string status;
-    if (wait_for_exit(&status)) return true;
-    if (error) *error = failure("ffmpeg failed (" + status + ")");
-    return false;
-}
-
 void FfmpegProcess::abort() {
     close_fd(video_fd_);
     close_fd(audio_fd_);
     if (pid_ > 0) {
-        kill(pid_, SIGTERM);
         std::string ignored;
-        wait_for_exit(&ignored);
+        wait_for_exit(&ignored, Stop::now);
     }
     close_fd(error_fd_);
 }

@@ -52,6 +52,7 @@ int capture_stills(const CaptureOptions& options) {
         return fail("no frame at or after " + std::to_string(options.png_at.back()) +
                     " ms: at " + frame_rate_text(options.fps) + " fps the show's last frame is at " +
                     std::to_string(last) + " ms");
+    catch_interruptions();
     print_progress("%s\n", describe_show_fonts().c_str());
     const CaptureLayout layout = capture_layout(options.width, options.height, options.supersample);
     OffscreenGL gl;
@@ -61,17 +62,25 @@ int capture_stills(const CaptureOptions& options) {
     return 0;
 }
 
+// ffmpeg's words name the file it wrote: say the output's name instead.
+std::string naming_output(std::string text, const OutputFile& output, const std::string& name) {
+    const std::string& writing = output.writing_path();
+    if (writing.empty() || writing == name) return text;
+    for (std::size_t at = text.find(writing); at != std::string::npos; at = text.find(writing, at + name.size()))
+        text.replace(at, writing.size(), name);
+    return text;
+}
+
 int capture_video(const CaptureOptions& options) {
     std::string error;
     VideoRequest request;
-    request.path = options.output;
     request.width = options.width;
     request.height = options.height;
     request.fps = options.fps;
     request.audio = options.audio;
     request.crf = options.crf;
-    if (!choose_container(request.path, request.width, request.height, &request.container, &error) ||
-        !check_output_file(request.path, options.replace, &error))
+    if (!choose_container(options.output, request.width, request.height, &request.container, &error) ||
+        !check_output_file(options.output, options.replace, &error))
         return fail(error);
     const VideoSpan span = video_span(options.from_ms, options.to_ms, options.fps);
     if (span.first_frame >= span.end_frame)
@@ -87,27 +96,28 @@ int capture_video(const CaptureOptions& options) {
     if (!create_drawing_context(gl, layout, &error)) return fail(error);
     CaptureMusic music;
     if (options.audio && !music.load(&error)) return fail(error);
-    // With -n the name is taken now, so that a file made meanwhile is not
-    // replaced by ffmpeg.
-    if (!options.replace && !reserve_output_file(request.path, &error)) return fail(error);
+    OutputFile video_file;
+    if (!video_file.open(options.output, options.replace, &error)) return fail(error);
+    request.path = video_file.writing_path();
     FfmpegProcess ffmpeg;
     if (!ffmpeg.start(ffmpeg_arguments(request), request.audio, &error))
-        return fail(error + (options.replace ? "" : discard_output_file(request.path)));
+        return fail(error + video_file.discard());
 
     VideoWriter writer(ffmpeg, options.audio ? &music : nullptr, span, request.path);
     FrameLoopSettings settings = loop_settings(options);
     settings.progress = false;
     settings.music = options.audio ? &music : nullptr;
     OutputFrameSink output(layout, writer);
-    const bool drawn = run_frame_loop(gl, settings, output, &error);
-    if (!drawn) {
+    if (!run_frame_loop(gl, settings, output, &error)) {
         ffmpeg.abort();
-        return fail(error + discard_output_file(request.path));
+        return fail(naming_output(error, video_file, options.output) + video_file.discard());
     }
-    if (!ffmpeg.finish(&error)) return fail(error + discard_output_file(request.path));
+    if (!ffmpeg.finish(&error))
+        return fail(naming_output(error, video_file, options.output) + video_file.discard());
     writer.report_done();
+    if (!video_file.commit(&error)) return fail(error + video_file.discard());
     print_progress("capture: %s: %lld frames at %s fps, %lld audio frames at %d Hz\n",
-                   request.path.c_str(), static_cast<long long>(writer.frames_written()),
+                   options.output.c_str(), static_cast<long long>(writer.frames_written()),
                    frame_rate_text(options.fps).c_str(),
                    static_cast<long long>(writer.audio_frames_written()),
                    capture_audio_rate);

@@ -5,11 +5,39 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
 
 namespace {
 std::string already_there(const std::string& path) {
     return path + " already exists (-y replaces it)";
+}
+
+// The mode a new file gets: 0666 less the umask.
+mode_t new_file_mode() {
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+// path itself, or the file a symbolic link at path names.
+std::string resolved(const std::string& path) {
+    char buffer[PATH_MAX];
+    return realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : path;
+}
+
+// Creates path, empty, unless it exists: the name is then ours.
+bool reserve_output_file(const std::string& path, std::string* error) {
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+        close(fd);
+        return true;
+    }
+    if (error)
+        *error = errno == EEXIST ? already_there(path)
+                                 : "cannot write the video " + path + ": " + std::strerror(errno);
+    return false;
 }
 }  // namespace
 
@@ -40,21 +68,72 @@ bool check_output_file(const std::string& path, bool replace, std::string* error
     return false;
 }
 
-bool reserve_output_file(const std::string& path, std::string* error) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-        close(fd);
-        return true;
-    }
-    if (error)
-        *error = errno == EEXIST ? already_there(path)
-                                 : "cannot write the video " + path + ": " + std::strerror(errno);
-    return false;
+std::string create_temporary_beside(const std::string& target) {
+    const std::size_t slash = target.rfind('/');
+    const std::size_t name_at = slash == std::string::npos ? 0 : slash + 1;
+    std::string name = target.substr(0, name_at) + "." + target.substr(name_at) + ".XXXXXX";
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return {};
+    struct stat info {};
+    const bool existing = stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+    fchmod(fd, existing ? info.st_mode & 07777 : new_file_mode());
+    close(fd);
+    return name;
 }
 
-std::string discard_output_file(const std::string& path) {
+OutputFile::~OutputFile() { discard(); }
+
+bool OutputFile::open(const std::string& path, bool replace, std::string* error) {
+    if (!check_output_file(path, replace, error)) return false;
+    output_ = path;
     struct stat info {};
-    if (lstat(path.c_str(), &info) != 0) return {};
-    if (S_ISREG(info.st_mode) && unlink(path.c_str()) == 0) return " (" + path + " removed)";
-    return " (" + path + " is incomplete)";
+    existed_ = stat(path.c_str(), &info) == 0;
+    in_place_ = existed_ && !S_ISREG(info.st_mode);
+    if (in_place_) {
+        writing_ = target_ = path;
+        open_ = true;
+        return true;
+    }
+    if (!replace) {
+        if (!reserve_output_file(path, error)) return false;
+        reserved_ = true;
+    }
+    target_ = existed_ ? resolved(path) : path;
+    const std::string temporary = create_temporary_beside(target_);
+    if (temporary.empty()) {
+        if (error) *error = "cannot write the video beside " + path + ": " + std::strerror(errno);
+        if (reserved_) unlink(path.c_str());
+        return false;
+    }
+    writing_ = temporary;
+    open_ = true;
+    return true;
+}
+
+bool OutputFile::commit(std::string* error) {
+    if (!open_) return false;
+    if (in_place_) {
+        open_ = false;
+        return true;
+    }
+    struct stat info {};
+    if (stat(writing_.c_str(), &info) != 0 || info.st_size == 0) {
+        if (error) *error = "ffmpeg ended without writing the video";
+        return false;
+    }
+    if (rename(writing_.c_str(), target_.c_str()) != 0) {
+        if (error) *error = "cannot name the video " + output_ + ": " + std::strerror(errno);
+        return false;
+    }
+    open_ = false;
+    return true;
+}
+
+std::string OutputFile::discard() {
+    if (!open_) return {};
+    open_ = false;
+    if (in_place_) return " (" + output_ + " is incomplete)";
+    unlink(writing_.c_str());
+    if (reserved_) unlink(output_.c_str());
+    return " (" + output_ + (existed_ ? " left as it was)" : " not written)");
 }

@@ -1,15 +1,47 @@
 #pragma once
 // The video file as the capture tool sees it before and after ffmpeg.
+// ffmpeg writes a new hidden file beside the output (".NAME.XXXXXX", as
+// rsync does), renamed over the output only once the video is complete: a
+// failed or interrupted run leaves the output as it found it. An output
+// that is not a plain file (a device, a pipe) is written in place.
 #include <string>
 
 // False with a reason when path cannot be created or written (a missing
 // folder, no permission), or already exists and may not be replaced.
 // Leaves no new file behind.
 bool check_output_file(const std::string& path, bool replace, std::string* error);
-// Creates path, empty, unless it exists: the name is then ours and nothing
-// made meanwhile is replaced. False with a reason otherwise.
-bool reserve_output_file(const std::string& path, std::string* error);
-// After a failure: removes path when it is a plain file and says what
-// became of it (" (FILE removed)" or " (FILE is incomplete)"), or nothing
-// when there is no such file.
-std::string discard_output_file(const std::string& path);
+
+// Makes an empty hidden file beside target (".NAME.XXXXXX") with the
+// mode target has, or a new file's mode; its name, or "" with errno set.
+std::string create_temporary_beside(const std::string& target);
+
+class OutputFile {
+public:
+    OutputFile() = default;
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    // Checks path and makes the file ffmpeg is to write; false with a
+    // reason. Without replace the name is taken now, empty, so that a file
+    // made meanwhile is not replaced.
+    bool open(const std::string& path, bool replace, std::string* error);
+    // The name to hand ffmpeg.
+    const std::string& writing_path() const { return writing_; }
+    // After ffmpeg succeeded: the video takes the output's name. False with
+    // a reason (the video is then discarded) when ffmpeg wrote nothing.
+    bool commit(std::string* error);
+    // After a failure: removes what this run wrote and says what became of
+    // the output (" (FILE not written)", " (FILE left as it was)" or, in
+    // place, " (FILE is incomplete)").
+    std::string discard();
+
+private:
+    std::string output_;   // the name asked for
+    std::string target_;   // the file it names (through a symbolic link)
+    std::string writing_;  // what ffmpeg writes
+    bool in_place_ = false;
+    bool existed_ = false;
+    bool reserved_ = false;  // output_ is the empty file this run made
+    bool open_ = false;
+};

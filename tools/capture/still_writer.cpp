@@ -3,11 +3,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <utility>
 
 #include "cli/console.h"
 #include "platform/png_writer.h"
+#include "tools/capture/output_file.h"
 
 StillWriter::StillWriter(std::vector<std::int32_t> times, std::string dir)
     : times_(std::move(times)), dir_(std::move(dir)) {}
@@ -38,9 +41,26 @@ bool StillWriter::check_none_exists(std::string* error) const {
 bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width,
                        int height, std::string* error) {
     for (; next_ < claimed_ && times_[next_] <= t; ++next_) {
+        // Written under a temporary name and renamed: an interrupted or
+        // failed run never leaves a truncated still under the final name.
         const std::string path = path_for(times_[next_]);
-        if (!write_png(path, width, height, rgba, RowOrder::BOTTOM_UP, error))
+        const std::string temporary = create_temporary_beside(path);
+        if (temporary.empty()) {
+            if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
             return false;
+        }
+        if (!write_png(temporary, width, height, rgba, RowOrder::BOTTOM_UP, error)) {
+            unlink(temporary.c_str());
+            // The reason names the still, not its temporary name.
+            const std::size_t at = error ? error->find(temporary) : std::string::npos;
+            if (at != std::string::npos) error->replace(at, temporary.size(), path);
+            return false;
+        }
+        if (rename(temporary.c_str(), path.c_str()) != 0) {
+            if (error) *error = "cannot name " + path + ": " + std::strerror(errno);
+            unlink(temporary.c_str());
+            return false;
+        }
         print_progress("capture: frame %lld at %d ms -> %s\n",
                        static_cast<long long>(frame), int(t), path.c_str());
     }

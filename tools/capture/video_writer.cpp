@@ -2,12 +2,14 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "cli/console.h"
 #include "tools/capture/capture_music.h"
 #include "tools/capture/ffmpeg_process.h"
+#include "tools/capture/interruption.h"
 
 VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, FrameRate fps) {
     return {first_frame_at(from_ms, fps), first_frame_at(to_ms, fps), fps};
@@ -16,12 +18,19 @@ VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, FrameRate fps) {
 VideoWriter::VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan span,
                          std::string output)
     : ffmpeg_(ffmpeg), music_(music), span_(span), output_(std::move(output)),
-      started_(std::chrono::steady_clock::now()), last_report_(started_) {}
+      audio_first_(audio_frame_at(span.first_frame, span.fps)),
+      audio_end_(audio_frame_at(span.end_frame, span.fps)), audio_queued_(audio_first_),
+      started_(std::chrono::steady_clock::now()), last_report_(started_) {
+    if (music_ != nullptr)
+        ffmpeg_.set_audio_source([this](std::vector<std::uint8_t>& out) { return next_audio(out); });
+}
 
 
 bool VideoWriter::claim(std::int64_t frame, std::int32_t t) {
     next_claim_ = frame + 1;
     if (frame == 0) started_ = std::chrono::steady_clock::now();  // the scenes are built
+    if (music_ != nullptr && frame >= span_.first_frame && frame < span_.end_frame)
+        keep_audio_until(audio_frame_at(frame + 1, span_.fps));
     if (frame < span_.first_frame && frame % frames_in_seconds(span_.fps, 10) == 0)
         report_warm_up(frame, t);
     return frame >= span_.first_frame && frame < span_.end_frame;
@@ -54,27 +63,46 @@ bool VideoWriter::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgb
     top_down_.resize(row * std::size_t(height));
     for (int y = 0; y < height; ++y)
         std::memcpy(&top_down_[row * std::size_t(height - 1 - y)], rgba + row * std::size_t(y), row);
-    std::size_t audio_bytes = 0;
-    if (music_ != nullptr) {
-        const std::int64_t begin = audio_frame_at(frame, span_.fps);
-        const std::int64_t count = audio_frame_at(frame + 1, span_.fps) - begin;
-        if (!music_->take(begin, count, audio_)) {
-            if (error) *error = "the music for frame " + std::to_string(frame) + " was not rendered";
-            return false;
-        }
-        audio_bytes = audio_.size() * sizeof(std::int16_t);
-        audio_written_ += count;
-    }
-    if (!ffmpeg_.write(top_down_.data(), top_down_.size(),
-                       reinterpret_cast<const std::uint8_t*>(audio_.data()), audio_bytes, error))
+    if (!ffmpeg_.write_video(top_down_.data(), top_down_.size(), error)) {
+        if (interrupted() && error) *error = "interrupted at " + position(frame);
         return false;
-    bytes_piped_ += top_down_.size() + audio_bytes;
+    }
+    if (audio_lost_) {
+        if (error) *error = "the music after audio frame " + std::to_string(audio_queued_) + " was not rendered";
+        return false;
+    }
+    bytes_piped_ += top_down_.size();
     ++written_;
     const auto now = std::chrono::steady_clock::now();
     if (now - last_report_ >= std::chrono::seconds(2)) {
         last_report_ = now;
         report_progress(false);
     }
+    return true;
+}
+
+bool VideoWriter::keep_audio_until(std::int64_t end) {
+    end = std::min(end, audio_end_);
+    if (audio_lost_ || end <= audio_queued_) return !audio_lost_;
+    music_->pull_until(end);
+    if (!music_->take(audio_queued_, end - audio_queued_, audio_)) {
+        audio_lost_ = true;
+        return false;
+    }
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(audio_.data());
+    audio_backlog_.insert(audio_backlog_.end(), bytes, bytes + audio_.size() * sizeof(std::int16_t));
+    audio_queued_ = end;
+    return true;
+}
+
+bool VideoWriter::next_audio(std::vector<std::uint8_t>& out) {
+    // About a tenth of a second at a time.
+    constexpr std::int64_t stretch = 4096;
+    if (audio_backlog_.empty() && !keep_audio_until(audio_queued_ + stretch)) return false;
+    if (audio_backlog_.empty()) return false;  // the span's audio is all out
+    bytes_piped_ += audio_backlog_.size();
+    out.insert(out.end(), audio_backlog_.begin(), audio_backlog_.end());
+    audio_backlog_.clear();
     return true;
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The video sink: every frame of the span, rows turned top-down, goes to
-// ffmpeg with exactly the audio that plays during it.
+// ffmpeg with exactly the audio that plays during it. The audio is handed
+// over whenever ffmpeg has room for it, ahead of the pictures, and ends
+// with the span.
 #include <chrono>
 #include <cstdint>
 #include <string>
@@ -33,11 +35,16 @@ public:
     std::string position(std::int64_t frame) const override;
 
     std::int64_t frames_written() const { return written_; }
-    std::int64_t audio_frames_written() const { return audio_written_; }
+    std::int64_t audio_frames_written() const { return audio_queued_ - audio_first_; }
     // The closing progress line.
     void report_done() const;
 
 private:
+    // Moves the span's audio up to frame end from the music into the
+    // backlog, before the frame loop forgets it.
+    bool keep_audio_until(std::int64_t end);
+    // The next stretch of the span's audio, as 16-bit stereo bytes.
+    bool next_audio(std::vector<std::uint8_t>& out);
     void report_progress(bool last) const;
     void report_warm_up(std::int64_t frame, std::int32_t t) const;
 
@@ -47,7 +54,10 @@ private:
     std::string output_;
     std::int64_t next_claim_ = 0;
     std::int64_t written_ = 0;
-    std::int64_t audio_written_ = 0;
+    std::int64_t audio_first_ = 0, audio_end_ = 0;  // the span's audio frames
+    std::int64_t audio_queued_ = 0;                  // handed to ffmpeg up to here
+    bool audio_lost_ = false;                        // a stretch was not rendered
+    std::vector<std::uint8_t> audio_backlog_;        // taken, not yet handed over
     std::uint64_t bytes_piped_ = 0;
     std::vector<std::uint8_t> top_down_;
     std::vector<std::int16_t> audio_;
