@@ -52,6 +52,13 @@ TEST(RenderOptions, OutputNameAndPlayback) {
     EXPECT_TRUE(o->output.empty()) << "--info writes nothing";
 }
 
+TEST(RenderOptions, SecondsGoUpToADay) {
+    std::string error;
+    const auto o = parse_render_options({"in.xm", "-o", "o.wav", "--seconds", "86400"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_DOUBLE_EQ(*o->seconds, 86400);
+}
+
 TEST(RenderOptions, RefusesBrokenCommandLines) {
     const struct {
         std::vector<std::string> args;
@@ -62,6 +69,12 @@ TEST(RenderOptions, RefusesBrokenCommandLines) {
         {{"in.xm", "-o", "o.wav", "--seconds"}, "--seconds"},
         {{"in.xm", "-o", "o.wav", "--seconds", "abc"}, "--seconds"},
         {{"in.xm", "-o", "o.wav", "--seconds", "-1"}, "--seconds"},
+        // Past a day, and values whose frames would overflow or mean nothing.
+        {{"in.xm", "-o", "o.wav", "--seconds", "86400.5"}, "from 0 to 86400"},
+        {{"in.xm", "-o", "o.wav", "--seconds", "1e308"}, "from 0 to 86400"},
+        {{"in.xm", "-o", "o.wav", "--seconds", "inf"}, "from 0 to 86400"},
+        {{"in.xm", "-o", "o.wav", "--seconds", "nan"}, "from 0 to 86400"},
+        {{"in.xm", "-o", "o.wav", "--seconds", "-0.001"}, "from 0 to 86400"},
         {{"in.xm", "-o", "o.wav", "--loud"}, "unknown option --loud"},
         {{"a.xm", "b.xm", "-o", "o.wav"}, "more than one input"},
         {{"a.xm", "--embedded", "-o", "o.wav"}, "not both"},

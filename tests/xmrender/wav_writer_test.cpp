@@ -3,9 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -55,6 +57,114 @@ TEST(WavWriter, WritesA16BitStereoFileWithItsSizes) {
 TEST(WavWriter, UnwritablePathFails) {
     WavWriter wav;
     EXPECT_FALSE(wav.open("/nonexistent-dir/x.wav", 44100));
+    EXPECT_EQ(wav.error(), std::strerror(ENOENT));
+}
+
+std::uint64_t u64_at(const std::vector<unsigned char>& b, std::size_t at) {
+    return u32_at(b, at) | (std::uint64_t{u32_at(b, at + 4)} << 32);
+}
+
+// What a folder holds, hidden files included.
+std::vector<std::string> entries(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename());
+    return names;
+}
+
+// A writer whose RIFF fields hold 100 bytes stands in for one past 4 GiB.
+constexpr std::uint64_t small_limit = 100;
+
+class WavWriterFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = ::testing::TempDir() + "wav_writer_files";
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directory(dir_);
+        path_ = dir_ + "/out.wav";
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+    bool write_frames(WavWriter& wav, int count) {
+        const std::vector<std::int16_t> frames(std::size_t(count) * 2, 7);
+        return wav.write(frames.data(), count);
+    }
+    std::string dir_, path_;
+};
+
+TEST_F(WavWriterFiles, PastTheRiffLimitTheFileBecomesRf64) {
+    WavWriter wav(small_limit);
+    ASSERT_TRUE(wav.open(path_, 44100, 1000));
+    ASSERT_TRUE(write_frames(wav, 40));
+    ASSERT_TRUE(wav.close());
+    EXPECT_TRUE(wav.rf64());
+    const std::vector<unsigned char> b = read_all(path_);
+    ASSERT_EQ(b.size(), 80u + 160u);
+    EXPECT_EQ(std::memcmp(b.data(), "RF64", 4), 0);
+    EXPECT_EQ(u32_at(b, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEds64", 8), 0);
+    EXPECT_EQ(u32_at(b, 16), 28u);
+    EXPECT_EQ(u64_at(b, 20), 72u + 160u);  // the RIFF size
+    EXPECT_EQ(u64_at(b, 28), 160u);        // data bytes
+    EXPECT_EQ(u64_at(b, 36), 40u);         // sample frames
+    EXPECT_EQ(u32_at(b, 44), 0u);          // no table
+    EXPECT_EQ(std::memcmp(b.data() + 48, "fmt ", 4), 0);
+    EXPECT_EQ(u32_at(b, 60), 44100u);
+    EXPECT_EQ(std::memcmp(b.data() + 72, "data", 4), 0);
+    EXPECT_EQ(u32_at(b, 76), 0xFFFFFFFFu);
+}
+
+TEST_F(WavWriterFiles, ALongPossibleRenderThatStaysShortIsPlainRiffWithRoomKept) {
+    WavWriter wav(small_limit);
+    ASSERT_TRUE(wav.open(path_, 44100, 1000));
+    ASSERT_TRUE(write_frames(wav, 5));
+    ASSERT_TRUE(wav.close());
+    EXPECT_FALSE(wav.rf64());
+    const std::vector<unsigned char> b = read_all(path_);
+    ASSERT_EQ(b.size(), 80u + 20u);
+    EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
+    EXPECT_EQ(u32_at(b, 4), 72u + 20u);
+    EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEJUNK", 8), 0);
+    EXPECT_EQ(u32_at(b, 76), 20u);
+}
+
+TEST_F(WavWriterFiles, PastTheLimitWithoutRoomFailsAndLeavesNothing) {
+    WavWriter wav(small_limit);
+    ASSERT_TRUE(wav.open(path_, 44100, 10));
+    ASSERT_TRUE(write_frames(wav, 40));
+    EXPECT_FALSE(wav.close());
+    EXPECT_EQ(wav.error(), std::strerror(EFBIG));
+    EXPECT_TRUE(entries(dir_).empty());
+}
+
+TEST_F(WavWriterFiles, UntilClosedTheOutputIsAsItWas) {
+    {
+        std::FILE* f = std::fopen(path_.c_str(), "wb");
+        std::fputs("an earlier file", f);
+        std::fclose(f);
+    }
+    {
+        WavWriter wav;
+        ASSERT_TRUE(wav.open(path_, 44100));
+        ASSERT_TRUE(write_frames(wav, 5));
+        EXPECT_EQ(read_all(path_).size(), 15u) << "the output is not written in place";
+        EXPECT_EQ(entries(dir_).size(), 2u);
+    }  // dropped without close: discarded
+    EXPECT_EQ(read_all(path_).size(), 15u);
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"out.wav"});
+    WavWriter wav;
+    ASSERT_TRUE(wav.open(path_, 44100));
+    ASSERT_TRUE(write_frames(wav, 5));
+    ASSERT_TRUE(wav.close());
+    EXPECT_EQ(read_all(path_).size(), 44u + 20u);
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"out.wav"});
+}
+
+TEST(WavWriter, AFullDeviceFailsWithTheReason) {
+    WavWriter wav;
+    ASSERT_TRUE(wav.open("/dev/full", 44100));  // written in place: not a plain file
+    const std::vector<std::int16_t> frames(2 * 44100, 1);
+    const bool written = wav.write(frames.data(), 44100) && wav.close();
+    EXPECT_FALSE(written);
+    EXPECT_EQ(wav.error(), std::strerror(ENOSPC));
 }
 
 }  // namespace

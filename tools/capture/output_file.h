@@ -11,10 +11,6 @@
 // Leaves no new file behind.
 bool check_output_file(const std::string& path, bool replace, std::string* error);
 
-// Makes an empty hidden file beside target (".NAME.XXXXXX") with the
-// mode target has, or a new file's mode; its name, or "" with errno set.
-std::string create_temporary_beside(const std::string& target);
-
 class OutputFile {
 public:
     OutputFile() = default;

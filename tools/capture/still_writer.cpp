@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "cli/console.h"
+#include "cli/temporary_file.h"
 #include "platform/png_writer.h"
-#include "tools/capture/output_file.h"
 
 StillWriter::StillWriter(std::vector<std::int32_t> times, std::string dir)
     : times_(std::move(times)), dir_(std::move(dir)) {}

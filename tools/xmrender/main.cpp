@@ -107,10 +107,19 @@ int print_info(const RenderOptions& o, XmSong& song, const std::string& source) 
     return std::fflush(stdout) == 0 ? exit_success : report_failure("xmrender", "cannot write the information");
 }
 
+// The longest a render can be: the length asked for, or render_song's cap
+// of 20 minutes a pass.
+std::uint64_t most_frames(const RenderLimits& limits) {
+    if (limits.frames >= 0) return std::uint64_t(limits.frames);
+    return std::uint64_t{20} * 60 * std::uint64_t(limits.rate) * std::uint64_t(limits.loops + 1);
+}
+
 int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) {
     const std::string target = o.output == "-" ? "standard output" : o.output;
+    const RenderLimits limits = limits_of(o);
     WavWriter wav;
-    if (!wav.open(o.output, o.rate)) return report_failure("xmrender", target + ": cannot write the file");
+    if (!wav.open(o.output, o.rate, most_frames(limits)))
+        return report_failure("xmrender", target + ": cannot write the file: " + wav.error());
     Progress progress(o.rate);
     RenderCallbacks callbacks;
     callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) { return wav.write(frames, count); };
@@ -120,10 +129,11 @@ int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) 
         rendered = frames;
         progress.update(frames);
     };
-    const RenderEnd end = render_song(song, limits_of(o), callbacks);
+    const RenderEnd end = render_song(song, limits, callbacks);
     progress.finish(rendered);
-    if (!wav.close() || end == RenderEnd::write_failed)
-        return report_failure("xmrender", target + ": cannot write the file");
+    if (end == RenderEnd::write_failed) wav.discard();
+    if (end == RenderEnd::write_failed || !wav.close())
+        return report_failure("xmrender", target + ": cannot write the file: " + wav.error());
     if (end == RenderEnd::cap_reached)
         std::fprintf(stderr, "xmrender: %s does not repeat within 20 minutes; stopped there\n", source.c_str());
     return exit_success;

@@ -20,7 +20,7 @@ const char* const xmrender_usage =
     "                     INPUT.xm.wav beside the input (nolvemarisca.wav here for\n"
     "                     --embedded); an existing file is replaced\n"
     "  --embedded         render the song built into the program\n"
-    "  --seconds S        render exactly S seconds, repeats included\n"
+    "  --seconds S        render exactly S seconds (up to 86400), repeats included\n"
     "  --loops N          after the first pass, play the song's loop N more times\n"
     "  --start-order N    begin at order position N (0 is the song's start)\n"
     "  --rate HZ          output rate, 8000 to 192000 (default 44100)\n"
@@ -35,10 +35,13 @@ const char* const xmrender_usage =
 
 namespace {
 
+// A day: far past any song, and its frames fit every counter at any rate.
+constexpr double most_seconds = 86400;
+
 bool parse_seconds(const std::string& text, double& seconds) {
     char* end = nullptr;
     seconds = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && !text.empty() && std::isfinite(seconds) && seconds >= 0;
+    return end && *end == '\0' && !text.empty() && seconds >= 0 && seconds <= most_seconds;
 }
 
 bool parse_whole(const std::string& text, long low, long high, long& value) {
@@ -70,7 +73,7 @@ std::optional<RenderOptions> parse_render_options(const std::vector<std::string>
             if (o.output.empty()) args.fail("-o needs a file name (or - for stdout)");
         } else if (args.option({"--seconds"}, "a number of seconds", &value)) {
             double s = 0;
-            if (!parse_seconds(value, s)) args.fail("--seconds needs a number of seconds, 0 or more");
+            if (!parse_seconds(value, s)) args.fail("--seconds needs a number of seconds from 0 to 86400, not \"" + value + "\"");
             o.seconds = s;
         } else if (args.option({"--rate"}, "a rate in Hz", &value)) {
             long rate = 0;
