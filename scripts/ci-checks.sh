@@ -132,42 +132,9 @@ run_fuzzer() {  # target, libFuzzer options...
 }
 
 # (d) The whole show through the capture tool in the ASan build with leak
-# checking, at 320x240 and 10 frames a second: as a video with its sound when
-# the tool can write one, else as one still at 244990 ms (which draws every
-# frame before it).
+# checking, at 320x240 and 10 frames a second, as a video with its sound.
 capture_step() {
-  local capture=$asan_dir/tools/capture/nolvemarisca-capture
-  configure "$asan_dir" -DNOLV_SANITIZE=ON
-  cmake --build "$asan_dir" -j "$jobs" --target nolvemarisca-capture
-  local out start=$SECONDS rc=0 what
-  out=$(mktemp -d)
-  if "$capture" --help 2>/dev/null | grep -q -- '^usage: nolvemarisca-capture -o'; then
-    what="video $out/show.mp4"
-    say "capture: the whole show as a video at 320x240, 10 fps, under ASan"
-    LD_PRELOAD=$(gl_driver_preload) "$capture" -o "$out/show.mp4" --size 320x240 --fps 10 2>"$out/log" || rc=$?
-    [ "$rc" -ne 0 ] || test -s "$out/show.mp4" || rc=1
-    if [ "$rc" -eq 0 ] && command -v ffprobe >/dev/null; then
-      local seconds
-      seconds=$(ffprobe -v error -show_entries format=duration -of csv=p=0 "$out/show.mp4")
-      what="$what ($seconds s)"
-      # The whole show: 245 s of pictures.
-      awk -v s="$seconds" 'BEGIN { exit !(s >= 244 && s <= 246) }' || { echo "video lasts $seconds s"; rc=1; }
-    fi
-  else
-    what="still $out/frame-244990.png"
-    say "capture: no video mode; every frame up to a still at 244990 ms, 320x240, 10 fps, under ASan"
-    LD_PRELOAD=$(gl_driver_preload) "$capture" --png-at 244990 --png-dir "$out" --size 320x240 --fps 10 \
-      2>"$out/log" || rc=$?
-    [ "$rc" -ne 0 ] || test -s "$out/frame-244990.png" || rc=1
-  fi
-  if [ "$rc" -ne 0 ] || grep -q 'Sanitizer' "$out/log"; then
-    tail -n 80 "$out/log"
-    rm -rf "$out"
-    say "capture: FAILED (exit code $rc)"
-    return 1
-  fi
-  say "capture: $what written in $((SECONDS - start)) s, no sanitizer error, no leak"
-  rm -rf "$out"
+  NOLV_ASAN_DIR=$asan_dir bash "$here/scripts/capture-under-asan.sh" 10
 }
 
 total_start=$SECONDS
