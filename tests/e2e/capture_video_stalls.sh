@@ -6,13 +6,7 @@
 # output as it was. Both containers.
 set -euo pipefail
 capture="$NOLV_BINARY_DIR/tools/capture/nolvemarisca-capture"
-work=$(mktemp -d)
-small=$work/small
-cleanup() {
-  mountpoint -q "$small" 2>/dev/null && umount "$small"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/small_disk.bash"
 fail() { echo "FAIL: $*"; exit 1; }
 now_ms() { echo $(( $(date +%s%N) / 1000000 )); }
 mkdir "$work/bin" "$work/out"
@@ -85,8 +79,7 @@ done
 
 # A full disk: a 5 MB file system (as root) nearly full already. ffmpeg
 # fails, and the capture with it, in one line; the space is free again.
-mkdir "$small"
-if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=5m nolv-small "$small" 2>/dev/null; then
+if mount_small_disk; then
   head -c 4M /dev/zero > "$small/filler"
   for container in mkv mp4; do
     rc=0

@@ -5,15 +5,9 @@
 # earlier file.
 set -euo pipefail
 xmrender="${NOLV_BINARY_DIR:?}/tools/xmrender/xmrender"
-work=$(mktemp -d)
-small=$work/small
-cleanup() {
-  mountpoint -q "$small" 2>/dev/null && umount "$small"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/small_disk.bash"
 fail() { echo "FAIL: $*"; exit 1; }
-mkdir "$work/out" "$work/a-folder" "$small"
+mkdir "$work/out" "$work/a-folder"
 
 # case EXIT PATTERN ARGS...: exit code, the one line's cause, and the output
 # folder afterwards holding only "earlier.wav" as it was.
@@ -40,7 +34,7 @@ case_ 1 "a-folder: cannot write the file: Is a directory" --seconds 1 -o "$work/
 case_ 1 "/dev/full: cannot write the file: No space left on device" --seconds 1 -o /dev/full
 
 # A full file system (as root): a minute of sound (10 MB) onto 5 MB.
-if [ "$(id -u)" = 0 ] && mount -t tmpfs -o size=5m nolv-small "$small" 2>/dev/null; then
+if mount_small_disk; then
   rm -rf "$work/out" && ln -s "$small" "$work/out"
   case_ 1 "earlier.wav: cannot write the file: No space left on device" --seconds 60 -o "$work/out/earlier.wav"
   [ "$(df --output=used -k "$small" | tail -1)" -lt 100 ] || fail "the full disk keeps $(du -sk "$small")"

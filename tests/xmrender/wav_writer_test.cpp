@@ -77,7 +77,9 @@ constexpr std::uint64_t small_limit = 100;
 class WavWriterFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ = ::testing::TempDir() + "wav_writer_files";
+        // A folder of each test's own: ctest runs them side by side.
+        dir_ = ::testing::TempDir() + "wav_writer_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directory(dir_);
         path_ = dir_ + "/out.wav";
