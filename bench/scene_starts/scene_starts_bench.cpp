@@ -1,8 +1,9 @@
 // Draws the show offscreen the way its window does (start-up, then frames at
 // a steady rate, each finished by the driver) around every scene start and
-// prints, per scene: the median frame of the second before its start (the
-// scenes before it), its first frame, the worst frame of its first second
-// and the median of its second second, in milliseconds of wall time.
+// prints, per scene, in milliseconds: the median frame of the second before
+// its start (the scenes before it), its first frame, the worst frame of its
+// first second and the median of its second second, in wall time and (first
+// and worst) in CPU time of the drawing thread.
 //
 //   scene_starts_bench [--size WxH] [--fps N]
 //
@@ -12,6 +13,7 @@
 // keeps compiled programs on disk between runs; MESA_SHADER_CACHE_DISABLE=true
 // measures a first run.
 #include <GL/gl.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -55,12 +57,28 @@ bool parse(int argc, char** argv, Options* options) {
     return true;
 }
 
-// One show frame at t, finished by the driver; its wall time in ms.
-double timed_frame(std::int32_t t, const Options& options) {
+// CPU time of the calling thread in ms: what the frame's GL calls cost on
+// the thread that makes them (the driver's program builds among them),
+// without the rasteriser's threads and much less shaken by a busy machine
+// than wall time.
+double thread_cpu_ms() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+}
+
+struct FrameTime {
+    double wall = 0.0;
+    double cpu = 0.0;
+};
+
+// One show frame at t, finished by the driver.
+FrameTime timed_frame(std::int32_t t, const Options& options) {
     const Clock::time_point start = Clock::now();
+    const double cpu_start = thread_cpu_ms();
     show_draw_frame(t, options.width, options.height, OverlayInfo{});
     glFinish();
-    return ms_since(start);
+    return {ms_since(start), thread_cpu_ms() - cpu_start};
 }
 
 double median(std::vector<double> values) {
@@ -71,9 +89,10 @@ double median(std::vector<double> values) {
 
 struct SceneStart {
     double before = 0.0;  // median of the second before the start (other scenes)
-    double first = 0.0;
-    double worst = 0.0;
+    FrameTime first;
+    FrameTime worst;      // the worst of the first second, by wall time
     std::int32_t worst_t = 0;
+    double worst_cpu = 0.0;  // the worst of the first second, by CPU time
     std::vector<double> settled;
 };
 
@@ -84,7 +103,7 @@ SceneStart measure_start(const SceneEntry& scene, const Options& options) {
     std::vector<double> before;
     for (int n = static_cast<int>(options.fps); n > 0; --n) {
         const auto t = static_cast<std::int32_t>(scene.window.start - n * step);
-        if (t >= 0) before.push_back(timed_frame(t, options));
+        if (t >= 0) before.push_back(timed_frame(t, options).wall);
     }
     result.before = median(before);
     const std::int32_t first_second_end = std::min(scene.window.start + 1000, scene.window.end);
@@ -92,13 +111,16 @@ SceneStart measure_start(const SceneEntry& scene, const Options& options) {
     for (int n = 0;; ++n) {
         const auto t = static_cast<std::int32_t>(scene.window.start + n * step);
         if (t > second_second_end) break;
-        const double ms = timed_frame(t, options);
-        if (n == 0) result.first = ms;
-        if (t <= first_second_end && ms > result.worst) {
-            result.worst = ms;
-            result.worst_t = t;
+        const FrameTime frame = timed_frame(t, options);
+        if (n == 0) result.first = frame;
+        if (t <= first_second_end) {
+            if (frame.wall > result.worst.wall) {
+                result.worst = frame;
+                result.worst_t = t;
+            }
+            result.worst_cpu = std::max(result.worst_cpu, frame.cpu);
         }
-        if (t > first_second_end) result.settled.push_back(ms);
+        if (t > first_second_end) result.settled.push_back(frame.wall);
     }
     return result;
 }
@@ -126,11 +148,13 @@ int main(int argc, char** argv) {
     glFinish();
     std::printf("%dx%d at %.0f fps; start-up (resources, waiting frame, initialisers) %.1f ms\n", options.width,
                 options.height, options.fps, ms_since(start));
-    std::printf("%-16s %8s %8s %10s %8s %12s\n", "scene", "before", "first", "worst 1 s", "at ms", "median 2nd s");
+    std::printf("%-16s %7s %7s %7s %7s %7s %9s %7s\n", "", "before", "first", "", "worst", "in 1 s", "", "median");
+    std::printf("%-16s %7s %7s %7s %7s %7s %9s %7s\n", "scene", "wall", "wall", "cpu", "wall", "cpu", "at ms",
+                "2nd s");
     for (const SceneEntry& scene : scene_table) {
         const SceneStart s = measure_start(scene, options);
-        std::printf("%-16s %8.1f %8.1f %10.1f %8d %12.1f\n", scene.name, s.before, s.first, s.worst, int(s.worst_t),
-                    median(s.settled));
+        std::printf("%-16s %7.1f %7.1f %7.1f %7.1f %7.1f %9d %7.1f\n", scene.name, s.before, s.first.wall,
+                    s.first.cpu, s.worst.wall, s.worst_cpu, int(s.worst_t), median(s.settled));
     }
     show_release();
     return 0;
