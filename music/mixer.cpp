@@ -8,6 +8,7 @@
 
 #include <cmath>
 
+#include "music/mixer_filters.h"
 #include "music/mixer_frames.h"
 #include "music/xm_song.h"
 
@@ -112,16 +113,31 @@ bool prepare_ramp(MixVoice& voice, const Mixer& mixer)
     return true;
 }
 
+// Frames of a segment through the interpolation that is not linear.
+uint64_t mix_other(Interpolation mode, const MixVoice& voice, float* out, int64_t position, int64_t step,
+                   int32_t count, double& left_gain, double& right_gain, float left_increment, float right_increment)
+{
+    const bool inside_pingpong = voice.direction == direction_backward ||
+                                 (static_cast<uint64_t>(position) >> 32) >= voice.sample->loop_start;
+    const FilterSource source{voice.sample, inside_pingpong};
+    return mix_filtered(mode, out, source, static_cast<uint64_t>(position), step, count, left_gain, right_gain,
+                        left_increment, right_increment);
+}
+
 // Mixes one segment of count frames and returns the new position.
-int64_t mix_segment(MixVoice& voice, float* out, int64_t position, int64_t step, int32_t count, bool ramping)
+int64_t mix_segment(Interpolation mode, MixVoice& voice, float* out, int64_t position, int64_t step, int32_t count,
+                    bool ramping)
 {
     const int16_t* data = voice.sample->data;
     if (ramping) {
         double left_gain = voice.left_level / 256.0 / 255.0;
         double right_gain = voice.right_level / 256.0 / 255.0;
-        position = static_cast<int64_t>(mix_ramped_gains(out, data, static_cast<uint64_t>(position), step, count,
-                                                 left_gain, right_gain, voice.left_increment,
-                                                 voice.right_increment));
+        position = static_cast<int64_t>(
+            mode == Interpolation::linear
+                ? mix_ramped_gains(out, data, static_cast<uint64_t>(position), step, count, left_gain, right_gain,
+                                   voice.left_increment, voice.right_increment)
+                : mix_other(mode, voice, out, position, step, count, left_gain, right_gain, voice.left_increment,
+                            voice.right_increment));
         voice.left_level = static_cast<int32_t>(std::lround(left_gain * 255.0 * 256.0));
         voice.right_level = static_cast<int32_t>(std::lround(right_gain * 255.0 * 256.0));
         voice.ramp_frames_left -= count;
@@ -136,6 +152,10 @@ int64_t mix_segment(MixVoice& voice, float* out, int64_t position, int64_t step,
         return position + step * count;  // silent: only the position moves
     const float left_gain = static_cast<float>(voice.left_target / 255.0);
     const float right_gain = static_cast<float>(voice.right_target / 255.0);
+    if (mode != Interpolation::linear) {
+        double gl = left_gain, gr = right_gain;
+        return static_cast<int64_t>(mix_other(mode, voice, out, position, step, count, gl, gr, 0.0f, 0.0f));
+    }
     return static_cast<int64_t>(
         mix_constant_gains(out, data, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
 }
@@ -158,7 +178,7 @@ void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames)
             count = voice.ramp_frames_left;
             at_boundary = false;
         }
-        position = mix_segment(voice, out, position, step, count, ramping);
+        position = mix_segment(mixer.interpolation, voice, out, position, step, count, ramping);
         out += 2 * count;
         frames -= count;
         if (at_boundary && !cross_boundary(voice, position)) break;

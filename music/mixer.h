@@ -31,6 +31,15 @@ struct MixVoice {
     int32_t ramp_frames_left;  // 0 = no ramp
 };
 
+// How a voice reads between the frames of its sample. Linear is what the
+// show plays; the others are choices for rendering (xmrender).
+enum class Interpolation : int32_t {
+    linear = 0,  // between the two frames around the position
+    none,        // the frame at or before the position
+    cubic,       // 4-point Catmull-Rom spline
+    sinc,        // 8-tap Kaiser-windowed sinc
+};
+
 // One player's voices and the output rate they are stepped for. Voices
 // 0..31 belong to song channels 0..31, 32..63 are their twins.
 struct Mixer {
@@ -40,10 +49,14 @@ struct Mixer {
     // Length of a volume ramp in frames (128 at 44100 Hz) and its reciprocal.
     int32_t ramp_length;
     float ramp_length_reciprocal;
+    Interpolation interpolation = Interpolation::linear;  // set_interpolation chooses another
 };
 
 // Stores the output rate with its ramp length and reciprocal.
 void set_output_rate(Mixer& mixer, int32_t rate);
+// Chooses the interpolation (and builds what it needs, so the mixing thread
+// never does).
+void set_interpolation(Mixer& mixer, Interpolation interpolation);
 // Zeroes the voice table; each voice gets its index and the forward direction.
 void reset_voice_table(Mixer& mixer);
 

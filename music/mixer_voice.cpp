@@ -5,6 +5,7 @@
 
 #include "music/mixer.h"
 #include "music/channel.h"
+#include "music/mixer_filters.h"
 
 void set_output_rate(Mixer& mixer, int32_t rate)
 {
@@ -12,6 +13,12 @@ void set_output_rate(Mixer& mixer, int32_t rate)
     mixer.ramp_length = rate * 128 / 44100;
     if (mixer.ramp_length < 1) mixer.ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
     mixer.ramp_length_reciprocal = 1.0f / static_cast<float>(mixer.ramp_length);
+}
+
+void set_interpolation(Mixer& mixer, Interpolation interpolation)
+{
+    if (interpolation == Interpolation::cubic || interpolation == Interpolation::sinc) prepare_filter_tables();
+    mixer.interpolation = interpolation;
 }
 
 void reset_voice_table(Mixer& mixer)

@@ -72,12 +72,9 @@ void report_time_per_voice_frame(benchmark::State& state, int64_t voice_frames_p
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_MixVoices(benchmark::State& state)
+// One block of all voices into a cleared buffer per iteration.
+void mix_blocks(benchmark::State& state, Mixer& mixer)
 {
-    const int voices = static_cast<int>(state.range(0));
-    BenchSamples bench(voices);
-    Mixer mixer{};
-    start_voices(mixer, bench, voices);
     std::vector<float> buffer(2 * block);
     for (auto _ : state) {
         std::memset(buffer.data(), 0, buffer.size() * sizeof(float));
@@ -85,10 +82,32 @@ void BM_MixVoices(benchmark::State& state)
         benchmark::DoNotOptimize(buffer.data());
         benchmark::ClobberMemory();
     }
+}
+
+void BM_MixVoices(benchmark::State& state)
+{
+    const int voices = static_cast<int>(state.range(0));
+    BenchSamples bench(voices);
+    Mixer mixer{};
+    start_voices(mixer, bench, voices);
+    mix_blocks(state, mixer);
     state.SetItemsProcessed(state.iterations() * voices * block);
     report_time_per_voice_frame(state, voices * block);
 }
 BENCHMARK(BM_MixVoices)->Arg(20)->Arg(1);
+
+// The same 20 voices at each interpolation (0 linear, 1 none, 2 cubic, 3 sinc).
+void BM_MixVoicesInterpolated(benchmark::State& state)
+{
+    const int voices = 20;
+    BenchSamples bench(voices);
+    Mixer mixer{};
+    start_voices(mixer, bench, voices);
+    set_interpolation(mixer, static_cast<Interpolation>(state.range(0)));
+    mix_blocks(state, mixer);
+    report_time_per_voice_frame(state, voices * block);
+}
+BENCHMARK(BM_MixVoicesInterpolated)->ArgName("interpolation")->DenseRange(0, 3);
 
 // Every block starts a new ramp on every voice: the ramped inner loop.
 void BM_MixVoicesRamping(benchmark::State& state)

@@ -1,6 +1,11 @@
 // Renders the same modules with the show's player and, in the same run, with
-// libxmp and libopenmpt at linear interpolation, in 20 ms blocks at 44100 Hz
-// 16-bit stereo. Reported per player and module:
+// libxmp and libopenmpt, in 20 ms blocks at 44100 Hz 16-bit stereo, at each
+// player's comparable interpolations:
+//   linear   ours linear, libxmp linear, libopenmpt 2 taps (linear)
+//   cubic    ours cubic (Catmull-Rom), libxmp spline, libopenmpt 4 taps (cubic)
+//   sinc8    ours 8-tap windowed sinc, libopenmpt 8 taps (windowed sinc);
+//            libxmp has no such filter
+// Reported per player, interpolation and module:
 //   rtf                 seconds of sound rendered per second of wall time
 //   ns_per_voice_frame  wall time / (output frames x voices sounding)
 //   ns_per_channel_frame  wall time / (output frames x the module's channels),
@@ -19,6 +24,7 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #if NOLV_BENCH_LIBXMP
@@ -30,6 +36,10 @@
 
 namespace {
 
+enum class Quality { linear, cubic, sinc8 };
+constexpr Quality qualities[] = {Quality::linear, Quality::cubic, Quality::sinc8};
+const char* quality_name(Quality q) { return q == Quality::linear ? "linear" : q == Quality::cubic ? "cubic" : "sinc8"; }
+
 constexpr int rate = 44100;
 constexpr int block = 882;              // 20 ms
 constexpr int blocks_per_iteration = 50;  // one second of sound
@@ -37,7 +47,8 @@ constexpr int blocks_per_iteration = 50;  // one second of sound
 class Player {
 public:
     virtual ~Player() = default;
-    virtual bool open(const std::vector<std::uint8_t>& bytes) = 0;
+    // False when the module does not load or the player has no such filter.
+    virtual bool open(const std::vector<std::uint8_t>& bytes, Quality quality) = 0;
     virtual void render(std::int16_t* out, int frames) = 0;
     virtual int voices() = 0;
 };
@@ -48,13 +59,17 @@ public:
         player_.reset();
         xm_free(song_);
     }
-    bool open(const std::vector<std::uint8_t>& bytes) override {
+    bool open(const std::vector<std::uint8_t>& bytes, Quality quality) override {
         bytes_ = bytes;
         install_memory_stream(bytes_.data(), bytes_.size());
         song_ = xm_load("bench");
         if (!song_) std::fprintf(stderr, "our loader: %s\n", xm_last_error());
-        if (song_) player_ = std::make_unique<XmPlayer>(*song_, rate);
-        return song_ != nullptr;
+        if (!song_) return false;
+        player_ = std::make_unique<XmPlayer>(*song_, rate);
+        set_interpolation(player_->mixer, quality == Quality::linear  ? Interpolation::linear
+                                          : quality == Quality::cubic ? Interpolation::cubic
+                                                                      : Interpolation::sinc);
+        return true;
     }
     void render(std::int16_t* out, int frames) override { player_->render(out, frames); }
     int voices() override {
@@ -77,11 +92,13 @@ public:
         if (loaded_) xmp_release_module(ctx_);
         xmp_free_context(ctx_);
     }
-    bool open(const std::vector<std::uint8_t>& bytes) override {
+    bool open(const std::vector<std::uint8_t>& bytes, Quality quality) override {
+        if (quality == Quality::sinc8) return false;
         bytes_ = bytes;
         loaded_ = xmp_load_module_from_memory(ctx_, bytes_.data(), static_cast<long>(bytes_.size())) == 0;
         started_ = loaded_ && xmp_start_player(ctx_, rate, 0) == 0;
-        if (started_) xmp_set_player(ctx_, XMP_PLAYER_INTERP, XMP_INTERP_LINEAR);
+        if (started_)
+            xmp_set_player(ctx_, XMP_PLAYER_INTERP, quality == Quality::cubic ? XMP_INTERP_SPLINE : XMP_INTERP_LINEAR);
         return started_;
     }
     void render(std::int16_t* out, int frames) override {
@@ -103,7 +120,7 @@ private:
 #if NOLV_BENCH_LIBOPENMPT
 class OpenmptPlayer : public Player {
 public:
-    bool open(const std::vector<std::uint8_t>& bytes) override {
+    bool open(const std::vector<std::uint8_t>& bytes, Quality quality) override {
         try {
             module_ = std::make_unique<openmpt::module>(bytes);
         } catch (const std::exception& e) {
@@ -111,7 +128,8 @@ public:
             return false;
         }
         module_->set_repeat_count(-1);
-        module_->set_render_param(openmpt::module::RENDER_INTERPOLATIONFILTER_LENGTH, 2);
+        module_->set_render_param(openmpt::module::RENDER_INTERPOLATIONFILTER_LENGTH,
+                                  quality == Quality::linear ? 2 : quality == Quality::cubic ? 4 : 8);
         return true;
     }
     void render(std::int16_t* out, int frames) override {
@@ -126,9 +144,9 @@ private:
 #endif
 
 template <typename P>
-void render_module(benchmark::State& state, const BenchModule* module) {
+void render_module(benchmark::State& state, const BenchModule* module, Quality quality) {
     P player;
-    if (!player.open(module->bytes)) {
+    if (!player.open(module->bytes, quality)) {
         state.SkipWithError("the player cannot load the module");
         return;
     }
@@ -156,17 +174,21 @@ void render_module(benchmark::State& state, const BenchModule* module) {
 
 int main(int argc, char** argv) {
     static const std::vector<BenchModule> modules = bench_modules();
-    for (const BenchModule& m : modules) {
-        benchmark::RegisterBenchmark(("nolvemarisca/" + m.name).c_str(), render_module<OurPlayer>, &m)
-            ->Unit(benchmark::kMillisecond);
+    for (const Quality q : qualities) {
+        for (const BenchModule& m : modules) {
+            const std::string tail = std::string("/") + quality_name(q) + "/" + m.name;
+            benchmark::RegisterBenchmark(("nolvemarisca" + tail).c_str(), render_module<OurPlayer>, &m, q)
+                ->Unit(benchmark::kMillisecond);
 #if NOLV_BENCH_LIBXMP
-        benchmark::RegisterBenchmark(("libxmp/" + m.name).c_str(), render_module<XmpPlayer>, &m)
-            ->Unit(benchmark::kMillisecond);
+            if (q != Quality::sinc8)
+                benchmark::RegisterBenchmark(("libxmp" + tail).c_str(), render_module<XmpPlayer>, &m, q)
+                    ->Unit(benchmark::kMillisecond);
 #endif
 #if NOLV_BENCH_LIBOPENMPT
-        benchmark::RegisterBenchmark(("libopenmpt/" + m.name).c_str(), render_module<OpenmptPlayer>, &m)
-            ->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark(("libopenmpt" + tail).c_str(), render_module<OpenmptPlayer>, &m, q)
+                ->Unit(benchmark::kMillisecond);
 #endif
+        }
     }
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

@@ -64,6 +64,19 @@ samples=$("$xmrender" --embedded --seconds 1.5 -o - | sox -V1 -t wav - -t s16 - 
 [ "$(wav_frames "$work/half.wav")" -eq 33075 ] || fail "1.5 s at 22050 Hz gives $(wav_frames "$work/half.wav") frames"
 [ "$(od -An -tu4 -j24 -N4 "$work/half.wav" | tr -d ' ')" = 22050 ] || fail "the header's rate is not 22050"
 
+# --interpolation: linear is the default bytes; the others are other
+# samples of the same music (close to linear's, not equal to them).
+for mode in linear none cubic sinc; do
+  "$xmrender" --embedded --seconds 1.5 --interpolation "$mode" -o "$work/$mode.wav" -q || fail "--interpolation $mode failed"
+done
+cmp -s "$work/linear.wav" "$work/short.wav" || fail "--interpolation linear is not the default"
+for mode in none cubic sinc; do
+  ! cmp -s "$work/$mode.wav" "$work/linear.wav" || fail "--interpolation $mode sounds exactly like linear"
+  rms=$(sox -m -v 1 "$work/linear.wav" -v -1 "$work/$mode.wav" -n stat 2>&1 | awk '/RMS +amplitude/ { print $3 }')
+  awk -v r="$rms" 'BEGIN { exit !(r > 0 && r < 0.05) }' || fail "--interpolation $mode is far from linear (RMS difference $rms)"
+done
+! cmp -s "$work/cubic.wav" "$work/sinc.wav" || fail "cubic and sinc give the same samples"
+
 # --start-order: the first row printed is that order's.
 "$xmrender" --embedded --start-order 3 --seconds 0.2 --rows -o "$work/late.wav" > "$work/late_rows"
 [ "$(head -1 "$work/late_rows")" = "3 0" ] || fail "--start-order 3 begins at $(head -1 "$work/late_rows")"

@@ -4,7 +4,8 @@
 # crash (exit code 128 or more), never run past a time cap, and either write
 # its WAV file (exit 0; a module cut short in its instruments or samples
 # with a warning) or refuse the file with exactly one line on stderr that
-# names it (exit 1).
+# names it (exit 1). What it renders it must also describe (--info) and
+# render with the cubic and sinc filters.
 set -euo pipefail
 xmrender="$NOLV_BINARY_DIR/tools/xmrender/xmrender"
 song="$NOLV_BINARY_DIR/resources/song.xm"
@@ -93,6 +94,15 @@ for f in "$work/damaged"/*.xm; do
           *) fail "$name: a module cut short was rendered without its warning: $(head -c 300 "$work/err")" ;;
         esac ;;
     esac
+    # What loads also describes itself and plays through the filters that
+    # read around loop ends, without a crash.
+    for extra in "--info" "--interpolation sinc --seconds 20 -o $work/out.wav" \
+                 "--interpolation cubic --seconds 20 -o $work/out.wav"; do
+      rc=0
+      # shellcheck disable=SC2086
+      timeout -k 5 "$time_cap" "$xmrender" "$f" $extra >/dev/null 2>"$work/err" || rc=$?
+      [ "$rc" -eq 0 ] || fail "$name $extra: exit code $rc: $(head -c 300 "$work/err")"
+    done
   elif [ "$rc" -eq 1 ]; then
     rejected=$((rejected + 1))
     lines=$(wc -l <"$work/err")

@@ -36,6 +36,13 @@ TEST(RenderOptions, OutputNameAndPlayback) {
     EXPECT_EQ(o->rate, 44100);
     EXPECT_EQ(o->start_order, 0);
     EXPECT_EQ(o->loops, 0);
+    EXPECT_EQ(o->interpolation, Interpolation::linear) << "as the show plays";
+    for (const auto& [name, mode] : {std::pair{"none", Interpolation::none}, std::pair{"cubic", Interpolation::cubic},
+                                     std::pair{"sinc", Interpolation::sinc}, std::pair{"linear", Interpolation::linear}}) {
+        o = parse_render_options({"song.xm", std::string("--interpolation=") + name}, error);
+        ASSERT_TRUE(o) << error;
+        EXPECT_EQ(o->interpolation, mode) << name;
+    }
     o = parse_render_options({"--embedded"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->output, "nolvemarisca.wav");
@@ -84,6 +91,7 @@ TEST(RenderOptions, RefusesBrokenCommandLines) {
         {{"in.xm", "--start-order", "-1"}, "--start-order"},
         {{"in.xm", "--start-order", "256"}, "--start-order"},
         {{"in.xm", "--loops", "1001"}, "--loops"},
+        {{"in.xm", "--interpolation", "spline"}, "--interpolation needs none, linear, cubic or sinc"},
         {{"in.xm", "--loops", "2", "--seconds", "3"}, "do not go together"},
         {{"in.xm", "-o", "-", "--rows"}, "--rows prints on stdout"},
         {{"in.xm", "--info", "-o", "x.wav"}, "--info writes no WAV"},

@@ -87,6 +87,7 @@ RenderLimits limits_of(const RenderOptions& o) {
     limits.loops = o.loops;
     limits.start_order = o.start_order;
     limits.rate = o.rate;
+    limits.interpolation = o.interpolation;
     return limits;
 }
 

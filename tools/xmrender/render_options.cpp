@@ -8,7 +8,7 @@
 
 const char* const xmrender_usage =
     "usage: xmrender INPUT.xm [-o OUTPUT.wav] [--seconds S | --loops N] [--rate HZ]\n"
-    "                [--start-order N] [--rows] [-q]\n"
+    "                [--interpolation M] [--start-order N] [--rows] [-q]\n"
     "       xmrender --embedded [-o OUTPUT.wav] [options]\n"
     "       xmrender --info INPUT.xm | --info --embedded\n"
     "\n"
@@ -24,6 +24,9 @@ const char* const xmrender_usage =
     "  --loops N          after the first pass, play the song's loop N more times\n"
     "  --start-order N    begin at order position N (0 is the song's start)\n"
     "  --rate HZ          output rate, 8000 to 192000 (default 44100)\n"
+    "  --interpolation M  how samples are read between their frames: none, linear\n"
+    "                     (the default, as the show plays), cubic (4-point spline)\n"
+    "                     or sinc (8-tap windowed sinc)\n"
     "  --rows             print \"order row\" on stdout at the start of every row\n"
     "  --info             print what the module holds and how long it plays; no WAV\n"
     "  -q, --quiet        no progress line, only errors\n"
@@ -49,6 +52,19 @@ bool parse_whole(const std::string& text, long low, long high, long& value) {
     errno = 0;
     value = std::strtol(text.c_str(), &end, 10);
     return !text.empty() && *end == '\0' && errno == 0 && value >= low && value <= high;
+}
+
+bool parse_interpolation(const std::string& text, Interpolation& mode) {
+    const struct {
+        const char* name;
+        Interpolation mode;
+    } names[] = {{"none", Interpolation::none},
+                 {"linear", Interpolation::linear},
+                 {"cubic", Interpolation::cubic},
+                 {"sinc", Interpolation::sinc}};
+    for (const auto& n : names)
+        if (text == n.name) return mode = n.mode, true;
+    return false;
 }
 
 }  // namespace
@@ -80,6 +96,9 @@ std::optional<RenderOptions> parse_render_options(const std::vector<std::string>
             if (!parse_whole(value, 8000, 192000, rate))
                 args.fail("--rate needs a whole number of Hz from 8000 to 192000, not \"" + value + "\"");
             o.rate = static_cast<std::int32_t>(rate);
+        } else if (args.option({"--interpolation"}, "none, linear, cubic or sinc", &value)) {
+            if (!parse_interpolation(value, o.interpolation))
+                args.fail("--interpolation needs none, linear, cubic or sinc, not \"" + value + "\"");
         } else if (args.option({"--start-order"}, "an order position", &value)) {
             long order = 0;
             if (!parse_whole(value, 0, 255, order))

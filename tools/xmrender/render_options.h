@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "music/mixer.h"
+
 struct RenderOptions {
     std::string input;           // module file; empty with embedded
     bool embedded = false;       // the song linked into the program
@@ -15,6 +17,7 @@ struct RenderOptions {
     std::int32_t rate = 44100;   // output frames a second
     int start_order = 0;         // order position played first
     int loops = 0;               // extra passes through the song's loop
+    Interpolation interpolation = Interpolation::linear;
     bool help = false;
     bool version = false;
     bool quiet = false;             // -q: no progress line

@@ -39,6 +39,7 @@ private:
 RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks) {
     XmPlayer player(song, limits.rate);
     player.order = limits.start_order;
+    set_interpolation(player.mixer, limits.interpolation);
     const bool until_repeat = limits.frames < 0;
     // Until the song repeats, each pass may take at most 20 minutes.
     const std::int64_t pass_cap = std::int64_t{20} * 60 * limits.rate;

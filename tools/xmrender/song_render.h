@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "music/mixer.h"
+
 struct XmSong;
 
 constexpr std::int32_t render_rate = 44100;  // the default, as the show plays
@@ -19,6 +21,7 @@ struct RenderLimits {
     int loops = 0;
     int start_order = 0;  // order position played first; below the song length
     std::int32_t rate = render_rate;
+    Interpolation interpolation = Interpolation::linear;
 };
 
 enum class RenderEnd { length_reached, song_repeats, cap_reached, write_failed };

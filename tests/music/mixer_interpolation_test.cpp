@@ -1,0 +1,133 @@
+// The interpolations beside linear: none holds a frame, cubic and sinc follow
+// the signal between frames more closely, and around a loop's ends they read
+// on through the loop.
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "mixer_fixture.h"
+
+namespace {
+
+constexpr double gain = 127.0 / 255.0;  // full level, centre
+
+std::vector<int16_t> sine(size_t length, double period, double amplitude)
+{
+    std::vector<int16_t> values(length);
+    for (size_t i = 0; i < length; ++i)
+        values[i] = static_cast<int16_t>(std::lround(amplitude * std::sin(2 * std::numbers::pi * i / period)));
+    return values;
+}
+
+class InterpolationTest : public MixerTest {
+protected:
+    // The left output of count frames of one voice at full level.
+    std::vector<double> play(Interpolation mode, const XmSample& sample, double step, double from, int count,
+                             int32_t direction = direction_forward)
+    {
+        set_interpolation(mixer, mode);
+        MixVoice& v = place_voice(0, sample, step, 127, 127, from);
+        v.direction = direction;
+        const std::vector<float> out = mix(count);
+        std::vector<double> left(static_cast<size_t>(count));
+        for (int n = 0; n < count; ++n) left[n] = out[2 * n] / gain;
+        return left;
+    }
+};
+
+TEST_F(InterpolationTest, NoneHoldsTheFrameAtOrBeforeThePosition)
+{
+    SampleStore store;
+    std::vector<int16_t> ramp(40);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(100 * i);
+    const std::vector<double> out = play(Interpolation::none, store.add(ramp), 0.25, 1.5, 80);
+    for (int n = 0; n < 80; ++n) ASSERT_NEAR(out[n], 100 * std::floor(1.5 + 0.25 * n), 0.01) << n;
+}
+
+TEST_F(InterpolationTest, CubicFollowsALineThroughItsFrames)
+{
+    SampleStore store;
+    std::vector<int16_t> ramp(60);
+    for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(100 * i);
+    const std::vector<double> out = play(Interpolation::cubic, store.add(ramp), 0.37, 2.0, 120);
+    for (int n = 0; n < 120; ++n) ASSERT_NEAR(out[n], 100 * (2.0 + 0.37 * n), 0.05) << n;
+}
+
+// A sine with 8.3 frames a period (a high partial), read at an uneven step:
+// the error against the true sine falls from linear to cubic to sinc.
+TEST_F(InterpolationTest, HigherOrdersFollowAHighSineMoreClosely)
+{
+    SampleStore store;
+    const double period = 8.3, amplitude = 20000, step = 0.377;
+    const XmSample& sample = store.add(sine(4000, period, amplitude));
+    auto rms_error = [&](Interpolation mode) {
+        const std::vector<double> out = play(mode, sample, step, 100.0, 5000);
+        double sum = 0;
+        for (int n = 0; n < 5000; ++n) {
+            const double exact = amplitude * std::sin(2 * std::numbers::pi * (100.0 + step * n) / period);
+            sum += (out[n] - exact) * (out[n] - exact);
+        }
+        return std::sqrt(sum / 5000) / amplitude;
+    };
+    const double linear = rms_error(Interpolation::linear);
+    const double cubic = rms_error(Interpolation::cubic);
+    const double sinc = rms_error(Interpolation::sinc);
+    EXPECT_LT(cubic, linear * 0.5) << linear << " " << cubic;
+    EXPECT_LT(sinc, cubic * 0.5) << cubic << " " << sinc;
+    EXPECT_LT(sinc, 0.01) << "within 1 % (-40 dB) of the sine";
+}
+
+// A forward loop of exactly four periods: crossing the loop's end, cubic and
+// sinc read on from the loop start, so the sine goes on without a seam.
+TEST_F(InterpolationTest, ForwardLoopIsReadThroughItsEnd)
+{
+    SampleStore store;
+    const double period = 16, amplitude = 20000, step = 0.61;
+    const XmSample& sample = store.add(sine(96, period, amplitude), loop_forward, 32, 64);
+    for (Interpolation mode : {Interpolation::cubic, Interpolation::sinc}) {
+        const std::vector<double> out = play(mode, sample, step, 40.0, 600);
+        for (int n = 0; n < 600; ++n) {
+            const double exact = amplitude * std::sin(2 * std::numbers::pi * (40.0 + step * n) / period);
+            ASSERT_NEAR(out[n], exact, amplitude * 0.02) << "mode " << int(mode) << ", frame " << n;
+        }
+    }
+}
+
+// A constant loop stays constant through both turns of a ping-pong loop,
+// whatever lies outside it, and a constant sample without a loop up to its
+// end (the filters sum to 1).
+TEST_F(InterpolationTest, ConstantStaysConstantAtEveryTurn)
+{
+    SampleStore store;
+    std::vector<int16_t> inside(40, -5000);
+    std::fill(inside.begin() + 10, inside.begin() + 30, int16_t{1000});
+    const XmSample& pingpong = store.add(inside, loop_pingpong, 10, 20);
+    const XmSample& plain = store.add(std::vector<int16_t>(40, 1000));
+    for (Interpolation mode : {Interpolation::none, Interpolation::cubic, Interpolation::sinc}) {
+        const std::vector<double> turns = play(mode, pingpong, 0.7, 12.0, 300);
+        for (int n = 0; n < 300; ++n) ASSERT_NEAR(turns[n], 1000, 0.5) << "mode " << int(mode) << ", frame " << n;
+        const std::vector<double> to_end = play(mode, plain, 0.5, 4.0, 60);  // up to frame 34
+        for (int n = 0; n < 60; ++n) ASSERT_NEAR(to_end[n], 1000, 0.5) << "mode " << int(mode) << ", frame " << n;
+    }
+}
+
+// Ramps run the same way whatever the interpolation: a new target is
+// reached exactly after 128 frames at 44100 Hz.
+TEST_F(InterpolationTest, RampsReachTheirTargetExactly)
+{
+    SampleStore store;
+    const XmSample& sample = store.add(std::vector<int16_t>(1000, 3000), loop_forward, 0, 1000);
+    for (Interpolation mode : {Interpolation::none, Interpolation::cubic, Interpolation::sinc}) {
+        set_interpolation(mixer, mode);
+        MixVoice& v = place_voice(1, sample, 1.3, 0, 0, 5.0);
+        v.left_target = 100;
+        v.right_target = 40;
+        mix(50);
+        mix(78);
+        EXPECT_EQ(v.left_level, 100 * 256) << int(mode);
+        EXPECT_EQ(v.right_level, 40 * 256) << int(mode);
+        EXPECT_EQ(v.ramp_frames_left, 0) << int(mode);
+    }
+}
+
+}  // namespace
