@@ -69,4 +69,17 @@ TEST(ModuleTexts, ATruncatedFileKeepsWhatWasRead) {
     EXPECT_TRUE(read_module_texts(bytes.data(), bytes.size()).complete);
 }
 
+// Older layouts keep the title and tracker but give no names rather than
+// wrong ones.
+TEST(ModuleTexts, OlderVersionsGiveNoNames) {
+    xmwriter::Module m = named_module();
+    m.version = 0x0103;
+    const std::vector<std::uint8_t> bytes = xmwriter::write_xm(m);
+    const ModuleTexts t = read_module_texts(bytes.data(), bytes.size());
+    EXPECT_EQ(t.title, "first song");
+    EXPECT_EQ(t.version, 0x0103);
+    EXPECT_FALSE(t.complete);
+    EXPECT_TRUE(t.instruments.empty());
+}
+
 }  // namespace

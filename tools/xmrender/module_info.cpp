@@ -39,7 +39,9 @@ void print_instruments(std::FILE* out, const ModuleTexts& texts) {
             std::fprintf(out, "%s%s", s == 0 ? " " : ", ", quoted(instrument.samples[s].name).c_str());
         std::fputc('\n', out);
     }
-    if (!texts.complete) std::fprintf(out, "  (the file ends before the last instrument's names)\n");
+    if (!texts.complete)
+        std::fprintf(out, texts.version == 0x0104 ? "  (the file ends before the last instrument's names)\n"
+                                                  : "  (names are read from version 1.04 files only)\n");
 }
 
 }  // namespace

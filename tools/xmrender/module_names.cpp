@@ -5,6 +5,7 @@ namespace {
 constexpr std::size_t title_at = 17, tracker_at = 38, version_at = 58, header_size_at = 60;
 constexpr std::size_t pattern_count_at = 70, instrument_count_at = 72;
 constexpr std::size_t text_length = 20, name_length = 22;
+constexpr int current_version = 0x0104;
 
 // Bounds-checked little-endian reads over the file's bytes.
 class Bytes {
@@ -71,7 +72,8 @@ ModuleTexts read_module_texts(const std::uint8_t* bytes, std::size_t size) {
     texts.title = b.text(title_at, text_length);
     texts.tracker = b.text(tracker_at, text_length);
     texts.version = int(b.u16(version_at));
-    if (!b.has(0, instrument_count_at + 2)) return texts;
+    // Older versions order their sections otherwise; their names are not read.
+    if (texts.version != current_version || !b.has(0, instrument_count_at + 2)) return texts;
     std::size_t at = skip_patterns(b, header_size_at + b.u32(header_size_at), b.u16(pattern_count_at));
     const std::uint32_t instruments = b.u16(instrument_count_at);
     for (std::uint32_t i = 0; i < instruments; ++i) {

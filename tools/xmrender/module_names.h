@@ -23,7 +23,8 @@ struct ModuleTexts {
     int version = 0;  // 0x0104 for 1.04
     std::vector<InstrumentText> instruments;
     // False when the file ends (or its sizes point) before the last
-    // instrument: the names read so far are kept.
+    // instrument, the names read so far kept, or when it is not a version
+    // 1.04 file (the layout the names are read from).
     bool complete = false;
 };
 
