@@ -36,6 +36,11 @@ void first_position_jump(EffectContext& c)
     c.player.next_row = 0;
     c.player.next_order = c.parameter >= playable_length(c.song) ? 0 : c.parameter;
     c.jumped = true;
+    if (c.player.tracker()) {
+        // The tracker goes to the restart position from past the end.
+        c.player.break_row = 0;
+        if (c.parameter >= playable_length(c.song)) c.player.next_order = restart_order(c.song);
+    }
 }
 
 // Decimal row number; a Bxx to the left keeps its order, so B and D combine
@@ -46,7 +51,11 @@ void first_pattern_break(EffectContext& c)
     const int32_t row = c.x * 10 + c.y;
     c.player.next_row = row > 63 ? 0 : row;
     if (!c.jumped) c.player.next_order = c.player.order + 1;
-    if (c.player.next_order >= playable_length(c.song)) c.player.next_order = 0;
+    if (c.player.next_order >= playable_length(c.song)) {
+        // The tracker goes on at the restart position after the last order.
+        c.player.next_order = c.player.tracker() ? restart_order(c.song) : 0;
+    }
+    if (c.player.tracker()) c.player.break_row = c.player.next_row;
 }
 
 // Below 32 the parameter is the speed, 0 included: at speed 0 every tick is a row.
@@ -80,7 +89,11 @@ void first_pattern_loop(EffectContext& c)
         return;
     }
     channel.loop_count = channel.loop_count == 0 ? c.y : channel.loop_count - 1;
-    if (channel.loop_count != 0) c.loop_target = channel.loop_row;
+    if (channel.loop_count != 0) {
+        c.loop_target = channel.loop_row;
+        // The tracker keeps the loop row as the row the next pattern starts at.
+        if (c.player.tracker()) c.player.break_row = channel.loop_row;
+    }
 }
 
 // The row's changes are taken back; the note starts on tick y. With y = 0,

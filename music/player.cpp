@@ -17,8 +17,9 @@ constexpr int32_t pcm_chunk_frames = 1024;
 
 }  // namespace
 
-XmPlayer::XmPlayer(const XmSong& song, int32_t rate)
+XmPlayer::XmPlayer(const XmSong& song, int32_t rate, PlaybackProfile profile)
     : song_(&song),
+      profile_(profile),
       finetunes_(static_cast<std::size_t>(song.instrument_count > 0 ? song.instrument_count : 0) *
                  max_instrument_samples),
       tick_buffer_(longest_tick_frames(rate) * 2),

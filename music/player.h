@@ -15,11 +15,17 @@
 #include "music/mixer.h"
 #include "music/xm_song.h"
 
+// How a player plays the song: show is the show's own player, exactly as
+// the embedded song was composed for; tracker is FastTracker 2's behaviour,
+// which modules written in that tracker rely on. The two differ only in a
+// few effect handlers and in the row advance, each marked where it differs.
+enum class PlaybackProfile : uint8_t { show, tracker };
+
 class XmPlayer {
 public:
     // The song's start state at rate output frames a second (rate > 0). The
     // song must outlive the player.
-    XmPlayer(const XmSong& song, int32_t rate);
+    XmPlayer(const XmSong& song, int32_t rate, PlaybackProfile profile = PlaybackProfile::show);
     XmPlayer(const XmPlayer&) = delete;
     XmPlayer& operator=(const XmPlayer&) = delete;
 
@@ -42,6 +48,8 @@ public:
     void step_tick();
 
     const XmSong& song() const { return *song_; }
+    PlaybackProfile profile() const { return profile_; }
+    bool tracker() const { return profile_ == PlaybackProfile::tracker; }
     int32_t rate() const { return mixer.output_rate; }
     // The finetune a sample of the song plays with (E5y changes it for this
     // player); sample_index as in ChannelSelection, -1 gives 0.
@@ -59,6 +67,10 @@ public:
     int32_t pattern_delay = 0;  // extra ticks of the current row (EEx)
     int32_t next_row = -1;      // -1 = none
     int32_t next_order = -1;    // -1 = none
+    // Tracker profile: the row the next pattern starts at. A pattern loop
+    // sets it to its loop row and it stays until the pattern ends, so the
+    // next pattern starts there too, as in the tracker.
+    int32_t break_row = 0;
     int32_t samples_per_tick = 0;
     int32_t tick_samples_left = 0;  // frames of the current tick not rendered yet
 
@@ -71,6 +83,7 @@ private:
     void mix_rest_of_tick(float* destination);
 
     const XmSong* song_;
+    PlaybackProfile profile_;
     std::vector<int8_t> finetunes_;  // by sample_index
     // A tick mixed ahead of the caller because a request ended inside it.
     std::vector<float> tick_buffer_;

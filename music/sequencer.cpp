@@ -26,13 +26,6 @@ int32_t pattern_rows(const XmSong& song, int32_t order)
     return pattern_number < song.pattern_count ? song.patterns[pattern_number].rows : 0;
 }
 
-// A restart position not below the song length restarts at the beginning.
-int32_t restart_order(const XmSong& song)
-{
-    const int32_t restart = song.restart_position;
-    return restart >= 0 && restart < playable_length(song) ? restart : 0;
-}
-
 bool is_note(uint8_t note)
 {
     // 98..254 never occur in a loaded song (97 is stored as key off); they
@@ -115,7 +108,33 @@ void plan_following_row(XmPlayer& player)
     }
 }
 
+// The row that follows, as the tracker works it out: a pattern loop goes
+// to the break row (its loop row); the pattern's end, a Bxx or a Dxx goes
+// to the next order position at the break row, which then returns to 0. A
+// loop's row thus stays the break row until its pattern ends, and the next
+// pattern starts at that row too.
+void plan_tracker_row(XmPlayer& player, bool loop_jump)
+{
+    const XmSong& song = player.song();
+    const bool position_jump = player.next_order >= 0;  // a Bxx or Dxx in this row
+    const int32_t row = loop_jump ? player.break_row : player.row + 1;
+    if (row < pattern_rows(song, player.order) && !position_jump) {
+        player.next_row = row;
+        return;
+    }
+    player.next_row = player.break_row;
+    player.break_row = 0;
+    if (!position_jump)
+        player.next_order = player.order + 1 >= playable_length(song) ? restart_order(song) : player.order + 1;
+}
+
 }  // namespace
+
+int32_t restart_order(const XmSong& song)
+{
+    const int32_t restart = song.restart_position;
+    return restart >= 0 && restart < playable_length(song) ? restart : 0;
+}
 
 void set_bpm(XmPlayer& player, int32_t bpm)
 {
@@ -131,6 +150,7 @@ void song_start_state(XmPlayer& player)
     player.global_slide_memory = 0;
     player.next_order = -1;
     player.next_row = -1;
+    player.break_row = 0;
     player.speed = song.default_tempo;
     player.row = 0;
     player.order = 0;
@@ -155,6 +175,10 @@ void process_row(XmPlayer& player)
     int32_t loop_target = -1;
     const int channels = played_channels(player.song());
     for (int i = 0; i < channels; ++i) first_tick_channel(player, player.channels[i], cells[i], jumped, loop_target);
+    if (player.tracker()) {
+        plan_tracker_row(player, loop_target >= 0);
+        return;
+    }
     // A pattern loop continues at its loop row unless a break or jump set
     // the following row.
     if (loop_target >= 0 && player.next_row < 0) player.next_row = loop_target;

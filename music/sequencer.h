@@ -4,6 +4,11 @@
 #include <cstdint>
 
 class XmPlayer;
+struct XmSong;
+
+// The order position after the last one: the song's restart position, or
+// 0 when that is not below the song length.
+int32_t restart_order(const XmSong& song);
 
 // Playback start: global volume, positions, speed, tempo, the first
 // channel_count channel records zeroed and channel i on voice i.

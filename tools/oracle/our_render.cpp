@@ -32,6 +32,7 @@ Rendition render_ours(const Bytes& module, const RenderRequest& request) {
         return done < limit;
     };
     RenderLimits limits;
+    limits.profile = request.profile == "show" ? PlaybackProfile::show : PlaybackProfile::tracker;
     r.ended = render_song(*song, limits, callbacks) == RenderEnd::song_repeats;
     r.seconds = static_cast<double>(done) / rate;
     xm_free(song);

@@ -88,6 +88,7 @@ RenderLimits limits_of(const RenderOptions& o) {
     limits.start_order = o.start_order;
     limits.rate = o.rate;
     limits.interpolation = o.interpolation;
+    limits.profile = o.profile == "show" ? PlaybackProfile::show : PlaybackProfile::tracker;
     return limits;
 }
 

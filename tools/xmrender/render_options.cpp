@@ -8,7 +8,8 @@
 
 const char* const xmrender_usage =
     "usage: xmrender INPUT.xm [-o OUTPUT.wav] [--seconds S | --loops N] [--rate HZ]\n"
-    "                [--interpolation M] [--start-order N] [--rows] [-q]\n"
+    "                [--interpolation M] [--start-order N] [--profile tracker|show]\n"
+    "                [--rows] [-q]\n"
     "       xmrender --embedded [-o OUTPUT.wav] [options]\n"
     "       xmrender --info INPUT.xm | --info --embedded\n"
     "\n"
@@ -27,6 +28,9 @@ const char* const xmrender_usage =
     "  --interpolation M  how samples are read between their frames: none, linear\n"
     "                     (the default, as the show plays), cubic (4-point spline)\n"
     "                     or sinc (8-tap windowed sinc)\n"
+    "  --profile P        tracker: play the module as FastTracker 2 does (the\n"
+    "                     default for a file); show: as the show plays its own\n"
+    "                     song (the default for --embedded)\n"
     "  --rows             print \"order row\" on stdout at the start of every row\n"
     "  --info             print what the module holds and how long it plays; no WAV\n"
     "  -q, --quiet        no progress line, only errors\n"
@@ -110,6 +114,10 @@ std::optional<RenderOptions> parse_render_options(const std::vector<std::string>
                 args.fail("--loops needs a count from 0 to 1000, not \"" + value + "\"");
             o.loops = static_cast<int>(loops);
             loops_given = true;
+        } else if (args.option({"--profile"}, "a profile", &value)) {
+            if (value != "tracker" && value != "show")
+                args.fail("--profile is tracker or show, not \"" + value + "\"");
+            o.profile = value;
         } else if (args.flag({"--rows"})) {
             o.rows = true;
         } else if (args.flag({"--info"})) {
@@ -134,5 +142,6 @@ std::optional<RenderOptions> parse_render_options(const std::vector<std::string>
     if (o.info && (!o.output.empty() || o.rows))
         return error = "--info writes no WAV: -o and --rows do not go with it", std::nullopt;
     if (o.output.empty() && !o.info) o.output = default_output_name(o);
+    if (o.profile.empty()) o.profile = o.embedded ? "show" : "tracker";
     return o;
 }

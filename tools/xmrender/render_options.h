@@ -18,6 +18,9 @@ struct RenderOptions {
     int start_order = 0;         // order position played first
     int loops = 0;               // extra passes through the song's loop
     Interpolation interpolation = Interpolation::linear;
+    // Playback profile: "show" or "tracker"; empty = tracker for a file,
+    // show for the embedded song.
+    std::string profile;
     bool help = false;
     bool version = false;
     bool quiet = false;             // -q: no progress line

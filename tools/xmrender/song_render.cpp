@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bitset>
+#include <set>
 #include <vector>
 
 namespace {
@@ -34,10 +35,31 @@ private:
     std::bitset<256> played_;
 };
 
+// Knows the row starts played since the song last entered an order
+// position, each with the state that decides where the song goes next (the
+// row, every channel's pattern-loop row and count, the break row). A row
+// start with a state seen before means pattern loops that can never end.
+class LoopStates {
+public:
+    // True when this row start repeats one since the last clear.
+    bool repeats(const XmPlayer& player) {
+        std::vector<std::int32_t> state{player.row, player.break_row};
+        for (int i = 0; i < played_channels(player.song()); ++i) {
+            state.push_back(player.channels[i].loop_row);
+            state.push_back(player.channels[i].loop_count);
+        }
+        return !seen_.insert(std::move(state)).second;
+    }
+    void clear() { seen_.clear(); }
+
+private:
+    std::set<std::vector<std::int32_t>> seen_;
+};
+
 }  // namespace
 
 RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks) {
-    XmPlayer player(song, limits.rate);
+    XmPlayer player(song, limits.rate, limits.profile);
     player.order = limits.start_order;
     set_interpolation(player.mixer, limits.interpolation);
     const bool until_repeat = limits.frames < 0;
@@ -50,6 +72,7 @@ RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const Rend
     std::vector<float> mix(tick_room * 2);
     std::vector<std::int16_t> pcm(tick_room * 2);
     OrderHistory history;
+    LoopStates loop_states;
     bool first_row = true;
     std::int64_t done = 0;
     while (done < wanted) {
@@ -59,6 +82,10 @@ RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const Rend
         const bool entering = row_start && (first_row || player.next_order >= 0);
         std::int32_t frames = player.render_tick(mix.data());
         if (row_start) {
+            if (entering) loop_states.clear();
+            // Pattern loops that never end: the song goes no further, so it
+            // ends here as it would at a repeat.
+            if (until_repeat && loop_states.repeats(player)) return RenderEnd::song_repeats;
             if (history.enter(player.order, entering)) {
                 if (callbacks.repeats) callbacks.repeats(player.order);
                 if (until_repeat && passes_left-- == 0) return RenderEnd::song_repeats;

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "music/mixer.h"
+#include "music/player.h"
 
 struct XmSong;
 
@@ -22,6 +23,7 @@ struct RenderLimits {
     int start_order = 0;  // order position played first; below the song length
     std::int32_t rate = render_rate;
     Interpolation interpolation = Interpolation::linear;
+    PlaybackProfile profile = PlaybackProfile::show;
 };
 
 enum class RenderEnd { length_reached, song_repeats, cap_reached, write_failed };
