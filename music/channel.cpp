@@ -37,6 +37,13 @@ void reset_note_defaults(ChannelState& channel, const XmSample& sample)
     channel.update_flags |= update_volume | update_panning;
 }
 
+void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrument)
+{
+    if (instrument.volume_type & envelope_on) return;
+    channel.volume = 0;
+    channel.update_flags |= update_volume;
+}
+
 namespace {
 
 int32_t clamp_volume(int32_t volume)
@@ -71,8 +78,13 @@ bool volume_column_slide(ChannelState& channel, uint8_t value)
     }
 }
 
-void apply_volume_column(ChannelState& channel, uint8_t value)
+void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile profile)
 {
+    // The tracker slides volume (0x6y, 0x7y) and panning (0xDy, 0xEy) from
+    // the volume column on the later ticks only, not on the first.
+    const uint8_t kind = value >> 4;
+    const bool slide = kind == 0x6 || kind == 0x7 || kind == 0xD || kind == 0xE;
+    if (slide && profile == PlaybackProfile::tracker) return;
     if (volume_column_slide(channel, value)) return;
     const int nibble = value & 0x0f;
     switch (value >> 4) {

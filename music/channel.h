@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "music/playback_profile.h"
 #include "music/xm_song.h"
 
 struct MixVoice;
@@ -52,7 +53,8 @@ struct ChannelState {
     uint8_t tremor_count, tremor_on, tremor_off;
     int32_t loop_row, loop_count;  // E6x
     uint8_t waveforms;  // low nibble vibrato, high nibble tremolo
-    uint8_t fine_volume_memory;  // shared by EAy and EBy
+    uint8_t fine_volume_memory;  // shared by EAy and EBy (tracker profile: EAy only)
+    uint8_t fine_volume_down_memory;  // EBy in the tracker profile
     uint8_t fine_porta_up_memory, fine_porta_down_memory;
 };
 
@@ -73,5 +75,10 @@ void reset_note_defaults(ChannelState& channel, const XmSample& sample);
 // act on every tick of the row; false for any other byte.
 bool volume_column_slide(ChannelState& channel, uint8_t value);
 
-// First-tick action of a volume-column byte.
-void apply_volume_column(ChannelState& channel, uint8_t value);
+// The tracker's key off on an instrument without volume envelope: the
+// channel's volume drops to 0 (a later volume brings the note back).
+void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrument);
+
+// First-tick action of a volume-column byte. The tracker profile leaves the
+// slides to the later ticks.
+void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile profile = PlaybackProfile::show);

@@ -23,6 +23,16 @@ void first_sample_offset(EffectContext& c)
     ChannelState& channel = c.channel;
     if (c.parameter != 0) channel.offset_memory = c.parameter;
     const uint32_t offset = static_cast<uint32_t>(channel.offset_memory) * 256;
+    if (c.player.tracker()) {
+        // The tracker offsets only the note of this row, and a note started
+        // past the sample's end is silent.
+        if (!(channel.update_flags & update_trigger)) return;
+        if (offset < c.sample.length)
+            channel.voice->start_offset = offset;
+        else
+            channel.update_flags |= update_silent_start;
+        return;
+    }
     if (offset < c.sample.loop_end()) {
         channel.voice->start_offset = offset;
     } else {
@@ -107,6 +117,14 @@ void first_note_delay(EffectContext& c)
     channel.update_flags &= ~(update_frequency | update_volume | update_panning | update_trigger);
 }
 
+// Tracker profile: Kxx with xx above 0 keys off on tick xx.
+void later_key_off(EffectContext& c)
+{
+    if (!c.player.tracker() || c.parameter == 0 || c.player.tick != c.parameter || c.channel.released) return;
+    key_off_without_envelope(c.channel, c.instrument);
+    c.channel.released = 1;
+}
+
 void first_pattern_delay(EffectContext& c)
 {
     c.player.pattern_delay = c.y * c.player.speed;
@@ -124,6 +142,6 @@ void later_note_delay(EffectContext& c)
     reset_note_defaults(channel, c.sample);
     channel.period = channel.note_period;
     channel.update_flags |= update_frequency;
-    if (c.cell.volume != 0) apply_volume_column(channel, c.cell.volume);
+    if (c.cell.volume != 0) apply_volume_column(channel, c.cell.volume, c.player.profile());
     channel.update_flags |= update_trigger;
 }

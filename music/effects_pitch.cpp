@@ -87,8 +87,11 @@ void first_vibrato_waveform(EffectContext& c)
 // Retunes the sample for the rest of this playback: every later note on it
 // keeps the new finetune. The nibble is taken as it is (0..15), a small
 // upward tuning. The shared empty sample stays all zero.
+// The tracker's E5y only tunes the note of its own row (the row handling
+// applies it), and in steps of 16: y = 8 is no finetune.
 void first_set_finetune(EffectContext& c)
 {
+    if (c.player.tracker()) return;
     c.player.set_finetune(c.sample_index, static_cast<int8_t>(c.y));
 }
 
@@ -101,7 +104,16 @@ void later_arpeggio(EffectContext& c)
 {
     if (c.parameter == 0) return;
     ChannelState& channel = c.channel;
-    const int step = c.player.tick % 3;
+    int step = c.player.tick % 3;
+    if (c.player.tracker()) {
+        // The tracker picks the note from the ticks left in the row: x on
+        // the tick before the last, y on the one before that, and so on
+        // back, so the order depends on the speed (each pattern-delay
+        // repeat of the row counts on its own).
+        const int32_t speed = c.player.speed > 0 ? c.player.speed : 1;
+        const int32_t in_row = c.player.tick % speed;
+        step = in_row == 0 ? 0 : (speed - in_row) % 3;
+    }
     const int32_t semitones = step == 0 ? 0 : (step == 1 ? c.x : c.y);
     if (c.song.flags & linear_frequencies) {
         channel.period_offset = semitones * 64;

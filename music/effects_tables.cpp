@@ -96,7 +96,9 @@ const EffectHandler later_tick_effects[effect_count] = {
     later_extended,          // E
     nullptr, nullptr,        // F, G
     later_global_slide,      // H
-    nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr,  // I..O
+    nullptr, nullptr,        // I, J
+    later_key_off,           // K: the tracker profile keys off at the tick it names
+    nullptr, nullptr, nullptr, nullptr,  // L..O
     later_panning_slide,     // P
     nullptr,
     later_multi_retrig,      // R

@@ -5,6 +5,7 @@
 #include "music/channel.h"
 #include "music/mixer.h"
 #include "music/player.h"
+#include "music/sequencer.h"
 
 namespace {
 
@@ -61,5 +62,7 @@ void process_tick(XmPlayer& player)
     const XmCell* cells = row_cells(player.song(), player.order, player.row);
     if (cells == nullptr) return;
     const int channels = played_channels(player.song());
+    const int32_t global_volume = player.global_volume;
     for (int i = 0; i < channels; ++i) later_tick_channel(player, player.channels[i], cells[i]);
+    if (player.global_volume != global_volume) global_volume_reaches_all(player);
 }

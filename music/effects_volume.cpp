@@ -100,8 +100,10 @@ void first_fine_volume_up(EffectContext& c)
 
 void first_fine_volume_down(EffectContext& c)
 {
-    if (c.y != 0) c.channel.fine_volume_memory = c.y;
-    c.channel.volume = limit_volume(c.channel.volume - c.channel.fine_volume_memory);
+    // The tracker keeps separate memories for EAy and EBy.
+    uint8_t& memory = c.player.tracker() ? c.channel.fine_volume_down_memory : c.channel.fine_volume_memory;
+    if (c.y != 0) memory = c.y;
+    c.channel.volume = limit_volume(c.channel.volume - memory);
     c.channel.update_flags |= update_volume;
 }
 

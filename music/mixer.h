@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "music/playback_profile.h"
+
 struct XmSample;
 struct ChannelState;
 
@@ -50,6 +52,8 @@ struct Mixer {
     int32_t ramp_length;
     float ramp_length_reciprocal;
     Interpolation interpolation = Interpolation::linear;  // set_interpolation chooses another
+    // The tracker profile swings the panning envelope at full resolution.
+    PlaybackProfile profile = PlaybackProfile::show;
 };
 
 // Stores the output rate with its ramp length and reciprocal.

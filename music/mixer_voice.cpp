@@ -78,11 +78,14 @@ void apply_volume_request(const ChannelState& channel, int32_t global_volume, Mi
 }
 
 // The envelope swings the panning by up to 4 units per envelope step at the
-// centre and less towards the sides: the factor is an integer 0..4.
-void apply_panning_request(const ChannelState& channel, MixVoice& voice)
+// centre and less towards the sides: the factor is an integer 0..4. The
+// tracker multiplies before it divides, so the swing is not rounded.
+void apply_panning_request(const ChannelState& channel, PlaybackProfile profile, MixVoice& voice)
 {
-    const int32_t swing = (128 - std::abs(channel.panning - 128)) / 32;
-    int32_t p = channel.panning + (channel.panning_envelope.output - 32) * swing;
+    const int32_t room = 128 - std::abs(channel.panning - 128);
+    const int32_t envelope = channel.panning_envelope.output - 32;
+    int32_t p = profile == PlaybackProfile::tracker ? channel.panning + envelope * room / 32
+                                                    : channel.panning + envelope * (room / 32);
     p = p < 0 ? 0 : (p > 255 ? 255 : p);
     voice.panning = p;
     set_targets(voice);
@@ -117,10 +120,10 @@ void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, b
 {
     uint8_t requests = channel.update_flags;
     if (channel.period + channel.period_offset == 0) requests &= ~update_frequency;
-    if (requests & update_trigger) trigger(mixer, channel, sample);
+    if (requests & update_trigger) trigger(mixer, channel, requests & update_silent_start ? empty_sample : sample);
     MixVoice& voice = *channel.voice;
     if (requests & update_volume) apply_volume_request(channel, global_volume, voice);
-    if (requests & update_panning) apply_panning_request(channel, voice);
+    if (requests & update_panning) apply_panning_request(channel, mixer.profile, voice);
     if (requests & update_frequency) apply_frequency_request(channel, linear, mixer.output_rate, voice);
     if (requests & update_restart) {
         voice.position = 0;

@@ -26,6 +26,7 @@ XmPlayer::XmPlayer(const XmSong& song, int32_t rate, PlaybackProfile profile)
       pcm_scratch_(static_cast<std::size_t>(pcm_chunk_frames) * 2)
 {
     set_output_rate(mixer, rate);
+    mixer.profile = profile;
     restart();
 }
 

@@ -13,13 +13,8 @@
 
 #include "music/channel.h"
 #include "music/mixer.h"
+#include "music/playback_profile.h"
 #include "music/xm_song.h"
-
-// How a player plays the song: show is the show's own player, exactly as
-// the embedded song was composed for; tracker is FastTracker 2's behaviour,
-// which modules written in that tracker rely on. The two differ only in a
-// few effect handlers and in the row advance, each marked where it differs.
-enum class PlaybackProfile : uint8_t { show, tracker };
 
 class XmPlayer {
 public:

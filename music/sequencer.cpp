@@ -33,11 +33,24 @@ bool is_note(uint8_t note)
     return note >= 1 && note <= note_last;
 }
 
+// The finetune a row's note plays with: the sample's, or in the tracker
+// profile the one an E5y on the same row sets, (y - 8) * 16.
+int32_t note_finetune(const XmPlayer& player, const XmCell& cell, const ChannelSelection& selection)
+{
+    const bool set_finetune = cell.effect == 0x0E && (cell.parameter >> 4) == 0x5;
+    if (player.tracker() && set_finetune) return ((cell.parameter & 0x0F) - 8) * 16;
+    return player.finetune(selection.sample_index);
+}
+
 void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell, bool& jumped,
                         int32_t& loop_target)
 {
     const XmSong& song = player.song();
-    const bool porta_row = cell.effect == 3 || cell.effect == 5;
+    // The tracker also takes a tone portamento in the volume column (0xFy)
+    // as a porta row: the note beside it becomes the target and does not
+    // restart the sample.
+    const bool porta_row =
+        cell.effect == 3 || cell.effect == 5 || (player.tracker() && (cell.volume >> 4) == 0xF);
     if (cell.instrument != 0 && !porta_row) channel.instrument_index = cell.instrument - 1;
     if (is_note(cell.note) && !porta_row) channel.note_index = cell.note - 1;
     const ChannelSelection selection = select_instrument(song, channel);
@@ -56,7 +69,7 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 
     if (is_note(cell.note)) {
         channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
-        channel.note_period = note_period_for(song, channel.real_note, player.finetune(selection.sample_index));
+        channel.note_period = note_period_for(song, channel.real_note, note_finetune(player, cell, selection));
         if (!porta_row) channel.period = channel.note_period;
         // Also on porta rows; the tone portamento clears it again.
         channel.update_flags = update_trigger;
@@ -66,12 +79,18 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 
     // On porta rows too: volume and envelopes restart from the current sample.
     if (cell.instrument != 0) reset_note_defaults(channel, sample);
-    if (cell.volume != 0) apply_volume_column(channel, cell.volume);
-    if (cell.note == note_key_off || cell.effect == 20) channel.released = 1;
+    if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
+    // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0).
+    const bool key_off_now = cell.effect == 20 && (!player.tracker() || cell.parameter == 0);
+    if (cell.note == note_key_off || key_off_now) {
+        if (player.tracker() && !channel.released) key_off_without_envelope(channel, instrument);
+        channel.released = 1;
+    }
 
     step_envelopes(channel, instrument);
     // Without a volume envelope a key off silences the note at once.
-    if (!(instrument.volume_type & envelope_on) && channel.released) channel.volume_envelope.output = 0;
+    if (!player.tracker() && !(instrument.volume_type & envelope_on) && channel.released)
+        channel.volume_envelope.output = 0;
     if (channel.released) {
         channel.fadeout -= instrument.fadeout;
         if (channel.fadeout < 0) channel.fadeout = 0;
@@ -130,6 +149,20 @@ void plan_tracker_row(XmPlayer& player, bool loop_jump)
 
 }  // namespace
 
+void global_volume_reaches_all(XmPlayer& player)
+{
+    // The tracker works out every channel's volume after all channels'
+    // effects, so a Gxx or Hxy reaches the channels left of it in the same
+    // tick, and the ones without a volume change of their own as well.
+    if (!player.tracker()) return;
+    const XmSong& song = player.song();
+    for (int i = 0; i < played_channels(song); ++i) {
+        ChannelState& channel = player.channels[i];
+        channel.update_flags = update_volume;
+        update_voice(player.mixer, channel, empty_sample, song.flags & linear_frequencies, player.global_volume);
+    }
+}
+
 int32_t restart_order(const XmSong& song)
 {
     const int32_t restart = song.restart_position;
@@ -174,7 +207,9 @@ void process_row(XmPlayer& player)
     bool jumped = false;
     int32_t loop_target = -1;
     const int channels = played_channels(player.song());
+    const int32_t global_volume = player.global_volume;
     for (int i = 0; i < channels; ++i) first_tick_channel(player, player.channels[i], cells[i], jumped, loop_target);
+    if (player.global_volume != global_volume) global_volume_reaches_all(player);
     if (player.tracker()) {
         plan_tracker_row(player, loop_target >= 0);
         return;

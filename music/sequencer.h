@@ -20,5 +20,10 @@ void song_tick(XmPlayer& player);
 // The first tick of a row, all channels.
 void process_row(XmPlayer& player);
 
+// Tracker profile: after a tick that changed the global volume, every
+// channel's voice takes it (the show's voices take it at their next volume
+// update).
+void global_volume_reaches_all(XmPlayer& player);
+
 // Sets bpm and samples_per_tick from the mixer's output rate.
 void set_bpm(XmPlayer& player, int32_t bpm);

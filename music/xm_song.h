@@ -24,6 +24,8 @@ constexpr uint8_t update_volume = 0x02;
 constexpr uint8_t update_panning = 0x04;
 constexpr uint8_t update_trigger = 0x08;
 constexpr uint8_t update_restart = 0x20;
+// With a trigger: the note starts silent (the old voice still fades out).
+constexpr uint8_t update_silent_start = 0x40;
 
 // Envelope type bits (volume_type, panning_type).
 constexpr uint8_t envelope_on = 0x01;
