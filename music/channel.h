@@ -51,6 +51,7 @@ struct ChannelState {
     int8_t tremolo_position;  // -32..31
     uint8_t tremolo_speed, tremolo_depth;
     uint8_t tremor_count, tremor_on, tremor_off;
+    uint8_t tremor_phase_on, tremor_ticks_left;  // the tracker profile's tremor
     int32_t loop_row, loop_count;  // E6x
     uint8_t waveforms;  // low nibble vibrato, high nibble tremolo
     uint8_t fine_volume_memory;  // shared by EAy and EBy (tracker profile: EAy only)

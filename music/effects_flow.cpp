@@ -110,6 +110,8 @@ void first_pattern_loop(EffectContext& c)
 // or y at or beyond the row's last tick, it does not start in this row.
 void first_note_delay(EffectContext& c)
 {
+    // The tracker's ED0 is no delay: the row plays as it stands.
+    if (c.player.tracker() && c.y == 0) return;
     ChannelState& channel = c.channel;
     channel.volume = c.row_start_volume;
     channel.period = c.row_start_period;
@@ -135,11 +137,14 @@ void first_pattern_delay(EffectContext& c)
 void later_note_delay(EffectContext& c)
 {
     ChannelState& channel = c.channel;
+    if (c.player.tracker() && c.y == 0) return;
     if (c.player.tick != c.y) {
         channel.update_flags &= ~(update_frequency | update_volume | update_panning | update_trigger);
         return;
     }
-    reset_note_defaults(channel, c.sample);
+    // A delayed note without an instrument number keeps the channel's
+    // volume and envelopes in the tracker, as an undelayed one does.
+    if (!c.player.tracker() || c.cell.instrument != 0) reset_note_defaults(channel, c.sample);
     channel.period = channel.note_period;
     channel.update_flags |= update_frequency;
     if (c.cell.volume != 0) apply_volume_column(channel, c.cell.volume, c.player.profile());

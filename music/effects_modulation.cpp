@@ -72,6 +72,19 @@ void tremor(ChannelState& channel)
     channel.update_flags |= update_volume;
 }
 
+// The tracker's tremor: on and off phases that run on from row to row and
+// note to note, the first one on; silent while off.
+void tracker_tremor(ChannelState& channel)
+{
+    if (channel.tremor_ticks_left == 0) {
+        channel.tremor_phase_on = !channel.tremor_phase_on;
+        channel.tremor_ticks_left = channel.tremor_phase_on ? channel.tremor_on : channel.tremor_off;
+    }
+    if (channel.tremor_ticks_left > 0) --channel.tremor_ticks_left;
+    if (!channel.tremor_phase_on) channel.volume_offset = -channel.volume;
+    channel.update_flags |= update_volume;
+}
+
 namespace {
 
 // Auto-vibrato waveforms over position 0..255, range -64..64. Types above 3

@@ -13,6 +13,7 @@ void advance_vibrato_position(ChannelState& channel);
 void tremolo(ChannelState& channel);
 // Mutes the channel during the off part of its Txy cycle.
 void tremor(ChannelState& channel);
+void tracker_tremor(ChannelState& channel);
 // Adds the instrument's auto-vibrato to period_offset.
 void auto_vibrato(ChannelState& channel, const XmInstrument& instrument);
 // Moves period toward porta_target by porta_speed * 4.

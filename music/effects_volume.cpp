@@ -88,7 +88,8 @@ void first_tremor(EffectContext& c)
         c.channel.tremor_on = c.x + 1;
         c.channel.tremor_off = c.y + 1;
     }
-    tremor(c.channel);
+    // The tracker's tremor runs on the later ticks only.
+    if (!c.player.tracker()) tremor(c.channel);
 }
 
 void first_fine_volume_up(EffectContext& c)
@@ -149,7 +150,10 @@ void later_multi_retrig(EffectContext& c)
 
 void later_tremor(EffectContext& c)
 {
-    tremor(c.channel);
+    if (c.player.tracker())
+        tracker_tremor(c.channel);
+    else
+        tremor(c.channel);
 }
 
 void later_retrigger(EffectContext& c)

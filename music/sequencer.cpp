@@ -63,6 +63,9 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 
     // The last tremolo offset stays in the volume when the tremolo ends.
     if (channel.last_effect == 7 && cell.effect != 7) channel.volume += channel.volume_offset;
+    // The tracker keeps a note silenced by a tremor's off phase silent until
+    // a volume is set.
+    const bool tremor_silenced = player.tracker() && channel.last_effect == 29 && !channel.tremor_phase_on;
     channel.last_effect = cell.effect;
     channel.volume_offset = 0;
     channel.update_flags = 0;
@@ -96,6 +99,9 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
         if (channel.fadeout < 0) channel.fadeout = 0;
         channel.update_flags |= update_volume;
     }
+
+    const bool volume_set = cell.instrument != 0 || (cell.volume >= 0x10 && cell.volume <= 0x50) || cell.effect == 0x0C;
+    if (tremor_silenced && !volume_set) channel.volume_offset = -channel.volume;
 
     EffectContext context{player, song, channel, cell, instrument, sample, selection.sample_index, cell.parameter,
                           static_cast<uint8_t>(cell.parameter >> 4), static_cast<uint8_t>(cell.parameter & 0x0f),

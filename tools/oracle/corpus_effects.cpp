@@ -67,6 +67,10 @@ Entries effect_modules() {
     e.push_back(entry("retrigger", line({{C5, pluck, 0, E, 0x92}, {0, 0, 0, E, 0x93}, {0, 0, 0, E, 0x90}, {E4, pluck, 0, E, 0x90}, {0, 0, 0, E, 0x91}})));
     e.push_back(entry("note_cut", line({{C5, lead, 0, E, 0xC2}, {E4, lead, 0, E, 0xC0}, {G4, lead, 0, E, 0xC7}, {C5, lead, 0, E, 0xC5}})));
     e.push_back(entry("note_delay", line({{C5, lead, 0, E, 0xD2}, {E4, lead, 0x20, E, 0xD4}, {G4, 0, 0, E, 0xD1}, {C5, lead, 0, E, 0xD9}, {0, 0, 0, 0, 0}, {E4, lead, 0, E, 0xD0}})));
+    e.push_back(entry("note_delay_zero", line({{C5, lead, 0, E, 0xD0}, {}, {E4, lead, 0, E, 0xD0}, {}, {G4, 0, 0, E, 0xD0}})));
+    e.push_back(entry("note_delay_volume_column", line({{C5, lead, 0, 0, 0}, {E4, lead, 0x20, E, 0xD4}, {}, {G4, lead, 0x30, E, 0xD2}})));
+    e.push_back(entry("note_delay_beyond_row", line({{C5, lead, 0, 0, 0}, {E4, lead, 0, E, 0xD9}, {}, {G4, lead, 0, E, 0xD6}, {}})));
+    e.push_back(entry("note_delay_without_instrument", line({{C5, lead, 0x20, 0, 0}, {G4, 0, 0, E, 0xD1}, {}, {E4, 0, 0, E, 0xD3}})));
     e.push_back(entry("note_delay_without_note", line({{C5, lead, 0, 0, 0}, {0, 0, 0, E, 0xD3}, {0, lead, 0, E, 0xD2}, {0, 0, 0x20, E, 0xD2}, {0, 0, 0, 0, 0}})));
     e.push_back(entry("panning_slide", line({{C5, lead, 0, 25, 0x08}, {0, 0, 0, 25, 0}, {0, 0, 0, 25, 0x80}, {0, 0, 0, 25, 0}, {0, 0, 0, 25, 0x44}})));
     e.push_back(entry("multi_retrig", line({{C5, pluck, 0x30, 27, 0x13}, {0, 0, 0, 27, 0}, {0, 0, 0, 27, 0xA2}, {E4, pluck, 0, 27, 0x62}, {0, 0, 0, 27, 0x02}})));
