@@ -21,6 +21,8 @@ void later_multi_retrig(EffectContext& c);       // R
 void later_tremor(EffectContext& c);             // T
 void later_retrigger(EffectContext& c);          // E9
 void later_note_cut(EffectContext& c);           // EC
+void first_note_cut(EffectContext& c);           // EC0 (tracker profile)
+void first_retrigger(EffectContext& c);          // E9 (tracker profile)
 void volume_slide(ChannelState& channel);        // shared by A, 5 and 6
 
 // Pitch.

@@ -18,10 +18,10 @@ const EffectHandler first_tick_extended[extended_count] = {
     first_pattern_loop,      // E6
     first_tremolo_waveform,  // E7
     first_coarse_panning,    // E8
-    nullptr,                 // E9: later ticks only
+    first_retrigger,         // E9: later ticks only, but see the tracker profile
     first_fine_volume_up,    // EA
     first_fine_volume_down,  // EB
-    nullptr,                 // EC: later ticks only (EC0 does nothing)
+    first_note_cut,          // EC: later ticks only, but EC0 in the tracker profile
     first_note_delay,        // ED
     first_pattern_delay,     // EE
     nullptr,                 // EF: not supported

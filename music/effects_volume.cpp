@@ -162,8 +162,24 @@ void later_retrigger(EffectContext& c)
         c.channel.update_flags |= update_trigger | update_frequency | update_volume;
 }
 
-// ECy with y at or beyond the row's last tick never cuts; EC0 does nothing,
-// as the first tick does not run later-tick effects.
+// The tracker's EC0 cuts on the first tick.
+void first_note_cut(EffectContext& c)
+{
+    if (!c.player.tracker() || c.y != 0) return;
+    c.channel.volume = 0;
+    c.channel.update_flags |= update_volume;
+}
+
+// The tracker's E9y on a row without a note also retriggers on the first
+// tick, E90 included.
+void first_retrigger(EffectContext& c)
+{
+    if (!c.player.tracker() || c.cell.note != 0) return;
+    c.channel.update_flags |= update_trigger | update_frequency | update_volume;
+}
+
+// ECy with y at or beyond the row's last tick never cuts; EC0 does nothing
+// in the show profile, as the first tick does not run later-tick effects.
 void later_note_cut(EffectContext& c)
 {
     if (c.player.tick != c.y) return;
