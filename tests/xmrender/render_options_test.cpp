@@ -36,6 +36,7 @@ TEST(RenderOptions, OutputNameAndPlayback) {
     EXPECT_EQ(o->rate, 44100);
     EXPECT_EQ(o->start_order, 0);
     EXPECT_EQ(o->loops, 0);
+    EXPECT_EQ(o->profile, "tracker") << "a file plays as its tracker plays it";
     EXPECT_EQ(o->interpolation, Interpolation::linear) << "as the show plays";
     for (const auto& [name, mode] : {std::pair{"none", Interpolation::none}, std::pair{"cubic", Interpolation::cubic},
                                      std::pair{"sinc", Interpolation::sinc}, std::pair{"linear", Interpolation::linear}}) {
@@ -46,6 +47,13 @@ TEST(RenderOptions, OutputNameAndPlayback) {
     o = parse_render_options({"--embedded"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->output, "nolvemarisca.wav");
+    EXPECT_EQ(o->profile, "show") << "the embedded song plays as the show plays it";
+    o = parse_render_options({"--embedded", "--profile", "tracker"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->profile, "tracker");
+    o = parse_render_options({"song.xm", "--profile=show"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->profile, "show");
     o = parse_render_options({"song.xm", "-o", "-", "--rate=8000", "--start-order", "3", "--loops=2"}, error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->output, "-");
@@ -96,6 +104,7 @@ TEST(RenderOptions, RefusesBrokenCommandLines) {
         {{"in.xm", "-o", "-", "--rows"}, "--rows prints on stdout"},
         {{"in.xm", "--info", "-o", "x.wav"}, "--info writes no WAV"},
         {{"in.xm", "--output="}, "-o needs a file name"},
+        {{"in.xm", "--profile", "ft2"}, "--profile is tracker or show"},
     };
     for (const auto& c : cases) {
         std::string error;

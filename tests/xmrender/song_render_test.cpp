@@ -124,6 +124,24 @@ TEST(SongRender, PatternLoopInsideOnePatternGoesOn) {
     EXPECT_EQ(r.rows, expected);
 }
 
+// Pattern loops that can never end (the second E61 restarts the count the
+// first has just used up) end the render where the loop state first
+// repeats, as a repeat of the song does, in both profiles.
+TEST(SongRender, PatternLoopsThatNeverEndEndTheRender) {
+    xmwriter::Module m = module_of({0, 1}, 2, 6);
+    m.patterns[0].at(0, 0) = {0, 0, 0, extended, 0x60};
+    m.patterns[0].at(1, 0) = {0, 0, 0, extended, 0x61};
+    m.patterns[0].at(2, 0) = {0, 0, 0, extended, 0x61};
+    const std::vector<Position> expected = {{0, 0}, {0, 1}, {0, 0}, {0, 1}, {0, 2}};
+    for (const PlaybackProfile profile : {PlaybackProfile::show, PlaybackProfile::tracker}) {
+        RenderLimits limits;
+        limits.profile = profile;
+        const Rendered r = render(m, limits);
+        EXPECT_EQ(r.end, RenderEnd::song_repeats);
+        EXPECT_EQ(r.rows, expected);
+    }
+}
+
 // --loops N plays the loop N more times; a pass ends where the song comes
 // back to the order its loop begins with.
 TEST(SongRender, LoopsPlayTheLoopAgain) {

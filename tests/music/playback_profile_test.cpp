@@ -1,0 +1,212 @@
+// The two playback profiles on one tiny module per behaviour in which they
+// differ: the show profile as the show's player has always played, the
+// tracker profile as FastTracker 2 plays it (found by comparing with libxmp
+// and libopenmpt; no other player is needed here). Each case records one
+// value after every tick of the first rows under both profiles.
+#include "music/player.h"
+#include "music/xm_loader.h"
+#include "tools/xmwriter/xm_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using xmwriter::Cell;
+using Values = std::vector<int>;
+
+constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7), C5 = xmwriter::note_of(5, 0);
+constexpr std::uint8_t fx_E = 0x0E, fx_K = 20, fx_T = 29;
+
+struct Put {
+    int row, channel;
+    Cell cell;
+    int pattern = 0;
+};
+
+// Two channels, two patterns of 8 rows (orders 0, 1), speed 6; instrument
+// 1 a looped 16-bit wave without envelopes, instrument 2 a one-shot of 1000
+// frames with a panning envelope.
+xmwriter::Module profile_module(const std::vector<Put>& puts) {
+    xmwriter::Module m;
+    m.channel_count = 2;
+    m.orders = {0, 1};
+    m.patterns = {xmwriter::make_pattern(8, 2), xmwriter::make_pattern(8, 2)};
+    xmwriter::Instrument wave;
+    xmwriter::Sample& s = wave.samples.emplace_back();
+    s.sixteen_bit = true;
+    for (int i = 0; i < 64; ++i) s.pcm.push_back(static_cast<std::int16_t>((i - 32) * 500));
+    s.loop = xmwriter::LoopType::forward;
+    s.loop_length = 64;
+    xmwriter::Instrument shot;
+    xmwriter::Sample& t = shot.samples.emplace_back();
+    t.pcm.assign(1000, 40);
+    t.panning = 100;
+    shot.panning_envelope.points = {{0, 40}, {50, 40}};
+    shot.panning_envelope.flags = xmwriter::envelope_on;
+    m.instruments = {wave, shot};
+    for (const Put& p : puts) m.patterns[static_cast<std::size_t>(p.pattern)].at(p.row, p.channel) = p.cell;
+    return m;
+}
+
+struct SongDeleter {
+    void operator()(XmSong* song) const { xm_free(song); }
+};
+
+using Measure = std::function<int(const XmPlayer&)>;
+
+struct ProfileCase {
+    const char* behaviour;
+    std::vector<Put> puts;
+    int ticks;  // recorded after each tick
+    Measure measure;
+    Values show;
+    Values tracker;
+    std::function<void(xmwriter::Module&)> tweak = nullptr;
+};
+
+Values play(const ProfileCase& c, PlaybackProfile profile) {
+    xmwriter::Module m = profile_module(c.puts);
+    if (c.tweak) c.tweak(m);
+    const std::vector<std::uint8_t> bytes = xmwriter::write_xm(m);
+    std::string error;
+    std::unique_ptr<XmSong, SongDeleter> song(xm_load_memory(bytes.data(), bytes.size(), &error));
+    EXPECT_TRUE(song) << error;
+    if (!song) return {};
+    XmPlayer player(*song, 44100, profile);
+    Values values;
+    for (int i = 0; i < c.ticks; ++i) {
+        player.step_tick();
+        values.push_back(c.measure(player));
+    }
+    return values;
+}
+
+Measure period_of(int ch) {
+    return [ch](const XmPlayer& p) { return p.channels[ch].period; };
+}
+Measure volume_of(int ch) {
+    return [ch](const XmPlayer& p) { return p.channels[ch].volume; };
+}
+Measure heard_volume_of(int ch) {
+    return [ch](const XmPlayer& p) { return p.channels[ch].voice->volume; };
+}
+Measure row_of() {
+    return [](const XmPlayer& p) { return p.order * 100 + p.row; };
+}
+
+const ProfileCase cases[] = {
+    {"tone portamento from the volume column: the note is a target, not a jump",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {G4, 0, 0xF1, 0, 0}}},
+     9, period_of(0),
+     {4608, 4608, 4608, 4608, 4608, 4608, 4160, 4160, 4160},
+     {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4544, 4480}},
+    {"volume-column slides wait for the later ticks",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {0, 0, 0x64, 0, 0}}},
+     9, volume_of(0),
+     {32, 32, 32, 32, 32, 32, 28, 24, 20},
+     {32, 32, 32, 32, 32, 32, 32, 28, 24}},
+    {"9xx only moves its own row's note, and past the end the note is silent",
+     {{0, 0, {C4, 2, 0, 9, 0x02}}, {1, 0, {0, 0, 0, 9, 0x01}}, {2, 0, {C4, 2, 0, 0, 0}}, {3, 0, {C4, 2, 0, 9, 0x10}}},
+     19, [](const XmPlayer& p) {
+         const MixVoice& v = *p.channels[0].voice;
+         return v.sample ? static_cast<int>(v.sample->length) * 10000 + static_cast<int>(v.position) : -1;
+     },
+     {10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512,
+      10000512, 10000256, 10000256, 10000256, 10000256, 10000256, 10000256, 10000000},
+     {10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512,
+      10000512, 10000000, 10000000, 10000000, 10000000, 10000000, 10000000, 0}},
+    {"EBy keeps its own memory",
+     {{0, 0, {C4, 1, 0x30, fx_E, 0xA4}}, {1, 0, {0, 0, 0, fx_E, 0xB2}}, {2, 0, {0, 0, 0, fx_E, 0xA0}},
+      {3, 0, {0, 0, 0, fx_E, 0xB0}}},
+     19, volume_of(0),
+     {36, 36, 36, 36, 36, 36, 34, 34, 34, 34, 34, 34, 36, 36, 36, 36, 36, 36, 34},
+     {36, 36, 36, 36, 36, 36, 34, 34, 34, 34, 34, 34, 38, 38, 38, 38, 38, 38, 36}},
+    {"E5y tunes its own row's note, (y - 8) * 16, and nothing after it",
+     {{0, 0, {C4, 1, 0, fx_E, 0x5F}}, {1, 0, {C4, 1, 0, 0, 0}}},
+     7, period_of(0),
+     {4608, 4608, 4608, 4608, 4608, 4608, 4601},
+     {4552, 4552, 4552, 4552, 4552, 4552, 4608}},
+    {"Kxx keys off at its tick, and without a volume envelope the volume drops",
+     {{0, 0, {C4, 1, 0x30, fx_K, 0x03}}},
+     6, [](const XmPlayer& p) { return p.channels[0].released * 100 + p.channels[0].volume; },
+     {132, 132, 132, 132, 132, 132},
+     {32, 32, 32, 100, 100, 100}},
+    {"key off without a volume envelope: a later volume brings the note back",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x28, 0, 0}}},
+     13, heard_volume_of(0),
+     {63, 63, 63, 63, 63, 63, 0, 0, 0, 0, 0, 0, 0},
+     {63, 63, 63, 63, 63, 63, 0, 0, 0, 0, 0, 0, 47}},
+    {"arpeggio: the order follows the ticks left in the row",
+     {{0, 0, {C4, 1, 0, 0, 0x37}}},
+     6, [](const XmPlayer& p) { return p.channels[0].period_offset; },
+     {0, 192, 448, 0, 192, 448},
+     {0, 448, 192, 0, 448, 192}},
+    {"Gxx reaches the channels left of it in the same tick",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 1, {0, 0, 0, 16, 0x20}}},
+     7, heard_volume_of(0),
+     {127, 127, 127, 127, 127, 127, 127},
+     {127, 127, 127, 127, 127, 127, 63}},
+    {"a pattern loop leaves its row as the row the next pattern starts at",
+     {{2, 1, {0, 0, 0, fx_E, 0x60}}, {3, 1, {0, 0, 0, fx_E, 0x61}}},
+     11 * 6, row_of(),
+     {},
+     {},
+     [](xmwriter::Module& m) { m.default_tempo = 1; }},
+    {"ED0 is no delay",
+     {{0, 0, {C4, 1, 0x20, fx_E, 0xD0}}},
+     3, volume_of(0),
+     {0, 0, 0},
+     {16, 16, 16}},
+    {"EC0 cuts on the first tick",
+     {{0, 0, {C4, 1, 0x20, 0, 0}}, {1, 0, {0, 0, 0, fx_E, 0xC0}}},
+     8, volume_of(0),
+     {16, 16, 16, 16, 16, 16, 16, 16},
+     {16, 16, 16, 16, 16, 16, 0, 0}},
+    {"tremor runs on the later ticks, its phase going on across rows",
+     {{0, 0, {C4, 1, 0x20, fx_T, 0x11}}, {1, 0, {0, 0, 0, fx_T, 0x00}}},
+     12, [](const XmPlayer& p) { return p.channels[0].volume_offset; },
+     {0, 0, -16, -16, 0, 0, -16, -16, 0, 0, -16, -16},
+     {0, 0, 0, -16, -16, 0, 0, 0, -16, -16, 0, 0}},
+    {"the panning envelope swings by the exact share of the room to the side",
+     {{0, 0, {C4, 2, 0, 0, 0}}},
+     1, [](const XmPlayer& p) { return p.channels[0].voice->panning; },
+     {124},
+     {125}},
+};
+
+// The loop case's row paths are long; they are spelt out here.
+Values loop_rows(bool tracker) {
+    Values rows;
+    auto add = [&](int order, int from, int to) {
+        for (int r = from; r <= to; ++r) rows.push_back(order * 100 + r);
+    };
+    add(0, 0, 3);
+    add(0, 2, 7);
+    add(1, tracker ? 2 : 0, 7);
+    return rows;
+}
+
+TEST(PlaybackProfile, EachDifferenceAsEachProfilePlaysIt) {
+    for (const ProfileCase& c : cases) {
+        SCOPED_TRACE(c.behaviour);
+        const bool loop_case = c.show.empty();
+        const Values show = loop_case ? loop_rows(false) : c.show;
+        const Values tracker = loop_case ? loop_rows(true) : c.tracker;
+        Values got_show = play(c, PlaybackProfile::show);
+        Values got_tracker = play(c, PlaybackProfile::tracker);
+        if (loop_case) {
+            // One entry per row: speed 1 gives one tick a row.
+            got_show.resize(show.size());
+            got_tracker.resize(tracker.size());
+        }
+        EXPECT_EQ(got_show, show);
+        EXPECT_EQ(got_tracker, tracker);
+    }
+}
+
+}  // namespace
