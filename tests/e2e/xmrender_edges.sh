@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # xmrender at its edges: a length out of range, an output it cannot write, a
-# full device and a full file system each end with one line naming the
-# cause and a non-zero exit, and leave neither a partial WAV nor a changed
-# earlier file.
+# full device, a full file system and Ctrl-C each end with one line naming
+# the cause and a non-zero exit, and leave neither a partial WAV nor a
+# changed earlier file.
 set -euo pipefail
 xmrender="${NOLV_BINARY_DIR:?}/tools/xmrender/xmrender"
 . "$(dirname "${BASH_SOURCE[0]}")/small_disk.bash"
@@ -32,6 +32,25 @@ case_ 2 "$range, not \"86401\"" --seconds 86401 -o "$work/out/earlier.wav"
 case_ 1 "missing/x.wav: cannot write the file: No such file or directory" --seconds 1 -o "$work/out/missing/x.wav"
 case_ 1 "a-folder: cannot write the file: Is a directory" --seconds 1 -o "$work/a-folder"
 case_ 1 "/dev/full: cannot write the file: No space left on device" --seconds 1 -o /dev/full
+
+# SIGINT and SIGTERM during a long render: one line within 2 s, no partial file.
+for sig in INT TERM; do
+  rm -rf "$work/out"/* "$work/out"/.[!.]*
+  printf 'an earlier file' > "$work/out/earlier.wav"
+  "$xmrender" --embedded --seconds 20000 -o "$work/out/earlier.wav" 2>"$work/err" &
+  pid=$!
+  sleep 0.5
+  sent=$(date +%s%N)
+  kill -"$sig" "$pid"
+  rc=0; wait "$pid" || rc=$?
+  took=$(( ($(date +%s%N) - sent) / 1000000 ))
+  [ "$rc" -ne 0 ] || fail "SIG$sig: exit 0"
+  [ "$took" -le 2000 ] || fail "SIG$sig: took $took ms"
+  [ "$(grep -c '^xmrender:' "$work/err")" = 1 ] && grep -q '^xmrender: interrupted (.*earlier.wav not written)' "$work/err" ||
+    fail "SIG$sig: $(cat "$work/err")"
+  [ "$(ls -A "$work/out")" = earlier.wav ] || fail "SIG$sig: left $(ls -A "$work/out")"
+  [ "$(cat "$work/out/earlier.wav")" = "an earlier file" ] || fail "SIG$sig: the earlier file changed"
+done
 
 # A full file system (as root): a minute of sound (10 MB) onto 5 MB.
 if mount_small_disk; then

@@ -12,7 +12,7 @@
 #include <chrono>
 #include <cstring>
 
-#include "tools/capture/interruption.h"
+#include "cli/interruption.h"
 
 extern char** environ;
 

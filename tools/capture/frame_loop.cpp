@@ -7,7 +7,7 @@
 #include "shell/show.h"
 #include "shell/timeline.h"
 #include "tools/capture/capture_music.h"
-#include "tools/capture/interruption.h"
+#include "cli/interruption.h"
 #include "tools/capture/pixel_pack_ring.h"
 
 std::int32_t frame_time_ms(std::int64_t frame, FrameRate fps) {

@@ -11,7 +11,7 @@
 #include "tools/capture/capture_options.h"
 #include "tools/capture/ffmpeg_process.h"
 #include "tools/capture/frame_loop.h"
-#include "tools/capture/interruption.h"
+#include "cli/interruption.h"
 #include "tools/capture/output_file.h"
 #include "tools/capture/output_frame.h"
 #include "tools/capture/still_writer.h"

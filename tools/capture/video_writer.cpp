@@ -9,7 +9,7 @@
 #include "cli/console.h"
 #include "tools/capture/capture_music.h"
 #include "tools/capture/ffmpeg_process.h"
-#include "tools/capture/interruption.h"
+#include "cli/interruption.h"
 
 VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, FrameRate fps) {
     return {first_frame_at(from_ms, fps), first_frame_at(to_ms, fps), fps};

@@ -1,6 +1,7 @@
 // xmrender: renders an XM module (a file, or the song built into the
 // program) with the show's own player to a WAV file, or describes it.
 #include "cli/console.h"
+#include "cli/interruption.h"
 #include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "resources/embedded_resources.h"
@@ -124,7 +125,11 @@ int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) 
         return report_failure("xmrender", target + ": cannot write the file: " + wav.error());
     Progress progress(o.rate);
     RenderCallbacks callbacks;
-    callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) { return wav.write(frames, count); };
+    // Ctrl-C stops the render at the next stretch; the partial file goes.
+    catch_interruptions();
+    callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) {
+        return !interrupted() && wav.write(frames, count);
+    };
     if (o.rows) callbacks.row_start = [](int order, int row) { std::printf("%d %d\n", order, row); };
     std::int64_t rendered = 0;
     callbacks.progress = [&](std::int64_t frames) {
@@ -134,6 +139,10 @@ int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) 
     const RenderEnd end = render_song(song, limits, callbacks);
     progress.finish(rendered);
     if (end == RenderEnd::write_failed) wav.discard();
+    if (interrupted()) {
+        const std::string what = o.output == "-" ? "" : " (" + target + " not written)";
+        return report_failure("xmrender", "interrupted" + what);
+    }
     if (end == RenderEnd::write_failed || !wav.close())
         return report_failure("xmrender", target + ": cannot write the file: " + wav.error());
     if (end == RenderEnd::cap_reached)

@@ -1,4 +1,4 @@
-#include "tools/capture/interruption.h"
+#include "cli/interruption.h"
 
 #include <csignal>
 
