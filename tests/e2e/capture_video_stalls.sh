@@ -39,6 +39,7 @@ ends() {
     fail "$name: the message does not say \"$pattern\": $(grep '^nolvemarisca-capture:' "$work/err")"
   [ "$(ls -A "$work/out")" = "$earlier" ] || fail "$name: left $(ls -A "$work/out")"
   [ "$(cat "$work/out/$earlier")" = "an earlier video" ] || fail "$name: the earlier file changed"
+  echo "capture video stalls: $name: ended $took ms after SIGTERM"
 }
 
 # stalled NAME SCRIPT ARGS...: a fake ffmpeg runs SCRIPT and then stands
@@ -83,6 +84,7 @@ if mount_small_disk; then
   head -c 4M /dev/zero > "$small/filler"
   for container in mkv mp4; do
     rc=0
+    began=$(now_ms)
     timeout -s KILL 120 "$capture" -o "$small/full.$container" --size 640x480 2>"$work/err" || rc=$?
     [ "$rc" -ne 137 ] || fail "full disk, .$container: still running after 120 s"
     [ "$rc" -ne 0 ] || fail "full disk, .$container: exit 0"
@@ -90,6 +92,7 @@ if mount_small_disk; then
     grep -q '^nolvemarisca-capture: .*No space left on device.*full.'"$container"' not written' "$work/err" ||
       fail "full disk, .$container: $(grep '^nolvemarisca-capture:' "$work/err")"
     [ "$(ls -A "$small")" = filler ] || fail "full disk, .$container: left $(ls -A "$small")"
+    echo "capture video stalls: full disk, .$container: failed in $(( $(now_ms) - began )) ms"
   done
 else
   echo "capture video stalls: no 5 MB file system (needs root and tmpfs); the full disk is in capture_video_errors"
