@@ -182,19 +182,22 @@ FfmpegProcess::Wait FfmpegProcess::pump(const std::uint8_t** video, std::size_t*
     return audio_broken_ ? Wait::gone : Wait::progress;
 }
 
+bool FfmpegProcess::stopped(Wait wait, const std::string& when, std::string* error) {
+    switch (wait) {
+    case Wait::progress: return false;
+    case Wait::gone: return !gone("ffmpeg stopped reading early", error);
+    case Wait::interrupted: return !stopped_by_interruption(when, error);
+    case Wait::failed: break;
+    }
+    if (error) *error = std::string("cannot wait on the pipes to ffmpeg: ") + std::strerror(errno);
+    abort();
+    return true;
+}
+
 bool FfmpegProcess::write_video(const std::uint8_t* video, std::size_t bytes, std::string* error) {
     if (pid_ < 0) return false;
-    while (bytes > 0) {
-        switch (pump(&video, &bytes)) {
-        case Wait::progress: break;
-        case Wait::gone: return gone("ffmpeg stopped reading early", error);
-        case Wait::interrupted: return stopped_by_interruption("while ffmpeg took a frame", error);
-        case Wait::failed:
-            if (error) *error = std::string("cannot wait on the pipes to ffmpeg: ") + std::strerror(errno);
-            abort();
-            return false;
-        }
-    }
+    while (bytes > 0)
+        if (stopped(pump(&video, &bytes), "while ffmpeg took a frame", error)) return false;
     return true;
 }
 
@@ -202,17 +205,8 @@ bool FfmpegProcess::finish(std::string* error) {
     if (pid_ < 0) return false;
     // Only a pipe ffmpeg has emptied was read to its end: ffmpeg that exits
     // before that (even with 0) stopped early.
-    while (audio_fd_ >= 0 || video_unread()) {
-        switch (pump(nullptr, nullptr)) {
-        case Wait::progress: break;
-        case Wait::gone: return gone("ffmpeg stopped reading early", error);
-        case Wait::interrupted: return stopped_by_interruption("while ffmpeg finished the video", error);
-        case Wait::failed:
-            if (error) *error = std::string("cannot wait on the pipes to ffmpeg: ") + std::strerror(errno);
-            abort();
-            return false;
-        }
-    }
+    while (audio_fd_ >= 0 || video_unread())
+        if (stopped(pump(nullptr, nullptr), "while ffmpeg finished the video", error)) return false;
     close_fd(video_fd_);
     std::string status;
     const bool clean = wait_for_exit(&status, Stop::on_interruption);

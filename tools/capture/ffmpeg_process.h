@@ -67,6 +67,9 @@ private:
     // ffmpeg has stopped reading: false with the reason, its last words
     // and its exit status.
     bool gone(const std::string& what, std::string* error);
+    // True when the wait ended the writing (ffmpeg gone, an interruption,
+    // a failed poll): ffmpeg is then stopped and *error says why.
+    bool stopped(Wait wait, const std::string& when, std::string* error);
     // Stops ffmpeg; false with "interrupted " + when.
     bool stopped_by_interruption(const std::string& when, std::string* error);
     std::string failure(const std::string& what) const;
