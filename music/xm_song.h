@@ -33,7 +33,9 @@ constexpr uint8_t envelope_sustain = 0x02;
 constexpr uint8_t envelope_loop = 0x04;
 
 constexpr int max_channels = 32;
-constexpr int max_instrument_samples = 16;
+// The tracker itself keeps 16 samples in an instrument; other editors write
+// more, as many as the keymap's one-byte slot numbers can address.
+constexpr int max_instrument_samples = 256;
 constexpr int envelope_max_points = 12;
 constexpr int keymap_notes = 96;
 
@@ -77,7 +79,7 @@ struct XmSample {
 };
 
 struct XmInstrument {
-    int32_t sample_count;  // 0..16
+    int32_t sample_count;  // 0..256
     const XmSample* samples[max_instrument_samples];  // unused slots refer to empty_sample
     uint8_t keymap[keymap_notes];               // sample slot for notes 1..96
     EnvelopePoint volume_envelope[envelope_max_points];

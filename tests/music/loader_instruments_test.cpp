@@ -1,5 +1,6 @@
 // Instrument headers: envelopes, auto-vibrato, fadeout, sample slots.
 #include "loader_modules.h"
+#include "music/channel.h"
 
 #include <gtest/gtest.h>
 
@@ -97,15 +98,38 @@ TEST(LoaderInstruments, ZeroSampleInstrumentsAreEmptyAndSkipTheirHeader) {
     EXPECT_EQ(song->instruments[2].samples[0]->data[0], 7 * 256);
 }
 
-TEST(LoaderInstruments, SeventeenSamplesAreRefused) {
+// More than the tracker's 16 samples load, as many as the keymap can
+// address; beyond that the instrument is refused.
+TEST(LoaderInstruments, SamplesBeyondTheKeymapAreRefused) {
     xmwriter::Module m = basic_module();
     m.instruments.push_back(xmwriter::Instrument{});
     xmwriter::Instrument crowded;
-    for (int j = 0; j < 17; ++j) crowded.samples.push_back(short_sample(static_cast<std::int16_t>(j)));
+    for (int j = 0; j < 257; ++j) crowded.samples.push_back(short_sample(static_cast<std::int16_t>(j)));
     m.instruments.push_back(crowded);
     EXPECT_FALSE(load_module(m));
-    EXPECT_NE(std::string(xm_last_error()).find("instrument 2 has 17 samples"), std::string::npos)
+    EXPECT_NE(std::string(xm_last_error()).find("instrument 2 has 257 samples"), std::string::npos)
         << xm_last_error();
+}
+
+TEST(LoaderInstruments, MoreSamplesThanTheTrackersSixteenLoad) {
+    xmwriter::Instrument many;
+    for (int j = 0; j < 24; ++j) many.samples.push_back(short_sample(static_cast<std::int16_t>(j)));
+    for (int k = 0; k < 96; ++k) many.keymap[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(k / 4);
+    xmwriter::Module m = basic_module();
+    m.instruments.push_back(many);
+    m.instruments.push_back(xmwriter::Instrument{});
+    m.instruments.back().samples.push_back(short_sample(99));
+    SongPtr song = load_module(m);
+    ASSERT_TRUE(song) << xm_last_error();
+    ASSERT_EQ(song->instruments[0].sample_count, 24);
+    EXPECT_EQ(song->instruments[0].samples[23]->data[0], 23 * 256);
+    EXPECT_EQ(song->instruments[0].samples[24], &empty_sample);
+    EXPECT_EQ(song->instruments[1].samples[0]->data[0], 99 * 256) << "read from where the 24 samples end";
+    // A note whose keymap slot is above 15 plays that slot.
+    ChannelState channel{};
+    channel.instrument_index = 0;
+    channel.note_index = 93;  // slot 23
+    EXPECT_EQ(select_instrument(*song, channel).sample, song->instruments[0].samples[23]);
 }
 
 TEST(LoaderInstruments, SixteenSamplesLoad) {
