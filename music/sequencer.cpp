@@ -83,10 +83,12 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // On porta rows too: volume and envelopes restart from the current sample.
     if (cell.instrument != 0) reset_note_defaults(channel, sample);
     if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
-    // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0).
+    // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0),
+    // and a key off beside an instrument number keeps the volume that the
+    // instrument has just set.
     const bool key_off_now = cell.effect == 20 && (!player.tracker() || cell.parameter == 0);
     if (cell.note == note_key_off || key_off_now) {
-        if (player.tracker() && !channel.released) key_off_without_envelope(channel, instrument);
+        if (player.tracker() && !channel.released && cell.instrument == 0) key_off_without_envelope(channel, instrument);
         channel.released = 1;
     }
 
