@@ -170,11 +170,10 @@ void first_note_cut(EffectContext& c)
     c.channel.update_flags |= update_volume;
 }
 
-// The tracker's E9y on a row without a note also retriggers on the first
-// tick, E90 included.
+// The tracker's E90 on a row without a note retriggers on the first tick.
 void first_retrigger(EffectContext& c)
 {
-    if (!c.player.tracker() || c.cell.note != 0) return;
+    if (!c.player.tracker() || c.cell.note != 0 || c.y != 0) return;
     c.channel.update_flags |= update_trigger | update_frequency | update_volume;
 }
 
