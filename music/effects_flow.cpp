@@ -84,6 +84,13 @@ void first_envelope_position(EffectContext& c)
     if (!(instrument.volume_type & envelope_on)) return;
     set_envelope_position(c.channel.volume_envelope, instrument.volume_envelope, instrument.volume_points,
                           c.parameter);
+    // The tracker moves the panning envelope too, but only when the volume
+    // envelope (not the panning one) has its sustain bit set.
+    if (c.player.tracker() && (instrument.volume_type & envelope_sustain) && (instrument.panning_type & envelope_on)) {
+        set_envelope_position(c.channel.panning_envelope, instrument.panning_envelope, instrument.panning_points,
+                              c.parameter);
+        c.channel.update_flags |= update_panning;
+    }
 }
 
 // E60 marks the loop row; E6y repeats the section y times. The repeat is

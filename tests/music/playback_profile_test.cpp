@@ -182,6 +182,19 @@ const ProfileCase cases[] = {
      12, [](const XmPlayer& p) { return p.channels[0].volume_offset; },
      {0, 0, -16, -16, 0, 0, -16, -16, 0, 0, -16, -16},
      {0, 0, 0, -16, -16, 0, 0, 0, -16, -16, 0, 0}},
+    {"Lxx also sets the panning envelope, when the volume envelope has a sustain point",
+     {{0, 0, {C4, 2, 0, 0, 0}}, {1, 0, {0, 0, 0, 21, 0x20}}},
+     7, [](const XmPlayer& p) { return p.channels[0].panning_envelope.output; },
+     {0, 1, 2, 3, 4, 5, 6},
+     {0, 1, 2, 3, 4, 5, 32},
+     [](xmwriter::Module& m) {
+         xmwriter::Envelope& pan = m.instruments[1].panning_envelope;
+         pan.points = {{0, 0}, {64, 64}};
+         xmwriter::Envelope& vol = m.instruments[1].volume_envelope;
+         vol.points = {{0, 64}, {100, 64}};
+         vol.sustain = 1;
+         vol.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
+     }},
     {"the panning envelope swings by the exact share of the room to the side",
      {{0, 0, {C4, 2, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return p.channels[0].voice->panning; },

@@ -25,6 +25,15 @@ Entries instrument_modules() {
     e.push_back(entry("envelope_position", line({{C5, pad, 0, 0, 0}, {0, 0, 0, L, 0x30}, {0, 0, 0, 0, 0}, {off, 0, 0, L, 0x04}, {0, 0, 0, 0, 0}, {C5, pad, 0, L, 0x50}})));
     e.push_back(entry("envelope_position_panning", line({{C5, sweep, 0, 0, 0}, {0, 0, 0, L, 0x08}, {0, 0, 0, 0, 0}, {0, 0, 0, L, 0x18}, {0, 0, 0, 0, 0}})));
     e.push_back(entry("envelope_position_no_envelope", line({{C5, lead, 0, L, 0x10}, {0, 0, 0, L, 0x00}, {off, 0, 0, 0, 0}})));
+    {
+        // Both envelopes, the volume one with a sustain point: where Lxx
+        // moves the panning envelope too.
+        auto m = line({{C5, 6, 0, 0, 0}, {0, 0, 0, L, 0x10}, {}, {0, 0, 0, L, 0x04}, {}, {off, 0, 0, L, 0x18}, {}});
+        xmwriter::Instrument both = m.instruments[sweep - 1];
+        both.volume_envelope = m.instruments[pad - 1].volume_envelope;
+        m.instruments.push_back(both);
+        e.push_back(entry("envelope_position_both_envelopes", m));
+    }
     e.push_back(entry("panning_envelope", line({{C5, sweep, 0, 8, 0x40}, {}, {}, {}, {E4, sweep, 0xCF, 0, 0}, {}, {}, {}, {C5, sweep, 0xC0, 0, 0}})));
     e.push_back(entry("fadeout", line({{C5, pad, 0, 0, 0}, {0, 0, 0, 0, 0}, {off, 0, 0, 0, 0}, {}, {}, {}, {C5, pad, 0, 0, 0}, {off, 0, 0, 0, 0}, {0, pad, 0, 0, 0}})));
     e.push_back(entry("auto_vibrato", line({{C5, wobble, 0, 0, 0}, {}, {}, {}, {E4, wobble, 0, 4, 0x24}, {}, {}, {G4, 0, 0, 0, 0}})));
