@@ -122,6 +122,11 @@ void render_echo_stack(float p) {
     draw_field_layers(p, fade);
 }
 
+void advance_echo_stack(float p) {
+    if (field_history.size() != ECHO_LAYERS) return;  // not initialised
+    advance_field_history(p);
+}
+
 void rehearse_echo_stack(float p) {
     if (field_history.size() != ECHO_LAYERS) return;
     set_echo_view(p);

@@ -11,6 +11,8 @@ constexpr int ECHO_LAYERS = 16;                     // fields kept in the histor
 
 void init_echo_stack();
 void render_echo_stack(float p);
+// This frame's field into the history, as render_echo_stack makes it, without drawing.
+void advance_echo_stack(float p);
 void release_echo_stack();
 // The GL work of a frame at p over the history as it stands, without
 // computing a field or moving the history on: start-up runs it so the

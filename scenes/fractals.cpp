@@ -208,6 +208,52 @@ void draw_inverse_julia(float q) {
 
 void draw_polar_fractal(float q) { draw_map_fractal(q, polar_fractal_points); }
 
+namespace {
+void draw_units(int count) {
+    for (int i = 0; i < count; ++i) random_unit();
+}
+
+// count draws of crt_rand at once: its state is the linear congruence
+// s' = 214013 s + 2531011 (mod 2^32), and count steps of it are again one
+// such step, whose factor and increment come from repeated squaring.
+void draw_crt(int count) {
+    std::uint32_t factor = 1, increment = 0;              // the steps taken so far
+    std::uint32_t step_factor = 214013u, step_increment = 2531011u;  // 2^k steps
+    for (unsigned n = unsigned(count); n != 0; n >>= 1) {
+        if (n & 1u) {
+            factor *= step_factor;
+            increment = increment * step_factor + step_increment;
+        }
+        step_increment = step_increment * step_factor + step_increment;
+        step_factor *= step_factor;
+    }
+    crt_srand(crt_rand_state() * factor + increment);
+}
+}  // namespace
+
+// Every iteration of the four walks takes exactly one random number, so
+// the generators end a frame where the drawers leave them.
+void advance_fractals(float p) {
+    switch (fractal_case(p)) {
+    case 1:
+        draw_units(FRACTAL_ITERATIONS);
+        break;
+    case 2:
+        seed_from_progress(linear_ramp(p, 0.25f, 0.5f));
+        draw_crt(FRACTAL_ITERATIONS);
+        break;
+    case 3:
+        draw_crt(FRACTAL_ITERATIONS);
+        break;
+    case 4:
+        seed_from_progress(linear_ramp(p, 0.75f, 1));
+        draw_crt(FRACTAL_ITERATIONS);
+        break;
+    default:
+        break;
+    }
+}
+
 void render_fractals(float p) {
     glLoadIdentity();
     glTranslatef(0, 0, -8);

@@ -38,3 +38,6 @@ void draw_inverse_julia(float q);
 void draw_polar_fractal(float q);
 
 void render_fractals(float p);
+// What a frame of render_fractals leaves behind, without drawing: the
+// random generators stepped as its walk steps them.
+void advance_fractals(float p);

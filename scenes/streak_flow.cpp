@@ -17,6 +17,8 @@ constexpr int FLOW_PARTICLES = 10000;
 constexpr StreakBirth flow_birth = {false, 0.05f, 6.7f};
 
 CursorList<StreakParticle>* flow_particles = nullptr;
+// The particles while frames are only stepped (see advance_streak_flow).
+SteppedStreaks flow_stepped;
 SplinePath* flow_camera_path = nullptr;
 float flow_previous_progress = 0.0f;
 
@@ -76,10 +78,23 @@ void init_streak_flow() {
     for (const auto& key : flow_camera_keys) flow_camera_path->add_point(Vec3(key[0], key[1], key[2]));
 }
 
-void render_streak_flow(float p) {
-    const float fade = sine_hump(p, 0, 1, 6);
+namespace {
+// The step of this frame: 1.5 times the change of progress since the last.
+float flow_step(float p) {
     const float delta = p - flow_previous_progress;
     flow_previous_progress = p;
+    return 1.5f * delta;
+}
+
+auto flow_field(const FlowTerms& terms) {
+    return [&terms](const Vec3& position) { return flow_velocity(position, terms) * 40.0f; };
+}
+}  // namespace
+
+void render_streak_flow(float p) {
+    const float fade = sine_hump(p, 0, 1, 6);
+    const float dt = flow_step(p);
+    if (flow_stepped.holding()) flow_stepped.give_back(*flow_particles);
 
     glLoadIdentity();
     const Vec3 eye = flow_camera_path->evaluate(p);
@@ -90,14 +105,20 @@ void render_streak_flow(float p) {
     glDisable(GL_DEPTH_TEST);
     glLineWidth(pixel_size(3));
     glBegin(GL_LINES);
-    const float dt = 1.5f * delta;
     const FlowTerms terms = flow_terms(p);
-    run_streak_pass(*flow_particles, dt, 6.7f, fade, flow_birth,
-                    [&terms](const Vec3& position) { return flow_velocity(position, terms) * 40.0f; });
+    run_streak_pass(*flow_particles, dt, 6.7f, fade, flow_birth, flow_field(terms));
     glEnd();
 }
 
+void advance_streak_flow(float p) {
+    const float dt = flow_step(p);
+    const FlowTerms terms = flow_terms(p);
+    if (!flow_stepped.holding()) flow_stepped.take(*flow_particles);
+    flow_stepped.step(dt, 6.7f, flow_birth, flow_field(terms));
+}
+
 void release_streak_flow() {
+    flow_stepped.drop();
     if (flow_particles) flow_particles->clear();
     delete flow_particles;
     flow_particles = nullptr;
@@ -105,6 +126,9 @@ void release_streak_flow() {
     flow_camera_path = nullptr;
 }
 
-int streak_flow_particle_count() { return flow_particles ? flow_particles->count() : 0; }
+int streak_flow_particle_count() {
+    if (flow_stepped.holding()) return flow_stepped.count();
+    return flow_particles ? flow_particles->count() : 0;
+}
 
 Vec3 streak_flow_camera(float p) { return flow_camera_path->evaluate(p); }

@@ -8,6 +8,8 @@ Vec3 streak_flow_velocity(const Vec3& u, float p);
 
 void init_streak_flow();
 void render_streak_flow(float p);
+// The particles' step of one frame, as render_streak_flow takes it, without drawing.
+void advance_streak_flow(float p);
 void release_streak_flow();
 
 // For tests.

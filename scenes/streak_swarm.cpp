@@ -15,6 +15,8 @@ constexpr int SWARM_PARTICLES = 8000;
 constexpr StreakBirth swarm_birth = {true, 0.05f, 10.0f};
 
 CursorList<StreakParticle>* swarm_particles = nullptr;
+// The particles while frames are only stepped (see advance_streak_swarm).
+SteppedStreaks swarm_stepped;
 float swarm_previous_progress = 0.0f;
 
 // What the field takes from the progress alone: the same for every
@@ -65,10 +67,23 @@ void init_streak_swarm() {
         swarm_particles->append(new StreakParticle(swarm_birth.volume, swarm_birth.base_life, swarm_birth.extent));
 }
 
-void render_streak_swarm(float p) {
-    const float fade = sine_hump(p, 0, 1, 3);
+namespace {
+// The step of this frame: the change of progress since the last.
+float swarm_step(float p) {
     const float delta = p - swarm_previous_progress;
     swarm_previous_progress = p;
+    return delta;
+}
+
+auto swarm_field(const SwarmTerms& terms) {
+    return [&terms](const Vec3& position) { return swarm_velocity(position, terms) * 25.0f; };
+}
+}  // namespace
+
+void render_streak_swarm(float p) {
+    const float fade = sine_hump(p, 0, 1, 3);
+    const float dt = swarm_step(p);
+    if (swarm_stepped.holding()) swarm_stepped.give_back(*swarm_particles);
 
     glLoadIdentity();
     glTranslatef(0, 0, -45);
@@ -83,16 +98,26 @@ void render_streak_swarm(float p) {
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glBegin(GL_LINES);
     const SwarmTerms terms = swarm_terms(p);
-    run_streak_pass(*swarm_particles, delta, 10.0f, fade, swarm_birth,
-                    [&terms](const Vec3& position) { return swarm_velocity(position, terms) * 25.0f; });
+    run_streak_pass(*swarm_particles, dt, 10.0f, fade, swarm_birth, swarm_field(terms));
     glEnd();
     glPopMatrix();
 }
 
+void advance_streak_swarm(float p) {
+    const float dt = swarm_step(p);
+    const SwarmTerms terms = swarm_terms(p);
+    if (!swarm_stepped.holding()) swarm_stepped.take(*swarm_particles);
+    swarm_stepped.step(dt, 10.0f, swarm_birth, swarm_field(terms));
+}
+
 void release_streak_swarm() {
+    swarm_stepped.drop();
     if (swarm_particles) swarm_particles->clear();
     delete swarm_particles;
     swarm_particles = nullptr;
 }
 
-int streak_swarm_particle_count() { return swarm_particles ? swarm_particles->count() : 0; }
+int streak_swarm_particle_count() {
+    if (swarm_stepped.holding()) return swarm_stepped.count();
+    return swarm_particles ? swarm_particles->count() : 0;
+}

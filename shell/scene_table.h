@@ -9,6 +9,11 @@ struct SceneEntry {
     TimeWindow window;
     void (*init)();           // may be null (no data to build)
     void (*render)(float p);  // may be null (scene not in this build)
+    // Set for the scenes that carry state from frame to frame (particles,
+    // a history of fields, random generators that run on): what one frame
+    // of render changes in that state, without drawing. A scene without it
+    // draws from its progress alone.
+    void (*advance)(float p);
     void (*release)();        // may be null
 };
 
@@ -26,3 +31,9 @@ void init_scenes();     // every initialiser, in scene_init_order
 void release_scenes();  // every release function, in scene_release_order
 // Renders every scene whose window contains t, in timeline order.
 void render_scenes(std::int32_t t);
+// A frame drawn only for the state it leaves: of the scenes whose windows
+// contain t, those whose bit (1 << index) is set in drawn render in full,
+// the other ones that carry state advance it, the rest do nothing.
+void warm_up_scenes(std::int32_t t, std::uint32_t drawn);
+// The bits of the scenes whose windows contain t.
+std::uint32_t active_scenes(std::int32_t t);

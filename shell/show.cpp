@@ -88,6 +88,18 @@ void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& o
     if (overlay.visible) draw_overlay(t, overlay);
 }
 
+void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay,
+                        std::uint32_t drawn) {
+    if ((drawn & active_scenes(t)) == 0) {
+        warm_up_scenes(t, 0);
+        return;
+    }
+    show_begin_frame(width, height, clear_colour);
+    warm_up_scenes(t, drawn);
+    if (overlay.visible) draw_overlay(t, overlay);
+    glFlush();
+}
+
 void show_release() {
     release_scenes();
     release_textures();

@@ -33,5 +33,13 @@ void show_begin_frame(int width, int height, const Vec3& background);
 // One frame of the show at time t: show_begin_frame on the show's clear
 // colour, the scenes whose windows contain t, the overlay.
 void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay);
+// A frame of the show at time t drawn only for the state it leaves for
+// later frames. The scenes in drawn (bits as in active_scenes) render in
+// full, with the frame's start and the overlay around them, and the frame
+// is flushed so that such frames do not pile up in the renderer; the other
+// scenes only advance the state they carry, and nothing is drawn when
+// drawn names none of the scenes active at t.
+void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay,
+                        std::uint32_t drawn);
 // Scene release functions, textures, fonts, in the show's fixed order.
 void show_release();

@@ -32,7 +32,7 @@ bool exists(const std::string& path) {
 // answer several requests that fall between two frames.
 TEST(StillWriter, WritesTheFirstFrameAtOrAfterEachTime) {
     const std::string dir = make_temp_dir();
-    StillWriter stills({10, 20, 25}, dir);
+    StillWriter stills({10, 20, 25}, dir, 60);
     const std::vector<std::uint8_t> rgba(2 * 2 * 4, 255);
     std::string error;
     EXPECT_FALSE(stills.claim(0, 0));

@@ -78,6 +78,8 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
             options.replace = false;
         } else if (args.flag({"--overlay"})) {
             options.overlay = true;
+        } else if (args.flag({"--full-warm-up"})) {
+            options.full_warm_up = true;
         } else if (args.flag({"--no-audio"})) {
             options.audio = false;
         } else if (args.option({"-o", "--output"}, "a file name", &options.output)) {
@@ -136,9 +138,9 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
 const char* capture_usage() {
     return "usage: nolvemarisca-capture -o FILE.mp4|FILE.mkv [--from MS] [--to MS] [--no-audio]\n"
            "                            [--crf N] [--fps RATE] [--size WxH] [--supersample N] [--overlay]\n"
-           "                            [-y|-n] [-q]\n"
+           "                            [--full-warm-up] [-y|-n] [-q]\n"
            "       nolvemarisca-capture --png-at MS[,MS...] --png-dir DIR [--fps RATE] [--size WxH]\n"
-           "                            [--supersample N] [--overlay] [-y|-n] [-q]\n"
+           "                            [--supersample N] [--overlay] [--full-warm-up] [-y|-n] [-q]\n"
            "\n"
            "Draws the show offscreen, without a window or a sound card, on a frame clock\n"
            "that advances exactly 1/RATE s per frame (frame n at n*1000/RATE ms, whole ms).\n"
@@ -147,8 +149,8 @@ const char* capture_usage() {
            "Video: every frame with a show time in [MS from, MS to) goes to ffmpeg (found\n"
            "on PATH) with the song as the sound card would play it, rendered by the same\n"
            "block filler; frame n carries audio frames n*44100/RATE to (n+1)*44100/RATE, so\n"
-           "sound and picture are exactly as long. Frames before --from are drawn but not\n"
-           "written, so every scene is in the state the show has there.\n"
+           "sound and picture are exactly as long. Frames before --from are not written\n"
+           "but still run, so every scene is in the state the show has there.\n"
            "  -o FILE          .mp4: H.264 (yuv420p, even sizes only) + AAC;\n"
            "                   .mkv: lossless FFV1 + FLAC.\n"
            "  --from MS        first show millisecond, default 0\n"
@@ -173,6 +175,9 @@ const char* capture_usage() {
            "                   edges; default 2 for a video, 1 for stills. The drawing\n"
            "                   takes about N*N times as long\n"
            "  --overlay        draw the debug overlay (show time; order and row with sound)\n"
+           "  --full-warm-up   draw every frame before the first one wanted in full; by\n"
+           "                   default those frames only step what scenes carry from\n"
+           "                   frame to frame (the same pictures, much sooner)\n"
            "  -q, --quiet      no progress lines and no font line, only errors\n"
            "  -h, --help       this text\n"
            "  --version        the program's version and the font files it draws with\n"

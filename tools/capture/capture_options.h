@@ -24,6 +24,7 @@ struct CaptureOptions {
     int supersample = 0;
     bool overlay = false;
     bool replace = true;  // -y (the default); -n refuses an existing file
+    bool full_warm_up = false;   // draw every frame before the wanted ones in full
     bool help = false;
     bool version = false;
     bool quiet = false;  // -q: no progress, no font line

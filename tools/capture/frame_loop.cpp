@@ -1,6 +1,10 @@
 #include "tools/capture/frame_loop.h"
 
+#include <GL/gl.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "cli/console.h"
 #include "platform/offscreen_gl.h"
@@ -9,6 +13,8 @@
 #include "tools/capture/capture_music.h"
 #include "cli/interruption.h"
 #include "tools/capture/pixel_pack_ring.h"
+#include "tools/capture/warm_up_plan.h"
+#include "toolkit/parallel_range.h"
 
 std::int32_t frame_time_ms(std::int64_t frame, FrameRate fps) {
     return static_cast<std::int32_t>(frame * fps.den * 1000 / fps.num);
@@ -29,6 +35,12 @@ namespace {
 // Frames read back but not yet handed over. Three buffers: the map of a
 // frame comes two frames after its read.
 constexpr int read_back_depth = 3;
+
+// The steps are short: beyond a few threads the helpers mostly wait.
+int warm_up_threads(int asked) {
+    if (asked > 0) return asked;
+    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+}
 
 bool start_up(OffscreenGL& gl, std::string* error) {
     if (!show_create_resources(gl.width(), gl.height(), error)) return false;
@@ -57,7 +69,7 @@ public:
             }
             const std::int32_t t = frame_time_ms(frame, settings_.fps);
             follow_music(frame);
-            show_draw_frame(t, gl_.width(), gl_.height(), overlay_);
+            draw(frame, t);
             if (sink_.claim(frame, t)) {
                 if (ring_.full() && !hand_over_oldest(error)) return false;
                 ring_.read(frame, t);
@@ -77,6 +89,19 @@ public:
     }
 
 private:
+    void draw(std::int64_t frame, std::int32_t t) {
+        const std::int64_t wanted = sink_.next_wanted(frame);
+        if (wanted == frame) {
+            show_draw_frame(t, gl_.width(), gl_.height(), overlay_);
+        } else if (settings_.fast_warm_up) {
+            if (wanted != plan_.target()) plan_.aim_at(wanted, settings_.fps);
+            show_warm_up_frame(t, gl_.width(), gl_.height(), overlay_, plan_.drawn_in(frame));
+        } else {
+            show_draw_frame(t, gl_.width(), gl_.height(), overlay_);
+            glFlush();  // frames nobody reads must not pile up in the renderer
+        }
+    }
+
     // The audio up to the end of this frame is rendered; the overlay shows
     // the position heard at its start, as the device would play it.
     void follow_music(std::int64_t frame) {
@@ -109,6 +134,7 @@ private:
     FrameSink& sink_;
     OverlayInfo overlay_;
     PixelPackRing ring_;
+    WarmUpPlan plan_;
 };
 }  // namespace
 
@@ -121,10 +147,12 @@ bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSin
         return false;
     }
     bool drawn = false;
+    if (settings.fast_warm_up) start_parallel_helpers(warm_up_threads(settings.warm_up_threads));
     {
         FrameLoop loop(gl, settings, sink);
         drawn = loop.run(error);
     }
+    stop_parallel_helpers();
     show_release();
     if (drawn && !sink.finished()) {
         if (error) *error = "the show ended before every frame asked for was reached";

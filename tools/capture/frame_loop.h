@@ -36,6 +36,9 @@ public:
     // Where the capture stands while frame is drawn, numbered as the
     // sink's progress lines number it ("frame 120 of 600").
     virtual std::string position(std::int64_t frame) const { return "frame " + std::to_string(frame); }
+    // The first frame at or after frame that claim may want. The frames
+    // before it are drawn only for the state they leave (a warm-up).
+    virtual std::int64_t next_wanted(std::int64_t frame) const { return frame; }
 };
 
 struct FrameLoopSettings {
@@ -43,6 +46,13 @@ struct FrameLoopSettings {
     bool overlay = false;
     bool progress = true;          // a line on stderr now and then
     CaptureMusic* music = nullptr;  // loaded, not started; none for no sound
+    // Frames before the wanted ones skip what leaves nothing behind (see
+    // warm_up_plan.h); without it every frame is drawn in full, as the show
+    // draws it. The pictures are the same either way.
+    bool fast_warm_up = true;
+    // Threads that step the particles of a fast warm-up together; 0: as
+    // many as the machine has cores, 8 at most.
+    int warm_up_threads = 0;
 };
 
 // Runs the whole sequence in gl (already created and current). Stops after

@@ -28,6 +28,7 @@ FrameLoopSettings loop_settings(const CaptureOptions& options) {
     FrameLoopSettings settings;
     settings.fps = options.fps;
     settings.overlay = options.overlay;
+    settings.fast_warm_up = !options.full_warm_up;
     return settings;
 }
 
@@ -45,7 +46,7 @@ bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::s
 int capture_stills(const CaptureOptions& options) {
     std::string error;
     if (!check_output_dir(options.png_dir, &error)) return fail(error);
-    StillWriter stills(options.png_at, options.png_dir);
+    StillWriter stills(options.png_at, options.png_dir, options.fps);
     if (!options.replace && !stills.check_none_exists(&error)) return fail(error);
     const std::int32_t last = last_frame_time_ms(options.fps);
     if (options.png_at.back() > last)

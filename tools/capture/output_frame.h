@@ -35,6 +35,7 @@ public:
               std::string* error) override;
     bool finished() const override { return output_.finished(); }
     std::string position(std::int64_t frame) const override { return output_.position(frame); }
+    std::int64_t next_wanted(std::int64_t frame) const override { return output_.next_wanted(frame); }
 
 private:
     CaptureLayout layout_;

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -12,8 +13,13 @@
 #include "cli/temporary_file.h"
 #include "platform/png_writer.h"
 
-StillWriter::StillWriter(std::vector<std::int32_t> times, std::string dir)
-    : times_(std::move(times)), dir_(std::move(dir)) {}
+StillWriter::StillWriter(std::vector<std::int32_t> times, std::string dir, FrameRate fps)
+    : times_(std::move(times)), dir_(std::move(dir)), fps_(fps) {}
+
+std::int64_t StillWriter::next_wanted(std::int64_t frame) const {
+    if (finished()) return frame;
+    return std::max(frame, first_frame_at(times_[claimed_], fps_));
+}
 
 bool StillWriter::claim(std::int64_t, std::int32_t t) {
     if (finished() || times_[claimed_] > t) return false;

@@ -9,13 +9,14 @@
 
 class StillWriter : public FrameSink {
 public:
-    // times ascending; dir must exist and be writable.
-    StillWriter(std::vector<std::int32_t> times, std::string dir);
+    // times ascending; dir must exist and be writable; frames at fps.
+    StillWriter(std::vector<std::int32_t> times, std::string dir, FrameRate fps);
 
     bool claim(std::int64_t frame, std::int32_t t) override;
     bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
               std::string* error) override;
     bool finished() const override { return claimed_ >= times_.size(); }
+    std::int64_t next_wanted(std::int64_t frame) const override;
 
     std::string path_for(std::int32_t ms) const;
     // False with a reason when one of the stills is there already.
@@ -24,6 +25,7 @@ public:
 private:
     std::vector<std::int32_t> times_;
     std::string dir_;
+    FrameRate fps_;
     std::size_t claimed_ = 0;  // first time no frame has been claimed for yet
     std::size_t next_ = 0;     // first time not yet written
 };

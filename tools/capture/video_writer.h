@@ -33,6 +33,9 @@ public:
               std::string* error) override;
     bool finished() const override { return next_claim_ >= span_.end_frame; }
     std::string position(std::int64_t frame) const override;
+    std::int64_t next_wanted(std::int64_t frame) const override {
+        return frame < span_.first_frame ? span_.first_frame : frame;
+    }
 
     std::int64_t frames_written() const { return written_; }
     std::int64_t audio_frames_written() const { return audio_queued_ - audio_first_; }

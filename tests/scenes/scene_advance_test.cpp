@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "scenes/echo_stack.h"
+#include "scenes/fractals.h"
+#include "scenes/streak_flow.h"
+#include "scenes/streak_swarm.h"
+#include "support/scene_frame.h"
+#include "toolkit/parallel_range.h"
+#include "toolkit/random.h"
+
+// A scene that carries state from frame to frame can skip the drawing of a
+// frame and only advance its state: the frames drawn afterwards must be the
+// very same pixels, with both random generators where drawing would have
+// left them.
+namespace {
+struct SceneUnderTest {
+    const char* name;
+    void (*init)();
+    void (*render)(float);
+    void (*advance)(float);
+    void (*release)();
+};
+
+void no_init() {}
+
+const SceneUnderTest stateful_scenes[] = {
+    {"echo stack", init_echo_stack, render_echo_stack, advance_echo_stack, release_echo_stack},
+    {"streak flow", init_streak_flow, render_streak_flow, advance_streak_flow, release_streak_flow},
+    {"streak swarm", init_streak_swarm, render_streak_swarm, advance_streak_swarm, release_streak_swarm},
+    {"fractals", no_init, render_fractals, advance_fractals, no_init},
+};
+
+// Progress values that make particles die and be born (large steps), a
+// jump so long that newborns die within the same pass, drawn frames
+// between stepped ones, and each quarter of the fractals.
+const std::vector<float> progress_steps = [] {
+    std::vector<float> p = {0.001f};
+    for (int i = 1; i <= 30; ++i) p.push_back(0.001f + 0.011f * float(i));
+    p.insert(p.end(), {0.6f, 0.61f, 0.85f});
+    for (int i = 1; i <= 10; ++i) p.push_back(0.85f + 0.003f * float(i));
+    return p;
+}();
+
+struct Outcome {
+    std::vector<std::vector<std::uint8_t>> frames;  // the frames drawn
+    std::uint32_t unit_state, crt_state;
+};
+
+// From the same start, every frame of progress_steps: drawn when draw(i)
+// says so, else only advanced. The first frame's step is at the floor
+// whatever the progress before it, so every run starts alike.
+template <typename Draw>
+Outcome run_frames(OffscreenGL& gl, const SceneUnderTest& scene, Draw draw) {
+    seed_random(4711);
+    crt_srand(815);
+    scene.init();
+    Outcome out;
+    for (std::size_t i = 0; i < progress_steps.size(); ++i) {
+        if (draw(i)) {
+            out.frames.push_back(draw_scene_pixels(gl, scene.render, progress_steps[i]));
+        } else {
+            scene.advance(progress_steps[i]);
+        }
+    }
+    out.unit_state = random_state();
+    out.crt_state = crt_rand_state();
+    scene.release();
+    return out;
+}
+
+class SceneAdvance : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(gl.create(96, 72, &error)) << error;
+        prepare_show(gl);
+    }
+    OffscreenGL gl;
+};
+}  // namespace
+
+// Three helper threads share the particles' steps, as in a capture.
+TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
+    const auto drawn = [](std::size_t i) { return i == 10 || i == 32 || i >= 40; };
+    start_parallel_helpers(3);
+    for (const SceneUnderTest& scene : stateful_scenes) {
+        const Outcome every = run_frames(gl, scene, [](std::size_t) { return true; });
+        const Outcome some = run_frames(gl, scene, drawn);
+        std::vector<std::vector<std::uint8_t>> expected;
+        int marked = 0;
+        for (std::size_t i = 0; i < every.frames.size(); ++i) {
+            if (drawn(i)) expected.push_back(every.frames[i]);
+            marked += all_white(every.frames[i]) ? 0 : 1;
+        }
+        EXPECT_GT(marked, 10) << scene.name << ": blank frames would prove nothing";
+        ASSERT_EQ(some.frames.size(), expected.size());
+        for (std::size_t i = 0; i < expected.size(); ++i)
+            EXPECT_TRUE(some.frames[i] == expected[i]) << scene.name << ", drawn frame " << i;
+        EXPECT_EQ(some.unit_state, every.unit_state) << scene.name;
+        EXPECT_EQ(some.crt_state, every.crt_state) << scene.name;
+    }
+    stop_parallel_helpers();
+}
+
+// The particle clouds keep their numbers while only stepped.
+TEST_F(SceneAdvance, ParticleCountsStayWhileStepped) {
+    seed_random(9);
+    init_streak_flow();
+    init_streak_swarm();
+    for (float p : {0.001f, 0.2f, 0.5f}) {
+        advance_streak_flow(p);
+        advance_streak_swarm(p);
+    }
+    EXPECT_EQ(streak_flow_particle_count(), 10000);
+    EXPECT_EQ(streak_swarm_particle_count(), 8000);
+    release_streak_flow();
+    release_streak_swarm();
+}
