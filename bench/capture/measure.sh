@@ -1,30 +1,50 @@
 #!/bin/bash
-# Capture speed: how many seconds of the show nolvemarisca-capture turns into
-# a video per second of wall time, at the show's 1024x768 and 60 fps, with
-# the music, on this machine's renderer (Mesa's software one without a GPU).
-#   bench/capture/measure.sh [BUILD_DIR] [TO_MS] [FILE.mp4|FILE.mkv] [SUPERSAMPLE]
-# Captures the show from 0 to TO_MS (default 245000, the whole show) into a
-# temporary file unless one is named (an empty name is none), each frame
-# drawn at SUPERSAMPLE times its size (default 2, the capture's own), and
-# prints the figure.
+# Capture speed on this machine's renderer (Mesa's software one without a
+# GPU), at the show's 1024x768 and 60 fps, side by side in one run:
+#   - show seconds per wall second of a serial capture (--jobs 1), of a
+#     parallel one (--jobs N, default: the tool's own choice), and of the
+#     renderer alone (every frame drawn in full, nothing written);
+#   - the wall time of a still at 10 s and at 240 s (the fast warm-up).
+#   bench/capture/measure.sh [BUILD_DIR] [TO_MS] [mkv|mp4] [SUPERSAMPLE] [JOBS]
+# Every frame is drawn at SUPERSAMPLE times its size (default 2, the
+# capture's own).
+# Videos go from 0 to TO_MS (default 245000, the whole show) into a
+# temporary folder. The machine's load is printed with the figures: other
+# work on it slows every one of them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$here/build}
 to=${2:-245000}
+kind=${3:-mkv}
+supersample=${4:-2}
+jobs=${5:-}
 capture="$build/tools/capture/nolvemarisca-capture"
 [ -x "$capture" ] || { echo "measure.sh: build nolvemarisca-capture first ($capture)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-output=${3:-$work/show.mp4}
-supersample=${4:-2}
 
-start=$(date +%s.%N)
-"$capture" -o "$output" --to "$to" --size 1024x768 --fps 60 --supersample "$supersample" 2>"$work/log" ||
-  { tail -1 "$work/log" >&2; exit 1; }
-end=$(date +%s.%N)
-tail -2 "$work/log" >&2
-awk -v show="$to" -v a="$start" -v b="$end" -v cpus="$(nproc)" -v n="$supersample" 'BEGIN {
-  wall = b - a
-  printf "capture speed: %.3f show seconds per wall second (%.1f s of show in %.1f s, 1024x768 at 60 fps, supersample %d, %d CPUs)\n",
-         show / 1000 / wall, show / 1000, wall, n, cpus
-}'
+# seconds COMMAND...: runs it quietly and prints its wall time.
+seconds() {
+  local start end
+  start=$(date +%s.%N)
+  "$@" --supersample "$supersample" -q 2>"$work/log" || { tail -1 "$work/log" >&2; exit 1; }
+  end=$(date +%s.%N)
+  echo "$end - $start" | bc
+}
+rate() { awk -v show="$to" -v wall="$1" 'BEGIN { printf "%.3f", show / 1000 / wall }'; }
+
+echo "load before: $(uptime)"
+serial=$(seconds "$capture" -o "$work/serial.$kind" --to "$to" --jobs 1)
+parallel_jobs=(); [ -n "$jobs" ] && parallel_jobs=(--jobs "$jobs")
+parallel=$(seconds "$capture" -o "$work/parallel.$kind" --to "$to" "${parallel_jobs[@]}")
+renderer=$(seconds "$capture" --png-at "$to" --png-dir "$work" --full-warm-up)
+still10=$(seconds "$capture" --png-at 10000 --png-dir "$work")
+still240=$(seconds "$capture" --png-at 240000 --png-dir "$work")
+echo "load after: $(uptime)"
+echo "capture speed, 1024x768 at 60 fps, supersample $supersample, $((to / 1000)) s of show, .$kind, $(nproc) CPUs:"
+printf "  serial (--jobs 1):   %s show s per wall s (%.1f s)\n" "$(rate "$serial")" "$serial"
+printf "  parallel (%s):  %s show s per wall s (%.1f s)\n" "${jobs:+--jobs $jobs}${jobs:-default jobs}" \
+  "$(rate "$parallel")" "$parallel"
+printf "  renderer alone:      %s show s per wall s (%.1f s)\n" "$(rate "$renderer")" "$renderer"
+printf "  still at 10 s: %.2f s, at 240 s: %.2f s (%.1f times)\n" "$still10" "$still240" \
+  "$(echo "$still240 / $still10" | bc -l)"

@@ -97,8 +97,9 @@ ln -s /dev/full "$work/full.mkv"
 expect_failure "ffmpeg .*No space left on device.*full.mkv is incomplete" \
   "$capture" -o "$work/full.mkv" "${span[@]}"
 
-# Ctrl-C once the video has begun: ffmpeg is stopped and the file removed.
-"$capture" -o "$work/int.mkv" --size 320x240 --fps 30 2>"$work/err" &
+# Ctrl-C once the video has begun (one process: the file grows as it is
+# drawn): ffmpeg is stopped and the file removed.
+"$capture" -o "$work/int.mkv" --size 320x240 --fps 30 --jobs 1 2>"$work/err" &
 pid=$!
 started=
 for _ in $(seq 600); do

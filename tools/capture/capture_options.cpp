@@ -107,6 +107,11 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
             if (!parse_int(v, 1, 4, &n))
                 args.fail("--supersample wants 1, 2, 3 or 4, not \"" + v + "\"");
             options.supersample = int(n);
+        } else if (args.option({"-j", "--jobs"}, "a number of workers", &v)) {
+            long jobs = 0;
+            if (!parse_int(v, 1, 64, &jobs))
+                args.fail("--jobs wants a whole number from 1 to 64, not \"" + v + "\"");
+            options.jobs = int(jobs);
         } else if (args.option({"--size"}, "WIDTHxHEIGHT", &v)) {
             std::string reason;
             if (!parse_size(v, options, &reason)) args.fail(reason);
@@ -127,6 +132,7 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
                                    " ms is not before " + std::to_string(options.to_ms) + " ms)");
         return true;
     }
+    if (options.jobs > 0) return fail(error, "--jobs belongs to a video: give -o FILE");
     if (span_given || !options.audio)
         return fail(error, "--from, --to and --no-audio belong to a video: give -o FILE");
     if (options.png_at.empty())
@@ -137,8 +143,8 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
 
 const char* capture_usage() {
     return "usage: nolvemarisca-capture -o FILE.mp4|FILE.mkv [--from MS] [--to MS] [--no-audio]\n"
-           "                            [--crf N] [--fps RATE] [--size WxH] [--supersample N] [--overlay]\n"
-           "                            [--full-warm-up] [-y|-n] [-q]\n"
+           "                            [--crf N] [--jobs N] [--fps RATE] [--size WxH]\n"
+           "                            [--supersample N] [--overlay] [--full-warm-up] [-y|-n] [-q]\n"
            "       nolvemarisca-capture --png-at MS[,MS...] --png-dir DIR [--fps RATE] [--size WxH]\n"
            "                            [--supersample N] [--overlay] [--full-warm-up] [-y|-n] [-q]\n"
            "\n"
@@ -157,6 +163,11 @@ const char* capture_usage() {
            "  --to MS          end of the span (not included), default 245000, the end\n"
            "  --no-audio       no sound track (the show as with music off)\n"
            "  --crf N          .mp4 only: H.264 quality, 0 (best) to 51 (smallest), default 18\n"
+           "  -j, --jobs N     N worker processes, each drawing pieces of the span with\n"
+           "                   its share of the renderer's threads; the pieces and the\n"
+           "                   sound are joined without encoding again, so the video is\n"
+           "                   the one a single process makes. Default: the cores / 2,\n"
+           "                   at most one per 10 s of show (1 draws it all in one).\n"
            "\n"
            "Stills: DIR/frame-MS.png of the first frame at or after each MS asked for.\n"
            "  --png-at MS[,MS...]  show times in milliseconds (0 to 245000)\n"

@@ -25,6 +25,7 @@ struct CaptureOptions {
     bool overlay = false;
     bool replace = true;  // -y (the default); -n refuses an existing file
     bool full_warm_up = false;   // draw every frame before the wanted ones in full
+    int jobs = 0;                // video workers; 0: as many as the machine takes
     bool help = false;
     bool version = false;
     bool quiet = false;  // -q: no progress, no font line

@@ -14,6 +14,7 @@
 #include "cli/interruption.h"
 #include "tools/capture/output_file.h"
 #include "tools/capture/output_frame.h"
+#include "tools/capture/parallel_capture.h"
 #include "tools/capture/still_writer.h"
 #include "tools/capture/video_format.h"
 #include "tools/capture/video_writer.h"
@@ -32,16 +33,6 @@ FrameLoopSettings loop_settings(const CaptureOptions& options) {
     return settings;
 }
 
-// The context for the picture as drawn: the output's 4:3 area at the
-// supersampling factor, with the scenes' pixel sizes scaled to match.
-bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::string* error) {
-    if (!gl.create(layout.drawn_width(), layout.drawn_height(), error)) {
-        if (layout.supersample > 1) *error += " (try a smaller --supersample)";
-        return false;
-    }
-    set_pixel_scale(layout.supersample);
-    return true;
-}
 
 int capture_stills(const CaptureOptions& options) {
     std::string error;
@@ -92,6 +83,8 @@ int capture_video(const CaptureOptions& options) {
     catch_interruptions();
 
     print_progress("%s\n", describe_show_fonts().c_str());
+    const int jobs = options.jobs > 0 ? options.jobs : default_jobs(span);
+    if (jobs > 1) return capture_in_parallel(options, request, span, jobs);
     const CaptureLayout layout = capture_layout(options.width, options.height, options.supersample);
     OffscreenGL gl;
     if (!create_drawing_context(gl, layout, &error)) return fail(error);

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "toolkit/pixel_size.h"
 #include "tools/capture/supersample_filter.h"
 
 namespace {
@@ -40,4 +41,13 @@ bool OutputFrameSink::take(std::int64_t frame, std::int32_t t, const std::uint8_
         for (int y = 0; y < at.height; ++y) std::memcpy(corner + stride * y, rgba + row * y, row);
     }
     return output_.take(frame, t, frame_.data(), layout_.output_width, layout_.output_height, error);
+}
+
+bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::string* error) {
+    if (!gl.create(layout.drawn_width(), layout.drawn_height(), error)) {
+        if (layout.supersample > 1) *error += " (try a smaller --supersample)";
+        return false;
+    }
+    set_pixel_scale(layout.supersample);
+    return true;
 }

@@ -4,8 +4,10 @@
 // supersample filter and placed in the output frame as the fullscreen show
 // places it on a screen of that size: as large as fits, centred, on black.
 #include <cstdint>
+#include <string>
 #include <vector>
 
+#include "platform/offscreen_gl.h"
 #include "platform/present_fit.h"
 #include "tools/capture/frame_loop.h"
 
@@ -23,6 +25,10 @@ struct CaptureLayout {
 };
 
 CaptureLayout capture_layout(int output_width, int output_height, int supersample);
+
+// The context for the picture as drawn: the output's 4:3 area at the
+// supersampling factor, with the scenes' pixel sizes scaled to match.
+bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::string* error);
 
 // A sink in front of another: hands it output frames made from the drawn
 // frames the frame loop reads back (rows bottom-up either way).
