@@ -9,8 +9,9 @@
 # Every frame is drawn at SUPERSAMPLE times its size (default 2, the
 # capture's own).
 # Videos go from 0 to TO_MS (default 245000, the whole show) into a
-# temporary folder. The machine's load is printed with the figures: other
-# work on it slows every one of them.
+# temporary folder, or into MEASURE_KEEP (a folder) when that is set, to
+# compare them afterwards. The machine's load is printed with the figures:
+# other work on it slows every one of them.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$here/build}
@@ -22,6 +23,7 @@ capture="$build/tools/capture/nolvemarisca-capture"
 [ -x "$capture" ] || { echo "measure.sh: build nolvemarisca-capture first ($capture)" >&2; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+videos=${MEASURE_KEEP:-$work}
 
 # seconds COMMAND...: runs it quietly and prints its wall time.
 seconds() {
@@ -34,9 +36,9 @@ seconds() {
 rate() { awk -v show="$to" -v wall="$1" 'BEGIN { printf "%.3f", show / 1000 / wall }'; }
 
 echo "load before: $(uptime)"
-serial=$(seconds "$capture" -o "$work/serial.$kind" --to "$to" --jobs 1)
+serial=$(seconds "$capture" -o "$videos/serial.$kind" --to "$to" --jobs 1)
 parallel_jobs=(); [ -n "$jobs" ] && parallel_jobs=(--jobs "$jobs")
-parallel=$(seconds "$capture" -o "$work/parallel.$kind" --to "$to" "${parallel_jobs[@]}")
+parallel=$(seconds "$capture" -o "$videos/parallel.$kind" --to "$to" "${parallel_jobs[@]}")
 renderer=$(seconds "$capture" --png-at "$to" --png-dir "$work" --full-warm-up)
 still10=$(seconds "$capture" --png-at 10000 --png-dir "$work")
 still240=$(seconds "$capture" --png-at 240000 --png-dir "$work")

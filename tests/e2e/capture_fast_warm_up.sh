@@ -22,9 +22,10 @@ for ms in ${times//,/ }; do
     { echo "frame-$ms.png is blank"; exit 1; }
 done
 
-# The overlay draws after the scenes and changes their settings too.
-"$capture" --png-at 66000,225000 --size 96x72 --fps 5 --overlay --png-dir "$work/fast" 2>/dev/null
-"$capture" --png-at 66000,225000 --size 96x72 --fps 5 --overlay --png-dir "$work/full" \
-  --full-warm-up 2>/dev/null
+# The overlay draws after the scenes and changes their settings too; the
+# picture drawn at twice its size (scaled line widths and point sizes).
+more=(--png-at 66000,225000 --size 96x72 --fps 5 --overlay --supersample 2)
+"$capture" "${more[@]}" --png-dir "$work/fast" 2>/dev/null
+"$capture" "${more[@]}" --png-dir "$work/full" --full-warm-up 2>/dev/null
 for ms in 66000 225000; do cmp "$work/fast/frame-$ms.png" "$work/full/frame-$ms.png"; done
 echo "capture fast warm-up: ok"
