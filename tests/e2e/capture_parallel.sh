@@ -16,7 +16,8 @@ streams() {
     -show_entries stream=codec_type,nb_read_frames,duration_ts,time_base,start_time "$1"
 }
 samples() { ffmpeg -loglevel error -i "$1" -map 0:a -f s16le - | md5sum; }
-no_pieces() { ! ls -a "$work" | grep -q pieces || fail "pieces left: $(ls -a "$work")"; }
+# Neither the pieces' folder nor the unfinished video's hidden file is left.
+no_pieces() { [ -z "$(ls -A "$work" | grep '^\.')" ] || fail "left behind: $(ls -A "$work")"; }
 
 # Across the streak flow, the trees and the fractals (scenes that carry
 # state from frame to frame), in pieces that start where others left off

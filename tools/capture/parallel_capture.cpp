@@ -130,8 +130,8 @@ bool render_sound(const VideoRequest& request, const VideoSpan& span, const std:
             continue;
         }
         if (!music.take(begin, end - begin, samples) ||
-            !ffmpeg.write(reinterpret_cast<const std::uint8_t*>(samples.data()),
-                          samples.size() * sizeof(std::int16_t), nullptr, 0, error)) {
+            !ffmpeg.write_video(reinterpret_cast<const std::uint8_t*>(samples.data()),
+                                samples.size() * sizeof(std::int16_t), error)) {
             ffmpeg.abort();
             if (error && error->empty()) *error = "the music was not rendered";
             return false;
@@ -268,14 +268,15 @@ int default_jobs(const VideoSpan& span) {
 
 int threads_per_job(int jobs) { return std::max(1, cores() / std::max(1, jobs)); }
 
-int capture_in_parallel(const CaptureOptions& options, const VideoRequest& request,
+int capture_in_parallel(const CaptureOptions& options, const VideoRequest& video,
                         const VideoSpan& span, int jobs) {
     std::string error;
     PiecesFolder folder;
-    if (!folder.create(request.path, &error)) return fail(error);
-    // With -n the name is taken now, so that a file made meanwhile is not
-    // replaced when the pieces are joined.
-    if (!options.replace && !reserve_output_file(request.path, &error)) return fail(error);
+    if (!folder.create(options.output, &error)) return fail(error);
+    OutputFile output;
+    if (!output.open(options.output, options.replace, &error)) return fail(error);
+    VideoRequest request = video;
+    request.path = output.writing_path();
     JobBoard* board = create_job_board();
     if (board == nullptr) return fail("cannot share memory with the workers");
     const PiecePlan plan = plan_pieces(span.first_frame, span.end_frame, span.fps, jobs);
@@ -297,7 +298,7 @@ int capture_in_parallel(const CaptureOptions& options, const VideoRequest& reque
         workers.add(pid);
     }
     print_progress("capture: %s: %d workers with %d renderer threads each, %d pieces\n",
-                   request.path.c_str(), jobs, threads, plan.count());
+                   options.output.c_str(), jobs, threads, plan.count());
 
     std::string sound_error;
     const bool sound = !started || !request.audio ||
@@ -311,6 +312,7 @@ int capture_in_parallel(const CaptureOptions& options, const VideoRequest& reque
     const bool joined = drawn && join_pieces(request, plan, folder.path(), &worker_error);
     destroy_job_board(board);
     folder.remove();
-    if (!joined) return fail(worker_error + discard_output_file(request.path));
+    if (!joined) return fail(worker_error + output.discard());
+    if (!output.commit(&error)) return fail(error + output.discard());
     return exit_success;
 }

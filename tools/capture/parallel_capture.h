@@ -22,8 +22,9 @@ int default_jobs(const VideoSpan& span);
 // least one.
 int threads_per_job(int jobs);
 
-// Writes request.path with jobs workers; the exit status, after one line on
-// stderr naming the cause when it fails (every worker is then stopped, and
-// the pieces and the unfinished output are removed).
+// Writes options.output (request gives its size, rate and codecs) with
+// jobs workers; the exit status, after one line on stderr naming the cause
+// when it fails (every worker is then stopped, and the pieces and the
+// unfinished output are removed).
 int capture_in_parallel(const CaptureOptions& options, const VideoRequest& request,
                         const VideoSpan& span, int jobs);

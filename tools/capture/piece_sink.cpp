@@ -58,7 +58,7 @@ bool PieceSink::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgba,
     for (int y = 0; y < height; ++y)
         std::memcpy(&top_down_[row * std::size_t(height - 1 - y)], rgba + row * std::size_t(y), row);
     Piece& piece = writing_.front();
-    if (!piece.ffmpeg->write(top_down_.data(), top_down_.size(), nullptr, 0, error)) return false;
+    if (!piece.ffmpeg->write_video(top_down_.data(), top_down_.size(), error)) return false;
     board_.frames_written[worker_].fetch_add(1, std::memory_order_relaxed);
     if (frame + 1 < piece.end) return true;
     const bool finished = piece.ffmpeg->finish(error);
