@@ -1,7 +1,7 @@
 // No interpolation, a 4-point cubic (Catmull-Rom) and an 8-tap Kaiser-windowed
 // sinc. Both filters are tables of taps for 4096 positions between two
 // frames, applied as one short dot product per output frame. The sinc filter
-// has three bandwidths: a sample played faster than the output rate (a step
+// has five bandwidths: a sample played faster than the output rate (a step
 // above 1 frame) is filtered below the output's Nyquist frequency, so its
 // highest partials fold back less.
 #include "music/mixer_filters.h"
@@ -24,10 +24,13 @@ constexpr int cubic_taps = 4;
 constexpr int sinc_before = 3;  // taps before the frame; sinc_taps - 4 after it
 constexpr double kaiser_beta = 7.0;
 
-// Cutoffs as a fraction of the output's Nyquist frequency, for steps up to
-// 1, up to 2 and above: slightly below it, to keep ringing short.
-constexpr int bandwidths = 3;
-constexpr double cutoffs[bandwidths] = {0.94, 0.94 / 2.0, 0.94 / 3.0};
+// Cutoffs as a fraction of the sample's Nyquist frequency: slightly below
+// the output's Nyquist frequency for the largest step of each band (up to 1,
+// 1.25, 1.5, 2 and beyond), to keep ringing short. Eight taps leave a wide
+// transition, so each band is as broad as its largest step allows.
+constexpr int bandwidths = 5;
+constexpr double band_steps[bandwidths] = {1.0, 1.25, 1.5, 2.0, 3.0};
+constexpr double output_band = 0.97;
 
 template <int Taps>
 struct FirTable {
@@ -75,7 +78,8 @@ struct FilterTables {
     FilterTables() {
         for (int p = 0; p < phases; ++p) {
             cubic_phase(double(p) / phases, cubic.taps[p]);
-            for (int b = 0; b < bandwidths; ++b) sinc_phase(double(p) / phases, cutoffs[b], sinc[b].taps[p]);
+            for (int b = 0; b < bandwidths; ++b)
+                sinc_phase(double(p) / phases, output_band / band_steps[b], sinc[b].taps[p]);
         }
     }
 };
@@ -88,9 +92,10 @@ const FilterTables& filter_tables() {
 
 const FirTable<sinc_taps>& sinc_table_for(int64_t step) {
     const FilterTables& tables = filter_tables();
-    const int64_t magnitude = step < 0 ? -step : step;
-    if (magnitude <= (int64_t{1} << 32)) return tables.sinc[0];
-    return magnitude <= (int64_t{2} << 32) ? tables.sinc[1] : tables.sinc[2];
+    const double magnitude = std::fabs(static_cast<double>(step)) / 4294967296.0;
+    int band = 0;
+    while (band + 1 < bandwidths && magnitude > band_steps[band]) ++band;
+    return tables.sinc[band];
 }
 
 // A frame index the filter reads, brought into the sample: past a loop's

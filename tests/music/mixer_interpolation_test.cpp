@@ -77,6 +77,24 @@ TEST_F(InterpolationTest, HigherOrdersFollowAHighSineMoreClosely)
     EXPECT_LT(sinc, 0.01) << "within 1 % (-40 dB) of the sine";
 }
 
+// Played 1.8 times faster than the output rate, a partial at 0.83 of the
+// sample's Nyquist frequency lies far above the output's and can only fold
+// back; the sinc filter, narrowed for such steps, lets much less of it
+// through than linear interpolation does.
+TEST_F(InterpolationTest, SincKeepsPartialsAboveTheOutputFromFoldingBack)
+{
+    SampleStore store;
+    const XmSample& sample = store.add(sine(8000, 2.4, 20000));
+    auto rms = [&](Interpolation mode) {
+        const std::vector<double> out = play(mode, sample, 1.8, 10.0, 4000);
+        double sum = 0;
+        for (double v : out) sum += v * v;
+        return std::sqrt(sum / out.size());
+    };
+    const double linear = rms(Interpolation::linear), sinc = rms(Interpolation::sinc);
+    EXPECT_LT(20 * std::log10(sinc / linear), -15.0) << linear << " " << sinc;
+}
+
 // A forward loop of exactly four periods: crossing the loop's end, cubic and
 // sinc read on from the loop start, so the sine goes on without a seam.
 TEST_F(InterpolationTest, ForwardLoopIsReadThroughItsEnd)
