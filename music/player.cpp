@@ -117,6 +117,15 @@ void XmPlayer::skip(int64_t frames)
     }
 }
 
+void XmPlayer::skip_tick()
+{
+    if (tick_samples_left == 0) {
+        song_tick(*this);
+        tick_samples_left = samples_per_tick;
+    }
+    skip(tick_samples_left);
+}
+
 int32_t XmPlayer::render_tick(float* destination)
 {
     if (tick_samples_left == 0) {

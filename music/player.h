@@ -39,6 +39,8 @@ public:
     // current tick is used up; returns the frames written (2 floats each, at
     // most samples_per_tick). Tests use it to look between ticks.
     int32_t render_tick(float* destination);
+    // Renders and drops the rest of the current tick, or the whole next one.
+    void skip_tick();
     // One tick of the sequencer without mixing (tests step the song with it).
     void step_tick();
 

@@ -56,6 +56,7 @@ constexpr int lowest_bpm = 32;
 constexpr int default_tempo_if_zero = 6;
 constexpr int guard_entries = 8;  // zero entries after every sample's data
 constexpr int sample_header_bytes = 40;
+constexpr int sample_name_offset = 18;  // in a sample header
 constexpr std::uint8_t adpcm_mark = 0xAD;  // reserved sample-header byte of ADPCM data
 constexpr int adpcm_table_bytes = 16;
 constexpr std::uint32_t silent_tail_limit = 1u << 24;  // frames of a cut sample kept as silence
@@ -112,9 +113,19 @@ bool read_signature(Loader& ld) {
     stream_read_exact(bytes, signature_length, ld.stream);
     if (std::memcmp(bytes, signature, signature_length) != 0)
         return ld.fail("not an extended module (the signature \"Extended Module: \" is missing)");
+    stream_read_exact(ld.song->title, song_title_bytes, ld.stream);  // follows the signature
     stream_seek(ld.stream, version_offset, seek_start);
     ld.version = stream_read_u16(ld.stream);
     return true;
+}
+
+// A name of `bytes` bytes at offset, read without moving the stream; the
+// names are for other programs to show, playback never reads them.
+void read_name_at(ModuleStream* s, std::int64_t offset, char* name, int bytes) {
+    const std::int32_t back = stream_tell(s);
+    stream_seek(s, static_cast<std::int32_t>(offset), seek_start);
+    stream_read(name, bytes, s);
+    stream_seek(s, back, seek_start);
 }
 
 // The header fields from offset 60; leaves the stream at the first pattern.
@@ -399,6 +410,7 @@ bool read_sample_headers(Loader& ld, XmInstrument& ins, std::uint32_t header_byt
                          std::vector<SampleFileData>& pending) {
     for (int j = 0; j < ins.sample_count; ++j) {
         const std::int64_t header_end = ld.position() + header_bytes;
+        read_name_at(ld.stream, ld.position() + sample_name_offset, owned_sample(ins, j).name, sample_name_bytes);
         const SampleFileData file = read_sample_header(ld, owned_sample(ins, j), header_bytes);
         // The name at the end of the header is skipped, not read, so check
         // that the file really holds it. A sample whose header is cut stays
@@ -417,6 +429,7 @@ bool read_sample_headers(Loader& ld, XmInstrument& ins, std::uint32_t header_byt
 bool read_instrument(Loader& ld, XmInstrument& ins, int number, std::vector<SampleFileData>& pending) {
     const std::int64_t start = ld.position();
     const std::uint32_t header_size = stream_read_u32(ld.stream);
+    read_name_at(ld.stream, start + 4, ins.name, instrument_name_bytes);
     stream_seek(ld.stream, 23, seek_current);  // name and type
     const std::uint16_t sample_count = stream_read_u16(ld.stream);
     for (const XmSample*& slot : ins.samples) slot = &empty_sample;

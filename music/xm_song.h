@@ -38,6 +38,10 @@ constexpr int max_channels = 32;
 constexpr int max_instrument_samples = 256;
 constexpr int envelope_max_points = 12;
 constexpr int keymap_notes = 96;
+// Texts the module stores for other programs to show.
+constexpr int song_title_bytes = 20;
+constexpr int instrument_name_bytes = 22;
+constexpr int sample_name_bytes = 22;
 
 // Cell note values.
 constexpr uint8_t note_none = 0;
@@ -74,6 +78,7 @@ struct XmSample {
     uint8_t bits;          // 16 after loading
     uint8_t loop_type;     // loop_none, loop_forward, loop_pingpong
     int8_t relative_note;  // semitones
+    char name[sample_name_bytes + 1];  // as stored, NUL-terminated; playback never reads it
 
     uint32_t loop_end() const { return loop_start + loop_length; }
 };
@@ -91,6 +96,7 @@ struct XmInstrument {
     uint8_t vibrato_type;               // auto-vibrato waveform 0..3
     uint8_t vibrato_sweep, vibrato_depth, vibrato_rate;
     uint16_t fadeout;  // twice the file value
+    char name[instrument_name_bytes + 1];  // as stored, NUL-terminated; playback never reads it
 };
 
 struct XmSong {
@@ -107,6 +113,7 @@ struct XmSong {
     int16_t default_bpm;
     uint8_t order_table[256];
     uint8_t initial_global_volume;  // always 64
+    char title[song_title_bytes + 1];  // the module name, NUL-terminated; playback never reads it
 };
 
 // Shared all-zero records for absent data; never released.
