@@ -104,7 +104,10 @@ int32_t auto_vibrato_wave(uint8_t type, int32_t p)
 
 void auto_vibrato(ChannelState& channel, const XmInstrument& instrument)
 {
-    int32_t d = auto_vibrato_wave(instrument.vibrato_type, channel.autovibrato_position) * instrument.vibrato_depth;
+    // At depth 0 the wave does not matter (and the sine is the costly part).
+    int32_t d = instrument.vibrato_depth == 0
+                    ? 0
+                    : auto_vibrato_wave(instrument.vibrato_type, channel.autovibrato_position) * instrument.vibrato_depth;
     if (instrument.vibrato_sweep != 0) d = channel.autovibrato_ticks * d / instrument.vibrato_sweep;
     channel.period_offset += d >> 6;
     if (channel.autovibrato_ticks < instrument.vibrato_sweep) ++channel.autovibrato_ticks;

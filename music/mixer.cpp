@@ -195,11 +195,18 @@ void mix_voices(Mixer& mixer, float* destination, int32_t frames)
         if (voice.sample != nullptr) mix_voice(mixer, voice, destination, frames);
 }
 
+// Limiting before rounding gives what rounding first would: no value that
+// rounds into -32768..32767 lies outside it by half a step or more.
 void convert_block(int16_t* destination, const float* source, int32_t frames)
 {
+    // Added to a value of at most 2^22, 1.5 * 2^23 leaves no bits for a
+    // fraction, so the sum is rounded to the nearest integer, ties to even
+    // (the default rounding mode), and the subtraction is exact. This is
+    // std::nearbyint without a library call per sample.
+    constexpr float round_shift = 12582912.0f;
     for (int32_t i = 0; i < 2 * frames; ++i) {
-        const float rounded = std::nearbyint(source[i]);  // ties to even in the default mode
-        const float limited = rounded < -32768.0f ? -32768.0f : (rounded > 32767.0f ? 32767.0f : rounded);
-        destination[i] = static_cast<int16_t>(limited);
+        const float v = source[i];
+        const float limited = v < -32768.0f ? -32768.0f : (v > 32767.0f ? 32767.0f : v);
+        destination[i] = static_cast<int16_t>((limited + round_shift) - round_shift);
     }
 }

@@ -24,6 +24,7 @@ void set_interpolation(Mixer& mixer, Interpolation interpolation)
 void reset_voice_table(Mixer& mixer)
 {
     std::memset(mixer.voices, 0, sizeof mixer.voices);
+    for (Mixer::FrequencyMemo& memo : mixer.frequency_memo) memo.valid = false;
     for (int i = 0; i < mixer_voice_count; ++i) {
         mixer.voices[i].index = i;
         mixer.voices[i].direction = direction_forward;
@@ -107,9 +108,14 @@ int64_t voice_frequency(const ChannelState& channel, bool linear)
     return f < 100 ? 100 : f;
 }
 
-void apply_frequency_request(const ChannelState& channel, bool linear, int32_t output_rate, MixVoice& voice)
+void apply_frequency_request(Mixer& mixer, const ChannelState& channel, bool linear, MixVoice& voice)
 {
-    const int64_t f = voice_frequency(channel, linear);
+    Mixer::FrequencyMemo& memo = mixer.frequency_memo[voice.index];
+    const int32_t period = channel.period + channel.period_offset;
+    if (!memo.valid || memo.period != period || memo.linear != linear)
+        memo = {period, linear, true, voice_frequency(channel, linear)};
+    const int64_t f = memo.frequency;
+    const int32_t output_rate = mixer.output_rate;
     voice.step_integer = static_cast<uint32_t>(f / output_rate);
     voice.step_fraction = static_cast<uint32_t>(((f % output_rate) << 32) / output_rate);
 }
@@ -124,7 +130,7 @@ void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, b
     MixVoice& voice = *channel.voice;
     if (requests & update_volume) apply_volume_request(channel, global_volume, voice);
     if (requests & update_panning) apply_panning_request(channel, mixer.profile, voice);
-    if (requests & update_frequency) apply_frequency_request(channel, linear, mixer.output_rate, voice);
+    if (requests & update_frequency) apply_frequency_request(mixer, channel, linear, voice);
     if (requests & update_restart) {
         voice.position = 0;
         voice.position_fraction = 0;

@@ -62,8 +62,64 @@ std::vector<std::uint8_t> dense_module_bytes() {
     return xmwriter::write_xm(m);
 }
 
+namespace {
+
+// An 8-bit sample as the trackers of small modules use them: a short
+// single-cycle loop, or a one-shot decaying noise burst for drums.
+xmwriter::Sample chip(int frames, bool drum, std::uint32_t seed) {
+    xmwriter::Sample s;
+    s.loop = drum ? xmwriter::LoopType::none : xmwriter::LoopType::forward;
+    s.loop_start = 0;
+    s.loop_length = drum ? 0 : static_cast<std::uint32_t>(frames);
+    for (int i = 0; i < frames; ++i) {
+        seed = seed * 1664525u + 1013904223u;
+        const double noise = static_cast<double>(seed >> 8) / (1u << 24) * 2.0 - 1.0;
+        const double wave = drum ? noise * std::exp(-6.0 * i / frames) : std::sin(6.283185307179586 * i / frames);
+        s.pcm.push_back(static_cast<std::int16_t>(std::lround(wave * 100)));
+    }
+    return s;
+}
+
+// A small module in the usual shape: speed 6 at 125 BPM, notes on some
+// rows only, volume-column levels and a few running effects (arpeggio,
+// vibrato, slides) so that every tick has work besides mixing.
+std::vector<std::uint8_t> sparse_module_bytes(int channels, const char* name, int every) {
+    xmwriter::Module m;
+    m.name = name;
+    m.channel_count = static_cast<std::uint16_t>(channels);
+    m.default_tempo = 6;
+    m.default_bpm = 125;
+    m.orders = {0, 1, 0, 1};
+    m.instruments = {instrument_of(chip(64, false, 1)), instrument_of(chip(32, false, 2)),
+                     instrument_of(chip(3000, true, 3)), instrument_of(chip(128, false, 4))};
+    const std::uint8_t effects[][2] = {{0x0, 0x37}, {0x4, 0x46}, {0xA, 0x02}, {0x1, 0x03}, {0x0, 0x00}};
+    for (int p = 0; p < 2; ++p) {
+        xmwriter::Pattern pat = xmwriter::make_pattern(64, channels);
+        for (int row = 0; row < 64; ++row) {
+            for (int ch = 0; ch < channels; ++ch) {
+                const bool note_row = (row + ch * 3) % every == 0;
+                const auto* fx = effects[(row / 4 + ch + p) % 5];
+                xmwriter::Cell& c = pat.at(row, ch);
+                if (note_row) {
+                    c.note = static_cast<std::uint8_t>(37 + (row * 5 + ch * 7 + p * 2) % 24);
+                    c.instrument = static_cast<std::uint8_t>(1 + (ch + row / 16) % 4);
+                    c.volume = static_cast<std::uint8_t>(0x30 + (row + ch) % 0x20);
+                }
+                c.effect = fx[0];
+                c.param = fx[1];
+            }
+        }
+        m.patterns.push_back(std::move(pat));
+    }
+    return xmwriter::write_xm(m);
+}
+
+}  // namespace
+
 std::vector<BenchModule> bench_modules() {
-    std::vector<BenchModule> modules{{"dense20", dense_module_bytes()}};
+    std::vector<BenchModule> modules{{"dense20", dense_module_bytes()},
+                                     {"sparse4", sparse_module_bytes(4, "sparse four", 4)},
+                                     {"mod6", sparse_module_bytes(6, "six channels", 2)}};
     if (auto song = find_embedded_resource("XM", 101))
         modules.push_back({"embedded", std::vector<std::uint8_t>(song->data, song->data + song->size)});
     return modules;

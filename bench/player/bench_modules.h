@@ -13,5 +13,8 @@ struct BenchModule {
 // looping 16-bit samples (forward and ping-pong) at 3 ticks a row.
 std::vector<std::uint8_t> dense_module_bytes();
 
-// The dense module, and the song linked into the program when there is one.
+// The dense module; a sparse 4-channel and a 6-channel module of the usual
+// shape (speed 6, notes on some rows, running effects), where the per-tick
+// and per-block costs weigh more than the mixing; and the song linked into
+// the program when there is one.
 std::vector<BenchModule> bench_modules();

@@ -11,7 +11,8 @@
 //   ns_per_channel_frame  wall time / (output frames x the module's channels),
 //                       the same yardstick for every player
 //   voices              average voices sounding, as each player counts them
-//                       (ours: mixer voices with a sample, fading twins included;
+//                       (ours: mixer voices with a sample and a level or a ramp,
+//                        so a twin that has faded out no longer counts;
 //                        libxmp: virtual channels in use; libopenmpt: playing channels)
 #include "bench/player/bench_modules.h"
 #include "music/mixer.h"
@@ -74,7 +75,8 @@ public:
     void render(std::int16_t* out, int frames) override { player_->render(out, frames); }
     int voices() override {
         int n = 0;
-        for (const MixVoice& v : player_->mixer.voices) n += v.sample != nullptr;
+        for (const MixVoice& v : player_->mixer.voices)
+            n += v.sample != nullptr && (v.left_level != 0 || v.right_level != 0 || v.ramp_frames_left != 0);
         return n;
     }
 

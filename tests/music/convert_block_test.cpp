@@ -1,6 +1,7 @@
 // Float stereo to 16-bit: nearest integer with ties to even, clipped.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "music/mixer.h"
@@ -16,6 +17,27 @@ TEST(ConvertBlock, RoundsToNearestEvenAndClips)
     std::vector<int16_t> out(in.size(), 99);
     convert_block(out.data(), in.data(), static_cast<int32_t>(in.size() / 2));
     EXPECT_EQ(out, expected);
+}
+
+// The same as rounding with the library and limiting after, for every
+// quarter step across the range and past both ends, and for values just
+// beside the halves.
+TEST(ConvertBlock, AgreesWithLibraryRounding)
+{
+    std::vector<float> in;
+    for (int q = -4 * 33000; q <= 4 * 33000; ++q) in.push_back(q / 4.0f);
+    for (int k = -33000; k <= 33000; k += 7) {
+        in.push_back(std::nextafter(k + 0.5f, 0.0f));
+        in.push_back(std::nextafter(k + 0.5f, 1e9f));
+    }
+    if (in.size() % 2) in.push_back(0.0f);
+    std::vector<int16_t> out(in.size());
+    convert_block(out.data(), in.data(), static_cast<int32_t>(in.size() / 2));
+    for (size_t i = 0; i < in.size(); ++i) {
+        const float r = std::nearbyint(in[i]);
+        const auto want = static_cast<int16_t>(r < -32768.0f ? -32768.0f : (r > 32767.0f ? 32767.0f : r));
+        ASSERT_EQ(out[i], want) << in[i];
+    }
 }
 
 TEST(ConvertBlock, ConvertsOnlyTheGivenFrames)
