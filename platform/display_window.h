@@ -2,8 +2,8 @@
 // The show's display window as the run sequence and the main loop see it:
 // a message pump, key reads, and a buffer swap. The SDL back end
 // (sdl_window.h) draws into an offscreen picture of exactly the chosen size
-// and scales it onto the window; NullWindow (null_window.h) scripts all of
-// it for tests.
+// and scales it onto the window; the tests' ScriptedWindow
+// (tests/support/scripted_window.h) scripts all of it.
 
 // Pause is the P key.
 enum class Key { Escape, Space, Left, Right, Shift, Pause };

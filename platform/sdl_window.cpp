@@ -17,7 +17,6 @@
 #include "platform/png_reader.h"
 #include "platform/present_fit.h"
 #include "platform/window_class.h"
-#include "resources/embedded_resources.h"
 
 namespace {
 
@@ -90,12 +89,11 @@ struct FboCalls {
     }
 };
 
-// The program's own icon (resource ICON 32512, a PNG made by the build);
-// the window keeps the system's default when there is none.
-void set_window_icon(SDL_Window* window) {
-    const std::optional<EmbeddedResource> icon = find_embedded_resource("ICON", 32512);
+// The icon the request brings (a PNG); the window keeps the system's
+// default when there is none or it cannot be read.
+void set_window_icon(SDL_Window* window, const WindowRequest& request) {
     RgbaPicture picture;
-    if (!icon || !read_png(icon->data, icon->size, &picture)) return;
+    if (request.icon_png == nullptr || !read_png(request.icon_png, request.icon_png_size, &picture)) return;
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
                                                               32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return;
@@ -230,7 +228,7 @@ bool SdlWindow::open(const WindowRequest& request, std::string* error) {
         return false;
     }
     set_up_vsync();
-    set_window_icon(window_);
+    set_window_icon(window_, request);
     SDL_AddEventWatch(&SdlWindow::watch_keys, this);
     SDL_DisableScreenSaver();
     SDL_ShowCursor(request.fullscreen ? SDL_DISABLE : SDL_ENABLE);

@@ -4,6 +4,7 @@
 // object and presented scaled to fit the window's drawable with its aspect
 // kept, the message pump, key reads, a hidden cursor and no screen saver in
 // fullscreen. Fullscreen uses the desktop's own mode.
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ struct WindowRequest {
     // the driver cannot give as many, fewer are taken (4, then 2, then none).
     int samples = automatic_samples;
     static constexpr int automatic_samples = -1;
+    // The window's icon as a PNG (none: the system's default).
+    const unsigned char* icon_png = nullptr;
+    std::size_t icon_png_size = 0;
 };
 
 // The window with its context current on the calling thread, or null with

@@ -39,6 +39,11 @@ public:
         request.fullscreen = settings.fullscreen;
         request.title = WINDOW_TITLE;
         request.samples = window_samples;
+        // The program's own icon: resource ICON 32512, a PNG made by the build.
+        if (const auto icon = find_embedded_resource("ICON", 32512)) {
+            request.icon_png = icon->data;
+            request.icon_png_size = icon->size;
+        }
         return create_sdl_window(request, error);
     }
 
