@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "platform/null_window.h"
 #include "shell/fake_clock_source.h"
 #include "shell/main_loop.h"
 #include "shell/recording_drawing.h"
+#include "support/scripted_window.h"
 
 namespace {
 
@@ -25,11 +25,11 @@ LostRun run_with_device_lost(bool music_on) {
     FakeClockSource source;
     FrameClock clock{source};
     clock.start();
-    NullWindow window;
+    ScriptedWindow window;
     RecordingDrawing drawing;
     RecordingMusic music;
     MainLoop loop{window, clock, drawing, music, 1024, 768, music_on};
-    window.on_present = [&](NullWindow& w, int presents) {
+    window.on_present = [&](ScriptedWindow& w, int presents) {
         source.advance_ms(10);
         if (presents == 3) music.lost = true;
         if (presents == 8) w.messages.push_back(WindowMessage::Quit);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/null_window.h"
 #include "shell/fake_clock_source.h"
 #include "shell/main_loop.h"
 #include "shell/recording_drawing.h"
+#include "support/scripted_window.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ protected:
     MainLoopTest() {
         clock.start();
         // Each present moves the show on by one 10 ms frame.
-        window.on_present = [this](NullWindow&, int) { source.advance_ms(frame_ms); };
+        window.on_present = [this](ScriptedWindow&, int) { source.advance_ms(frame_ms); };
     }
     LoopEnd run(bool music_on = true) {
         loop.music_on = music_on;
@@ -24,7 +24,7 @@ protected:
 
     FakeClockSource source;
     FrameClock clock{source};
-    NullWindow window;
+    ScriptedWindow window;
     RecordingDrawing drawing;
     RecordingMusic music;
     double frame_ms = 10;
@@ -40,7 +40,7 @@ TEST_F(MainLoopTest, EscapeAtTheTopOfAPassEndsBeforeAnyFrame) {
 
 TEST_F(MainLoopTest, EscapeEndsEvenWhenAMessageArrivesEveryPass) {
     window.idle_message = WindowMessage::Other;
-    window.on_peek = [](NullWindow& w, int peeks) {
+    window.on_peek = [](ScriptedWindow& w, int peeks) {
         if (peeks == 500) w.tap(Key::Escape);
     };
     EXPECT_EQ(run(), LoopEnd::Escape);
@@ -87,7 +87,7 @@ TEST_F(MainLoopTest, FrameAtExactly244999DoesNotEndTheShow) {
 
 TEST_F(MainLoopTest, ShowTimeIsTruncatedMilliseconds) {
     frame_ms = 0.8;  // 0, 0.8, 1.6, 2.4, 3.2
-    window.on_present = [this](NullWindow& w, int presents) {
+    window.on_present = [this](ScriptedWindow& w, int presents) {
         source.advance_ms(frame_ms);
         if (presents == 5) w.messages.push_back(WindowMessage::Quit);
     };
@@ -99,7 +99,7 @@ TEST_F(MainLoopTest, ShowTimeIsTruncatedMilliseconds) {
 
 TEST_F(MainLoopTest, SpaceTogglesTheOverlayInEveryFrameItReadsDown) {
     // Frame by frame: what Space does before it (held, tapped, nothing).
-    window.on_present = [this](NullWindow& w, int presents) {
+    window.on_present = [this](ScriptedWindow& w, int presents) {
         source.advance_ms(frame_ms);
         if (presents == 1) w.tap(Key::Space);          // a short tap between frames
         if (presents == 3) w.held.insert(Key::Space);  // held for two frames

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "platform/null_window.h"
 #include "shell/fake_clock_source.h"
 #include "shell/recording_drawing.h"
 #include "shell/run_sequence.h"
+#include "support/scripted_window.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ public:
     }
     std::unique_ptr<DisplayWindow> create_gl_window(const DisplaySettings&, std::string*) override {
         log_->push_back("window");
-        auto window = std::make_unique<NullWindow>();
-        window->on_present = [this](NullWindow&, int) { source.advance_ms(100000); };
+        auto window = std::make_unique<ScriptedWindow>();
+        window->on_present = [this](ScriptedWindow&, int) { source.advance_ms(100000); };
         return window;
     }
     ClockSource& clock_source() override { return source; }

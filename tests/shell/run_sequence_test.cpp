@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
-#include "platform/null_window.h"
 #include "shell/fake_clock_source.h"
 #include "shell/recording_drawing.h"
 #include "shell/run_sequence.h"
+#include "support/scripted_window.h"
 
 namespace {
 
-// A platform whose dialog answers as told and whose window is a NullWindow
+// A platform whose dialog answers as told and whose window is a ScriptedWindow
 // that the show's clock runs past the end on.
 class FakePlatform final : public ShowPlatform {
 public:
@@ -30,8 +30,8 @@ public:
             *error = "no GL context";
             return nullptr;
         }
-        auto window = std::make_unique<NullWindow>();
-        window->on_present = [this](NullWindow&, int presents) {
+        auto window = std::make_unique<ScriptedWindow>();
+        window->on_present = [this](ScriptedWindow&, int presents) {
             log_->push_back("present");
             if (presents == 1) log_->push_back("(waiting frame shown)");
             source.advance_ms(100000);  // frames at 0, 100000, 200000 and 300000 ms

@@ -4,12 +4,12 @@
 
 #include <limits>
 
-#include "platform/null_window.h"
-#include "shell/fake_clock_source.h"
 #include "shell/command_line.h"
+#include "shell/fake_clock_source.h"
 #include "shell/frame_clock.h"
 #include "shell/main_loop.h"
 #include "shell/recording_drawing.h"
+#include "support/scripted_window.h"
 
 namespace {
 
@@ -49,7 +49,7 @@ protected:
     // Runs one frame per entry of `keys` (the keys held in it), 10 ms apart.
     void run_frames(const std::vector<std::set<Key>>& keys) {
         window.held = keys.empty() ? std::set<Key>{} : keys[0];
-        window.on_present = [this, keys](NullWindow& w, int presents) {
+        window.on_present = [this, keys](ScriptedWindow& w, int presents) {
             source.advance_ms(10);
             if (presents < static_cast<int>(keys.size())) w.held = keys[presents];
             else w.messages.push_back(WindowMessage::Quit);
@@ -59,7 +59,7 @@ protected:
 
     FakeClockSource source;
     FrameClock clock{source};
-    NullWindow window;
+    ScriptedWindow window;
     RecordingDrawing drawing;
     RecordingMusic music;
     MainLoop loop{window, clock, drawing, music, 1024, 768, true};
