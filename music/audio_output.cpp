@@ -1,15 +1,15 @@
 #include "music/audio_output.h"
 
-#include "music/show_music.h"
+#include "music/show_player.h"
 #include "music/show_streams.h"
 
 namespace {
-LivePlayback& live() { return show_music().live; }
+LivePlayback& live() { return show_player().live; }
 }  // namespace
 
 bool audio_open(std::int32_t rate) {
     if (!stream_callbacks_installed()) return false;
-    return live().open(show_music().device, rate);
+    return live().open(show_player().device, rate);
 }
 
 void audio_close() { live().close(); }

@@ -1,7 +1,7 @@
 #include "music/music_control.h"
 
 #include "music/audio_output.h"
-#include "music/show_music.h"
+#include "music/show_player.h"
 #include "music/show_streams.h"
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
@@ -11,7 +11,7 @@ std::int64_t frames_of_ms(std::int32_t ms) { return std::int64_t(ms) * music_out
 }  // namespace
 
 bool music_load() {
-    std::string& load_error = show_music().load_error;
+    std::string& load_error = show_player().load_error;
     load_error.clear();
     install_resource_stream();
     if (!audio_open(music_output_rate)) {
@@ -25,11 +25,11 @@ bool music_load() {
         load_error = std::string("cannot load the song built into the program: ") + xm_last_error();
         return false;
     }
-    show_music().song = song;
+    show_player().song = song;
     return true;
 }
 
-const std::string& music_load_error() { return show_music().load_error; }
+const std::string& music_load_error() { return show_player().load_error; }
 
 bool music_play() { return xm_play(music_song()); }
 
@@ -44,7 +44,7 @@ void music_pause(bool paused) {
 }
 
 void music_shutdown() {
-    ShowMusic& show = show_music();
+    ShowPlayer& show = show_player();
     if (show.song != nullptr) {
         xm_stop(show.song);
         xm_free(show.song);
@@ -53,7 +53,7 @@ void music_shutdown() {
     audio_close();
 }
 
-XmSong* music_song() { return show_music().song; }
+XmSong* music_song() { return show_player().song; }
 
 bool music_device_lost() { return output_device_lost(); }
 

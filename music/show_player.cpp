@@ -1,4 +1,4 @@
-#include "music/show_music.h"
+#include "music/show_player.h"
 
 #include <algorithm>
 #include <climits>
@@ -7,31 +7,31 @@
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
 
-ShowMusic& show_music() {
-    static ShowMusic instance;
+ShowPlayer& show_player() {
+    static ShowPlayer instance;
     return instance;
 }
 
-void set_wave_out_device(WaveOutDevice* device) { show_music().device = device; }
-WaveOutDevice* wave_out_device() { return show_music().device; }
+void set_wave_out_device(WaveOutDevice* device) { show_player().device = device; }
+WaveOutDevice* wave_out_device() { return show_player().device; }
 
 void set_stream_callbacks(StreamOpenFn open, StreamCloseFn close, StreamReadFn read, StreamSeekFn seek,
                           StreamTellFn tell) {
     const StreamCallbacks callbacks{open, close, read, seek, tell};
-    show_music().streams = stream_callbacks_complete(callbacks) ? callbacks : StreamCallbacks{};
+    show_player().streams = stream_callbacks_complete(callbacks) ? callbacks : StreamCallbacks{};
 }
 
-bool stream_callbacks_installed() { return stream_callbacks_complete(show_music().streams); }
+bool stream_callbacks_installed() { return stream_callbacks_complete(show_player().streams); }
 
-ModuleStream* stream_open(const char* name) { return stream_open(show_music().streams, name); }
+ModuleStream* stream_open(const char* name) { return stream_open(show_player().streams, name); }
 
 void set_memory_module(const void* data, std::size_t size) {
-    show_music().memory_module = data;
-    show_music().memory_module_size = size;
+    show_player().memory_module = data;
+    show_player().memory_module_size = size;
 }
 
 void* memory_open(const char*) {
-    const ShowMusic& show = show_music();
+    const ShowPlayer& show = show_player();
     auto* s = new ResourceStream;
     s->data = static_cast<const unsigned char*>(show.memory_module);
     s->size = s->data ? static_cast<std::int32_t>(std::min<std::size_t>(show.memory_module_size, INT32_MAX)) : 0;
@@ -49,7 +49,7 @@ void install_file_stream() {
 }
 
 XmSong* xm_load(const char* name) {
-    ShowMusic& show = show_music();
+    ShowPlayer& show = show_player();
     show.loader_error.clear();
     show.loader_warning.clear();
     ModuleStream* stream = stream_open(name);
@@ -62,6 +62,6 @@ XmSong* xm_load(const char* name) {
     return song;
 }
 
-const char* xm_last_error() { return show_music().loader_error.c_str(); }
+const char* xm_last_error() { return show_player().loader_error.c_str(); }
 
-const char* xm_last_warning() { return show_music().loader_warning.c_str(); }
+const char* xm_last_warning() { return show_player().loader_warning.c_str(); }

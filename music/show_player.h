@@ -13,7 +13,7 @@
 class WaveOutDevice;
 struct XmSong;
 
-struct ShowMusic {
+struct ShowPlayer {
     StreamCallbacks streams;
     // The block of memory the memory stream's open hands out.
     const void* memory_module = nullptr;
@@ -27,4 +27,4 @@ struct ShowMusic {
 };
 
 // Made on first use, lives until the process ends.
-ShowMusic& show_music();
+ShowPlayer& show_player();
