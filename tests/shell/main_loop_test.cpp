@@ -159,7 +159,7 @@ TEST_F(MainLoopTest, ArrowKeysMoveTheSeekOffsetAndTheShowTime) {
 // show something new (the arrows still move the show, and their seek
 // reaches the music as usual); the others show the last picture again.
 TEST_F(MainLoopTest, PausePressesHoldAndReleaseTheShowTimeAndTheMusic) {
-    window.on_present = [this](NullWindow& w, int presents) {
+    window.on_present = [this](ScriptedWindow& w, int presents) {
         source.advance_ms(frame_ms);
         if (presents == 2) {
             w.tap(Key::Pause);
@@ -186,7 +186,7 @@ TEST_F(MainLoopTest, PausePressesHoldAndReleaseTheShowTimeAndTheMusic) {
 // Without music only the time stands still; the overlay, switched on while
 // paused, is drawn at once.
 TEST_F(MainLoopTest, PauseWithoutMusicHoldsOnlyTheShowTime) {
-    window.on_present = [this](NullWindow& w, int presents) {
+    window.on_present = [this](ScriptedWindow& w, int presents) {
         source.advance_ms(frame_ms);
         if (presents == 1) w.tap(Key::Pause);
         if (presents == 2) w.tap(Key::Space);

@@ -21,6 +21,7 @@ public:
         return message;
     }
     bool key_down(Key key) override { return latch_.query(key, held.count(key) != 0); }
+    bool key_pressed(Key key) override { return latch_.take_press(key); }
     void present() override {
         ++presents;
         if (on_present) on_present(*this, presents);
