@@ -54,12 +54,13 @@ struct Mixer {
     Interpolation interpolation = Interpolation::linear;  // set_interpolation chooses another
     // The tracker profile swings the panning envelope at full resolution.
     PlaybackProfile profile = PlaybackProfile::show;
-    // The frequency last worked out on each voice and the period (with its
-    // offset, and the table: linear or not) it was for. The frequency is a
-    // power of two in the linear table, and most ticks ask again for the
-    // same period, so it is worked out again only when the period changes.
+    // The frequency last worked out on each voice and the period, period
+    // offset and table (linear or not) it was for. The frequency is a power
+    // of two in the linear table, and most ticks ask again for the same
+    // period, so it is worked out again only when one of them changes.
     struct FrequencyMemo {
         int32_t period;
+        int32_t period_offset;
         bool linear;
         bool valid;
         int64_t frequency;

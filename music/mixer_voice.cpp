@@ -110,10 +110,12 @@ int64_t voice_frequency(const ChannelState& channel, bool linear)
 
 void apply_frequency_request(Mixer& mixer, const ChannelState& channel, bool linear, MixVoice& voice)
 {
+    // Both terms count: the linear table takes period - offset, the Amiga
+    // one period + offset.
     Mixer::FrequencyMemo& memo = mixer.frequency_memo[voice.index];
-    const int32_t period = channel.period + channel.period_offset;
-    if (!memo.valid || memo.period != period || memo.linear != linear)
-        memo = {period, linear, true, voice_frequency(channel, linear)};
+    if (!memo.valid || memo.period != channel.period || memo.period_offset != channel.period_offset ||
+        memo.linear != linear)
+        memo = {channel.period, channel.period_offset, linear, true, voice_frequency(channel, linear)};
     const int64_t f = memo.frequency;
     const int32_t output_rate = mixer.output_rate;
     voice.step_integer = static_cast<uint32_t>(f / output_rate);

@@ -42,6 +42,30 @@ INSTANTIATE_TEST_SUITE_P(Periods, MixerStepTest,
                                            StepCase{false, 286341, 0, 100},       // 50 Hz raised to 100
                                            StepCase{false, 1000, 712, 8362}));    // offset lowers in Amiga mode
 
+// One voice asked again and again, as the ticks do: every request gets the
+// step of its own period and offset, also when only one of them changes or
+// their sum stays the same (the table takes their difference), and when the
+// table changes.
+TEST_F(MixerTest, RepeatedRequestsFollowPeriodOffsetAndTable)
+{
+    const StepCase sequence[] = {{true, 4608, 0, 8363},   {true, 4608, 0, 8363},    {true, 3840, 768, 33452},
+                                 {true, 4608, 0, 8363},   {true, 4608, 768, 16726}, {true, 3840, 0, 16726},
+                                 {false, 1712, 0, 8362}, {false, 1000, 712, 8362}, {true, 4608, 0, 8363}};
+    ChannelState channel{};
+    channel.voice = &voice_table[5];
+    for (const StepCase& c : sequence) {
+        VoiceSong song{};
+        song.flags = c.linear ? linear_frequencies : 0;
+        channel.period = c.period;
+        channel.period_offset = c.period_offset;
+        channel.update_flags = update_frequency;
+        update(channel, empty_sample, song);
+        const uint64_t step = (uint64_t{voice_table[5].step_integer} << 32) | voice_table[5].step_fraction;
+        EXPECT_EQ(step, (uint64_t(c.frequency / 44100) << 32) | (((c.frequency % 44100) << 32) / 44100))
+            << c.period << " " << c.period_offset << (c.linear ? " linear" : " Amiga");
+    }
+}
+
 TEST_F(MixerTest, VoiceAt8363HzStepsBelowOneFrame)
 {
     VoiceSong song{};
