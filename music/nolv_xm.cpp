@@ -3,10 +3,10 @@
 #include "nolv/xm.h"
 
 #include <algorithm>
-#include <bitset>
 #include <cmath>
 
 #include "music/player.h"
+#include "music/song_walk.h"
 #include "music/xm_loader.h"
 
 namespace nolv::xm {
@@ -41,38 +41,45 @@ bool at_row_start(const XmPlayer& p, int* order, int* row) {
     return true;
 }
 
+PlaybackProfile profile_of(Profile profile) {
+    return profile == Profile::show ? PlaybackProfile::show : PlaybackProfile::tracker;
+}
+
 // Plays a player on from its start, unheard, one tick at a time, until
-// `stop` says so at a row start (with the row about to start), the song
-// comes back to an order position it has played, or the time limit.
-// Returns the frames played; *stopped tells whether `stop` ended it.
-// Without mix only the sequencer runs: the timing, not the voices.
+// `stop` says so at a row start (before that row's first tick, with the row
+// about to start) or the song has been played through once, as xmrender
+// tells it (music/song_walk.h); at most the time limit. Returns the frames
+// played before that point; *stopped tells whether `stop` ended it, and
+// then the player stands there. Without mix only the sequencer runs: the
+// timing, not the voices.
 template <typename Stop>
 std::int64_t walk_song(XmPlayer& player, bool mix, Stop stop, bool* stopped) {
     player.restart();
-    std::bitset<256> entered;
+    OrderHistory history;
+    LoopStates loop_states;
     const std::int64_t limit = std::int64_t{walk_limit_seconds} * player.rate();
     std::int64_t frames = 0;
     *stopped = false;
-    for (bool first = true; frames < limit; first = false) {
+    for (bool first = true; frames < limit;) {
         int order = 0, row = 0;
-        if (at_row_start(player, &order, &row)) {
-            if (stop(order, row)) {
-                *stopped = true;
-                return frames;
-            }
-            // A row start enters an order position when the sequencer planned
-            // one: the pattern's end, a position jump or a pattern break.
-            if (first || player.next_order >= 0) {
-                const std::size_t index = static_cast<std::size_t>(order & 0xff);
-                if (entered[index]) return frames;
-                entered[index] = true;
-            }
+        const bool row_start = at_row_start(player, &order, &row);
+        if (row_start && stop(order, row)) {
+            *stopped = true;
+            return frames;
         }
+        // A row start enters an order position when the sequencer planned
+        // one: the pattern's end, a position jump or a pattern break.
+        const bool entering = row_start && (first || player.next_order >= 0);
         const std::int32_t left = player.tick_samples_left;
         if (mix) {
             player.skip_tick();
         } else {
             player.step_tick();
+        }
+        if (row_start) {
+            if (entering) loop_states.clear();
+            if (loop_states.repeats(player) || history.enter(player.order, entering)) return frames;
+            first = false;
         }
         frames += left > 0 ? left : player.samples_per_tick;
     }
@@ -117,14 +124,15 @@ SongInfo Song::info() const {
     return info;
 }
 
-std::int64_t Song::play_length(int rate) const {
-    XmPlayer player(*song_, std::clamp(rate, lowest_rate, highest_rate));
+std::int64_t Song::play_length(int rate, Profile profile) const {
+    XmPlayer player(*song_, std::clamp(rate, lowest_rate, highest_rate), profile_of(profile));
     bool stopped = false;
     return walk_song(player, false, [](int, int) { return false; }, &stopped);
 }
 
-Player::Player(const Song& song, int rate)
-    : player_(std::make_unique<XmPlayer>(*song.song_, std::clamp(rate, lowest_rate, highest_rate))) {}
+Player::Player(const Song& song, int rate, Profile profile)
+    : player_(std::make_unique<XmPlayer>(*song.song_, std::clamp(rate, lowest_rate, highest_rate),
+                                         profile_of(profile))) {}
 
 Player::~Player() = default;
 

@@ -25,6 +25,10 @@ class XmPlayer;
 
 namespace nolv::xm {
 
+// How the effects are played: as FastTracker 2 plays a module (tracker, the
+// default), or as the Nolvemarisca show plays its own song (show).
+enum class Profile { tracker, show };
+
 struct SampleInfo {
     std::string name;
     std::uint32_t frames = 0;
@@ -59,8 +63,9 @@ public:
 
     SongInfo info() const;
     // Frames of one pass through the song at rate: from the start until it
-    // comes back to an order position it has played (at most 20 minutes).
-    std::int64_t play_length(int rate = 44100) const;
+    // comes back to an order position it has played or its pattern loops
+    // can never end (at most 20 minutes).
+    std::int64_t play_length(int rate = 44100, Profile profile = Profile::tracker) const;
 
 private:
     explicit Song(XmSong* song);
@@ -78,7 +83,7 @@ public:
     // Plays song from its start at rate frames a second (8000..192000; other
     // rates are brought into that range). The song must outlive the player.
     // At 44100 Hz, play_length() frames of it are what xmrender writes.
-    explicit Player(const Song& song, int rate = 44100);
+    explicit Player(const Song& song, int rate = 44100, Profile profile = Profile::tracker);
     ~Player();
     Player(const Player&) = delete;
     Player& operator=(const Player&) = delete;
