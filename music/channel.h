@@ -60,8 +60,9 @@ struct ChannelState {
 };
 
 // Instrument and sample a channel plays: empty records for instruments beyond
-// the song's, keymap slots of 16 or more and empty slots. sample_index is
-// instrument_index * 16 + slot for a sample of the song, -1 for the empty one.
+// the song's, keymap slots the instrument does not have and empty slots.
+// sample_index is instrument_index * max_instrument_samples + slot for a
+// sample of the song, -1 for the empty one.
 struct ChannelSelection {
     const XmInstrument* instrument;
     const XmSample* sample;
