@@ -44,8 +44,7 @@ bool ArgumentList::flag(std::initializer_list<const char*> names) {
     return true;
 }
 
-bool ArgumentList::option(std::initializer_list<const char*> names, const char* what,
-                          std::string* value) {
+bool ArgumentList::option(std::initializer_list<const char*> names, const char* what, std::string* value) {
     if (!named(names)) return false;
     const std::string own = name();
     if (current().size() != own.size()) {
@@ -64,6 +63,5 @@ void ArgumentList::fail(const std::string& reason) {
 }
 
 void ArgumentList::reject() {
-    fail(operand_ ? "unexpected argument \"" + current() + "\""
-                  : "unknown option " + name());
+    fail(operand_ ? "unexpected argument \"" + current() + "\"" : "unknown option " + name());
 }

@@ -30,13 +30,13 @@ std::vector<unsigned char> wav_header(std::uint32_t frames) {
     for (char c : std::string("RIFF")) h.push_back(c);
     put_u32(h, 36 + data_bytes);
     for (char c : std::string("WAVEfmt ")) h.push_back(c);
-    put_u32(h, 16);       // format chunk size
-    put_u16(h, 1);        // PCM
-    put_u16(h, 2);        // stereo
+    put_u32(h, 16);  // format chunk size
+    put_u16(h, 1);   // PCM
+    put_u16(h, 2);   // stereo
     put_u32(h, rate);
-    put_u32(h, rate * 4); // bytes a second
-    put_u16(h, 4);        // bytes a frame
-    put_u16(h, 16);       // bits a sample
+    put_u32(h, rate * 4);  // bytes a second
+    put_u16(h, 4);         // bytes a frame
+    put_u16(h, 16);        // bits a sample
     for (char c : std::string("data")) h.push_back(c);
     put_u32(h, data_bytes);
     return h;
@@ -51,8 +51,9 @@ void put_samples(std::vector<unsigned char>& out, const std::int16_t* samples, i
 
 int main(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::printf("usage: render_wav IN.xm OUT.wav\n"
-                    "Renders one pass through the module to 44100 Hz 16-bit stereo WAV.\n");
+        std::printf(
+            "usage: render_wav IN.xm OUT.wav\n"
+            "Renders one pass through the module to 44100 Hz 16-bit stereo WAV.\n");
         return 0;
     }
     if (argc != 3) {

@@ -9,8 +9,8 @@ using xmwriter::Cell;
 using xmwriter::Instrument;
 using xmwriter::LoopType;
 using xmwriter::Module;
-using xmwriter::Sample;
 using xmwriter::note_of;
+using xmwriter::Sample;
 
 Module empty_module(int channels, int rows) {
     Module m;
@@ -25,8 +25,7 @@ Sample sine_sample(int frames, bool sixteen_bit, LoopType loop) {
     Sample s;
     s.sixteen_bit = sixteen_bit;
     const double peak = sixteen_bit ? 20000.0 : 100.0;
-    for (int i = 0; i < frames; ++i)
-        s.pcm.push_back(static_cast<std::int16_t>(peak * std::sin(6.283184 * i / frames)));
+    for (int i = 0; i < frames; ++i) s.pcm.push_back(static_cast<std::int16_t>(peak * std::sin(6.283184 * i / frames)));
     s.loop = loop;
     if (loop != LoopType::none) {
         s.loop_start = static_cast<std::uint32_t>(frames / 4);
@@ -79,7 +78,8 @@ Module effect_sweep() {
         const int channel = effect % 4;
         const std::uint8_t param = params[effect % 6];
         const std::uint8_t note = effect % 5 == 0 ? xmwriter::key_off : note_of(3 + effect % 3, effect % 12);
-        p.at(row % 64, channel) = Cell{note, static_cast<std::uint8_t>(1 + effect % 2), 0, static_cast<std::uint8_t>(effect), param};
+        p.at(row % 64, channel) =
+            Cell{note, static_cast<std::uint8_t>(1 + effect % 2), 0, static_cast<std::uint8_t>(effect), param};
         row += 1;
     }
     // The volume column: set, slides, fine slides, vibrato, panning, portamento.
@@ -100,17 +100,17 @@ Module flow_module() {
     m.patterns.push_back(xmwriter::make_pattern(8, 2));
     m.patterns.push_back(xmwriter::make_pattern(32, 2));
     m.instruments = {one_sample_instrument(sine_sample(100, true, LoopType::forward))};
-    m.patterns[0].at(0, 0) = Cell{note_of(4, 0), 1, 0, 0x0F, 0x02};       // speed 2
-    m.patterns[0].at(2, 1) = Cell{0, 0, 0, 0x0E, 0x60};                   // loop start
-    m.patterns[0].at(4, 1) = Cell{0, 0, 0, 0x0E, 0x62};                   // loop twice
-    m.patterns[0].at(6, 0) = Cell{0, 0, 0, 0x0E, 0xE2};                   // row delay
-    m.patterns[0].at(8, 0) = Cell{0, 0, 0, 0x0D, 0x05};                   // break to row 5
-    m.patterns[1].at(1, 0) = Cell{note_of(5, 4), 1, 0x40, 0x0F, 0xFF};    // tempo 255
-    m.patterns[1].at(3, 1) = Cell{0, 0, 0, 0x0B, 0x02};                   // jump to order 2
-    m.patterns[2].at(0, 0) = Cell{note_of(2, 7), 1, 0, 0x0F, 0x20};       // tempo 32
-    m.patterns[2].at(5, 1) = Cell{0, 0, 0, 0x0B, 0x00};                   // jump and break on one row
+    m.patterns[0].at(0, 0) = Cell{note_of(4, 0), 1, 0, 0x0F, 0x02};     // speed 2
+    m.patterns[0].at(2, 1) = Cell{0, 0, 0, 0x0E, 0x60};                 // loop start
+    m.patterns[0].at(4, 1) = Cell{0, 0, 0, 0x0E, 0x62};                 // loop twice
+    m.patterns[0].at(6, 0) = Cell{0, 0, 0, 0x0E, 0xE2};                 // row delay
+    m.patterns[0].at(8, 0) = Cell{0, 0, 0, 0x0D, 0x05};                 // break to row 5
+    m.patterns[1].at(1, 0) = Cell{note_of(5, 4), 1, 0x40, 0x0F, 0xFF};  // tempo 255
+    m.patterns[1].at(3, 1) = Cell{0, 0, 0, 0x0B, 0x02};                 // jump to order 2
+    m.patterns[2].at(0, 0) = Cell{note_of(2, 7), 1, 0, 0x0F, 0x20};     // tempo 32
+    m.patterns[2].at(5, 1) = Cell{0, 0, 0, 0x0B, 0x00};                 // jump and break on one row
     m.patterns[2].at(5, 0) = Cell{0, 0, 0, 0x0D, 0x10};
-    m.patterns[2].at(7, 0) = Cell{0, 0, 0, 0x0F, 0x00};                   // speed 0
+    m.patterns[2].at(7, 0) = Cell{0, 0, 0, 0x0F, 0x00};  // speed 0
     return m;
 }
 

@@ -2,8 +2,7 @@
 
 #include <initializer_list>
 
-ChannelSelection select_instrument(const XmSong& song, const ChannelState& channel)
-{
+ChannelSelection select_instrument(const XmSong& song, const ChannelState& channel) {
     if (channel.instrument_index >= song.instrument_count || song.instruments == nullptr)
         return {&empty_instrument, &empty_sample, -1};
     const XmInstrument& instrument = song.instruments[channel.instrument_index];
@@ -14,8 +13,7 @@ ChannelSelection select_instrument(const XmSong& song, const ChannelState& chann
     return {&instrument, sample, channel.instrument_index * max_instrument_samples + slot};
 }
 
-void reset_note_defaults(ChannelState& channel, const XmSample& sample)
-{
+void reset_note_defaults(ChannelState& channel, const XmSample& sample) {
     channel.volume = sample.volume;
     channel.panning = sample.panning;
     for (EnvelopeState* envelope : {&channel.volume_envelope, &channel.panning_envelope}) {
@@ -37,8 +35,7 @@ void reset_note_defaults(ChannelState& channel, const XmSample& sample)
     channel.update_flags |= update_volume | update_panning;
 }
 
-void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrument)
-{
+void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrument) {
     if (instrument.volume_type & envelope_on) return;
     channel.volume = 0;
     channel.update_flags |= update_volume;
@@ -46,15 +43,11 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
 
 namespace {
 
-int32_t clamp_volume(int32_t volume)
-{
-    return volume < 0 ? 0 : (volume > 64 ? 64 : volume);
-}
+int32_t clamp_volume(int32_t volume) { return volume < 0 ? 0 : (volume > 64 ? 64 : volume); }
 
 }  // namespace
 
-bool volume_column_slide(ChannelState& channel, uint8_t value)
-{
+bool volume_column_slide(ChannelState& channel, uint8_t value) {
     const int nibble = value & 0x0f;
     switch (value >> 4) {
     case 0x6:
@@ -73,13 +66,11 @@ bool volume_column_slide(ChannelState& channel, uint8_t value)
         channel.panning += nibble;
         channel.update_flags |= update_panning;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile profile)
-{
+void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile profile) {
     // The tracker slides volume (0x6y, 0x7y) and panning (0xDy, 0xEy) from
     // the volume column on the later ticks only, not on the first.
     const uint8_t kind = value >> 4;
@@ -88,7 +79,10 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
     if (volume_column_slide(channel, value)) return;
     const int nibble = value & 0x0f;
     switch (value >> 4) {
-    case 0x1: case 0x2: case 0x3: case 0x4:
+    case 0x1:
+    case 0x2:
+    case 0x3:
+    case 0x4:
         channel.volume = value - 16;
         channel.update_flags |= update_volume;
         break;
@@ -106,12 +100,8 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
         channel.volume = clamp_volume(channel.volume + nibble);
         channel.update_flags |= update_volume;
         break;
-    case 0xA:
-        channel.vibrato_speed = nibble;
-        break;
-    case 0xB:
-        channel.vibrato_depth = nibble;
-        break;
+    case 0xA: channel.vibrato_speed = nibble; break;
+    case 0xB: channel.vibrato_depth = nibble; break;
     case 0xC:
         channel.panning = nibble * 16;
         channel.update_flags |= update_panning;
@@ -121,7 +111,6 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
         channel.porta_target = channel.note_period;
         channel.update_flags &= ~update_trigger;
         break;
-    default:
-        break;
+    default: break;
     }
 }

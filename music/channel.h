@@ -30,7 +30,7 @@ struct ChannelState {
     int32_t period_offset;  // this tick's arpeggio, vibrato and auto-vibrato offset
     EnvelopeState volume_envelope;
     EnvelopeState panning_envelope;
-    int32_t fadeout;  // 65536 = full
+    int32_t fadeout;               // 65536 = full
     int32_t autovibrato_position;  // 0..255
     int32_t autovibrato_ticks;     // capped at the instrument's sweep
     uint8_t released;              // key off seen
@@ -52,10 +52,10 @@ struct ChannelState {
     uint8_t tremolo_speed, tremolo_depth;
     uint8_t tremor_count, tremor_on, tremor_off;
     uint8_t tremor_phase_on, tremor_ticks_left;  // the tracker profile's tremor
-    int32_t loop_row, loop_count;  // E6x
-    uint8_t waveforms;  // low nibble vibrato, high nibble tremolo
-    uint8_t fine_volume_memory;  // shared by EAy and EBy (tracker profile: EAy only)
-    uint8_t fine_volume_down_memory;  // EBy in the tracker profile
+    int32_t loop_row, loop_count;                // E6x
+    uint8_t waveforms;                           // low nibble vibrato, high nibble tremolo
+    uint8_t fine_volume_memory;                  // shared by EAy and EBy (tracker profile: EAy only)
+    uint8_t fine_volume_down_memory;             // EBy in the tracker profile
     uint8_t fine_porta_up_memory, fine_porta_down_memory;
 };
 

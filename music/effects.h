@@ -21,9 +21,9 @@ struct EffectContext {
     const XmSample& sample;
     int32_t sample_index;  // the sample's place in the player's finetunes, -1 = empty
     uint8_t parameter;
-    uint8_t x;  // high nibble of the parameter
-    uint8_t y;  // low nibble
-    bool& jumped;  // a Bxx was seen earlier in this row
+    uint8_t x;             // high nibble of the parameter
+    uint8_t y;             // low nibble
+    bool& jumped;          // a Bxx was seen earlier in this row
     int32_t& loop_target;  // row an E6y repeats from, -1 = none (the last one in the row counts)
     // Volume, period and panning before this row's cell was handled (EDy).
     int32_t row_start_volume;

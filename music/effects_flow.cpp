@@ -9,17 +9,13 @@
 namespace {
 
 // Order positions that can be played: the order table holds 256.
-int32_t playable_length(const XmSong& song)
-{
-    return song.song_length > 256 ? 256 : song.song_length;
-}
+int32_t playable_length(const XmSong& song) { return song.song_length > 256 ? 256 : song.song_length; }
 
 }  // namespace
 
 // The offset goes to the channel's voice and is used at its next trigger,
 // also when this row has no note: the next note then starts there.
-void first_sample_offset(EffectContext& c)
-{
+void first_sample_offset(EffectContext& c) {
     ChannelState& channel = c.channel;
     if (c.parameter != 0) channel.offset_memory = c.parameter;
     const uint32_t offset = static_cast<uint32_t>(channel.offset_memory) * 256;
@@ -41,8 +37,7 @@ void first_sample_offset(EffectContext& c)
     }
 }
 
-void first_position_jump(EffectContext& c)
-{
+void first_position_jump(EffectContext& c) {
     c.player.next_row = 0;
     c.player.next_order = c.parameter >= playable_length(c.song) ? 0 : c.parameter;
     c.jumped = true;
@@ -56,8 +51,7 @@ void first_position_jump(EffectContext& c)
 // Decimal row number; a Bxx to the left keeps its order, so B and D combine
 // by their order in the row. A break on the last order position goes to
 // position 0, not to the restart position.
-void first_pattern_break(EffectContext& c)
-{
+void first_pattern_break(EffectContext& c) {
     const int32_t row = c.x * 10 + c.y;
     c.player.next_row = row > 63 ? 0 : row;
     if (!c.jumped) c.player.next_order = c.player.order + 1;
@@ -69,8 +63,7 @@ void first_pattern_break(EffectContext& c)
 }
 
 // Below 32 the parameter is the speed, 0 included: at speed 0 every tick is a row.
-void first_speed_tempo(EffectContext& c)
-{
+void first_speed_tempo(EffectContext& c) {
     if (c.parameter < 32)
         c.player.speed = c.parameter;
     else
@@ -78,12 +71,10 @@ void first_speed_tempo(EffectContext& c)
 }
 
 // Only the volume envelope moves.
-void first_envelope_position(EffectContext& c)
-{
+void first_envelope_position(EffectContext& c) {
     const XmInstrument& instrument = c.instrument;
     if (!(instrument.volume_type & envelope_on)) return;
-    set_envelope_position(c.channel.volume_envelope, instrument.volume_envelope, instrument.volume_points,
-                          c.parameter);
+    set_envelope_position(c.channel.volume_envelope, instrument.volume_envelope, instrument.volume_points, c.parameter);
     // The tracker moves the panning envelope too, but only when the volume
     // envelope (not the panning one) has its sustain bit set.
     if (c.player.tracker() && (instrument.volume_type & envelope_sustain) && (instrument.panning_type & envelope_on)) {
@@ -98,8 +89,7 @@ void first_envelope_position(EffectContext& c)
 // current row back, so the later ticks of this row still read this row's
 // cells. It takes effect only when no break or jump in the row set the
 // following row, and of two loops in one row the later one counts.
-void first_pattern_loop(EffectContext& c)
-{
+void first_pattern_loop(EffectContext& c) {
     ChannelState& channel = c.channel;
     if (c.y == 0) {
         channel.loop_row = c.player.row;
@@ -115,8 +105,7 @@ void first_pattern_loop(EffectContext& c)
 
 // The row's changes are taken back; the note starts on tick y. With y = 0,
 // or y at or beyond the row's last tick, it does not start in this row.
-void first_note_delay(EffectContext& c)
-{
+void first_note_delay(EffectContext& c) {
     // The tracker's ED0 is no delay: the row plays as it stands.
     if (c.player.tracker() && c.y == 0) return;
     ChannelState& channel = c.channel;
@@ -127,22 +116,17 @@ void first_note_delay(EffectContext& c)
 }
 
 // Tracker profile: Kxx with xx above 0 keys off on tick xx.
-void later_key_off(EffectContext& c)
-{
+void later_key_off(EffectContext& c) {
     if (!c.player.tracker() || c.parameter == 0 || c.player.tick != c.parameter || c.channel.released) return;
     key_off_without_envelope(c.channel, c.instrument);
     c.channel.released = 1;
 }
 
-void first_pattern_delay(EffectContext& c)
-{
-    c.player.pattern_delay = c.y * c.player.speed;
-}
+void first_pattern_delay(EffectContext& c) { c.player.pattern_delay = c.y * c.player.speed; }
 
 // On tick y the note starts; on every other later tick the row's changes
 // are held back from the voice (auto-vibrato asks for the frequency again).
-void later_note_delay(EffectContext& c)
-{
+void later_note_delay(EffectContext& c) {
     ChannelState& channel = c.channel;
     if (c.player.tracker() && c.y == 0) return;
     if (c.player.tick != c.y) {

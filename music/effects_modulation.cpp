@@ -7,19 +7,16 @@
 namespace {
 
 // Shared by vibrato and tremolo: sine, ramp or square at position -32..31.
-int32_t sine_wave(int32_t position)
-{
+int32_t sine_wave(int32_t position) {
     return static_cast<int32_t>(std::fabs(std::sin(position * 2 * 0.049087375)) * 256);
 }
 
-int32_t ramp_wave(int32_t position)
-{
+int32_t ramp_wave(int32_t position) {
     const int32_t b = (position * 8) & 255;
     return position < 0 ? 255 - b : b;
 }
 
-int8_t advance_position(int8_t position, uint8_t speed)
-{
+int8_t advance_position(int8_t position, uint8_t speed) {
     int8_t next = static_cast<int8_t>(position + speed);
     if (next > 31) next = static_cast<int8_t>(next - 64);
     return next;
@@ -27,8 +24,7 @@ int8_t advance_position(int8_t position, uint8_t speed)
 
 }  // namespace
 
-void vibrato(ChannelState& channel)
-{
+void vibrato(ChannelState& channel) {
     const int32_t p = channel.vibrato_position;
     int32_t value;
     switch (channel.waveforms & 3) {
@@ -41,13 +37,11 @@ void vibrato(ChannelState& channel)
     channel.update_flags |= update_frequency;
 }
 
-void advance_vibrato_position(ChannelState& channel)
-{
+void advance_vibrato_position(ChannelState& channel) {
     channel.vibrato_position = advance_position(channel.vibrato_position, channel.vibrato_speed);
 }
 
-void tremolo(ChannelState& channel)
-{
+void tremolo(ChannelState& channel) {
     const int32_t p = channel.tremolo_position;
     int32_t value;
     switch ((channel.waveforms >> 4) & 3) {
@@ -64,8 +58,7 @@ void tremolo(ChannelState& channel)
     channel.update_flags |= update_volume;
 }
 
-void tremor(ChannelState& channel)
-{
+void tremor(ChannelState& channel) {
     if (channel.tremor_count >= channel.tremor_on) channel.volume_offset = -channel.volume;
     ++channel.tremor_count;
     if (channel.tremor_count >= channel.tremor_on + channel.tremor_off) channel.tremor_count = 0;
@@ -74,8 +67,7 @@ void tremor(ChannelState& channel)
 
 // The tracker's tremor: on and off phases that run on from row to row and
 // note to note, the first one on; silent while off.
-void tracker_tremor(ChannelState& channel)
-{
+void tracker_tremor(ChannelState& channel) {
     if (channel.tremor_ticks_left == 0) {
         channel.tremor_phase_on = !channel.tremor_phase_on;
         channel.tremor_ticks_left = channel.tremor_phase_on ? channel.tremor_on : channel.tremor_off;
@@ -89,8 +81,7 @@ namespace {
 
 // Auto-vibrato waveforms over position 0..255, range -64..64. Types above 3
 // have no waveform of their own and add nothing.
-int32_t auto_vibrato_wave(uint8_t type, int32_t p)
-{
+int32_t auto_vibrato_wave(uint8_t type, int32_t p) {
     switch (type) {
     case 0: return static_cast<int32_t>(std::sin(p * static_cast<double>(0.024543688f)) * 64);
     case 1: return p < 128 ? 64 : -64;
@@ -102,12 +93,12 @@ int32_t auto_vibrato_wave(uint8_t type, int32_t p)
 
 }  // namespace
 
-void auto_vibrato(ChannelState& channel, const XmInstrument& instrument)
-{
+void auto_vibrato(ChannelState& channel, const XmInstrument& instrument) {
     // At depth 0 the wave does not matter (and the sine is the costly part).
-    int32_t d = instrument.vibrato_depth == 0
-                    ? 0
-                    : auto_vibrato_wave(instrument.vibrato_type, channel.autovibrato_position) * instrument.vibrato_depth;
+    int32_t d =
+        instrument.vibrato_depth == 0
+            ? 0
+            : auto_vibrato_wave(instrument.vibrato_type, channel.autovibrato_position) * instrument.vibrato_depth;
     if (instrument.vibrato_sweep != 0) d = channel.autovibrato_ticks * d / instrument.vibrato_sweep;
     channel.period_offset += d >> 6;
     if (channel.autovibrato_ticks < instrument.vibrato_sweep) ++channel.autovibrato_ticks;
@@ -116,8 +107,7 @@ void auto_vibrato(ChannelState& channel, const XmInstrument& instrument)
     channel.update_flags |= update_frequency;
 }
 
-void tone_porta_step(ChannelState& channel)
-{
+void tone_porta_step(ChannelState& channel) {
     const int32_t speed = channel.porta_speed * 4;
     if (channel.period < channel.porta_target) {
         channel.period += speed;

@@ -2,28 +2,24 @@
 #include "music/effects_handlers.h"
 #include "music/channel.h"
 
-void first_set_panning(EffectContext& c)
-{
+void first_set_panning(EffectContext& c) {
     c.channel.panning = c.parameter;
     c.channel.update_flags |= update_panning;
 }
 
-void first_panning_slide(EffectContext& c)
-{
+void first_panning_slide(EffectContext& c) {
     if (c.parameter == 0) return;
     c.channel.panning_slide_memory = c.parameter;
     c.channel.update_flags |= update_panning;
 }
 
-void first_coarse_panning(EffectContext& c)
-{
+void first_coarse_panning(EffectContext& c) {
     c.channel.panning = c.y * 16;
     c.channel.update_flags |= update_panning;
 }
 
 // Right wins when both nibbles are set.
-void later_panning_slide(EffectContext& c)
-{
+void later_panning_slide(EffectContext& c) {
     ChannelState& channel = c.channel;
     const uint8_t m = channel.panning_slide_memory;
     if (m >> 4) {

@@ -7,56 +7,46 @@ namespace {
 
 constexpr int32_t lowest_porta_period = 56;
 
-void stop_note_start(ChannelState& channel)
-{
-    channel.update_flags &= ~(update_trigger | update_frequency);
-}
+void stop_note_start(ChannelState& channel) { channel.update_flags &= ~(update_trigger | update_frequency); }
 
 }  // namespace
 
-void first_porta_up(EffectContext& c)
-{
+void first_porta_up(EffectContext& c) {
     if (c.parameter != 0) c.channel.porta_up_memory = c.parameter;
 }
 
-void first_porta_down(EffectContext& c)
-{
+void first_porta_down(EffectContext& c) {
     if (c.parameter != 0) c.channel.porta_down_memory = c.parameter;
 }
 
 // The row's note only set the target: the sample is not restarted.
-void first_tone_porta(EffectContext& c)
-{
+void first_tone_porta(EffectContext& c) {
     if (c.parameter != 0) c.channel.porta_speed = c.parameter;
     c.channel.porta_target = c.channel.note_period;
     stop_note_start(c.channel);
 }
 
 // The offset at the current position; the position moves on later ticks only.
-void first_vibrato(EffectContext& c)
-{
+void first_vibrato(EffectContext& c) {
     if (c.x != 0) c.channel.vibrato_speed = c.x;
     if (c.y != 0) c.channel.vibrato_depth = c.y;
     vibrato(c.channel);
 }
 
 // 5xy keeps the tone-portamento speed; its parameter is the slide's.
-void first_tone_porta_slide(EffectContext& c)
-{
+void first_tone_porta_slide(EffectContext& c) {
     c.channel.porta_target = c.channel.note_period;
     if (c.parameter != 0) c.channel.volume_slide_memory = c.parameter;
     stop_note_start(c.channel);
 }
 
-void first_vibrato_slide(EffectContext& c)
-{
+void first_vibrato_slide(EffectContext& c) {
     if (c.parameter != 0) c.channel.volume_slide_memory = c.parameter;
     vibrato(c.channel);
 }
 
 // Extra fine slides move one period unit per step, not four.
-void first_extra_fine_porta(EffectContext& c)
-{
+void first_extra_fine_porta(EffectContext& c) {
     ChannelState& channel = c.channel;
     if (c.x == 1) {
         if (c.y != 0) channel.extra_fine_up_memory = c.y;
@@ -67,20 +57,17 @@ void first_extra_fine_porta(EffectContext& c)
     }
 }
 
-void first_fine_porta_up(EffectContext& c)
-{
+void first_fine_porta_up(EffectContext& c) {
     if (c.y != 0) c.channel.fine_porta_up_memory = c.y;
     c.channel.period -= c.channel.fine_porta_up_memory * 4;
 }
 
-void first_fine_porta_down(EffectContext& c)
-{
+void first_fine_porta_down(EffectContext& c) {
     if (c.y != 0) c.channel.fine_porta_down_memory = c.y;
     c.channel.period += c.channel.fine_porta_down_memory * 4;
 }
 
-void first_vibrato_waveform(EffectContext& c)
-{
+void first_vibrato_waveform(EffectContext& c) {
     c.channel.waveforms = static_cast<uint8_t>((c.channel.waveforms & 0xf0) | c.y);
 }
 
@@ -89,19 +76,16 @@ void first_vibrato_waveform(EffectContext& c)
 // upward tuning. The shared empty sample stays all zero.
 // The tracker's E5y only tunes the note of its own row (the row handling
 // applies it), and in steps of 16: y = 8 is no finetune.
-void first_set_finetune(EffectContext& c)
-{
+void first_set_finetune(EffectContext& c) {
     if (c.player.tracker()) return;
     c.player.set_finetune(c.sample_index, static_cast<int8_t>(c.y));
 }
 
-void first_tremolo_waveform(EffectContext& c)
-{
+void first_tremolo_waveform(EffectContext& c) {
     c.channel.waveforms = static_cast<uint8_t>((c.channel.waveforms & 0x0f) | (c.y << 4));
 }
 
-void later_arpeggio(EffectContext& c)
-{
+void later_arpeggio(EffectContext& c) {
     if (c.parameter == 0) return;
     ChannelState& channel = c.channel;
     int step = c.player.tick % 3;
@@ -119,14 +103,13 @@ void later_arpeggio(EffectContext& c)
         channel.period_offset = semitones * 64;
     } else {
         const int32_t finetune = c.player.finetune(c.sample_index);
-        channel.period_offset = amiga_period(channel.real_note + semitones, finetune) -
-                                amiga_period(channel.real_note, finetune);
+        channel.period_offset =
+            amiga_period(channel.real_note + semitones, finetune) - amiga_period(channel.real_note, finetune);
     }
     channel.update_flags |= update_frequency;
 }
 
-void later_porta_up(EffectContext& c)
-{
+void later_porta_up(EffectContext& c) {
     ChannelState& channel = c.channel;
     channel.period -= channel.porta_up_memory * 4;
     if (channel.period < lowest_porta_period) channel.period = lowest_porta_period;
@@ -135,34 +118,29 @@ void later_porta_up(EffectContext& c)
 }
 
 // Unlike the slide up, the slide down has no limit.
-void later_porta_down(EffectContext& c)
-{
+void later_porta_down(EffectContext& c) {
     c.channel.period += c.channel.porta_down_memory * 4;
     c.channel.period_offset = 0;
     c.channel.update_flags |= update_frequency;
 }
 
-void later_tone_porta(EffectContext& c)
-{
+void later_tone_porta(EffectContext& c) {
     c.channel.period_offset = 0;
     tone_porta_step(c.channel);
 }
 
-void later_vibrato(EffectContext& c)
-{
+void later_vibrato(EffectContext& c) {
     vibrato(c.channel);
     advance_vibrato_position(c.channel);
 }
 
-void later_tone_porta_slide(EffectContext& c)
-{
+void later_tone_porta_slide(EffectContext& c) {
     c.channel.period_offset = 0;
     tone_porta_step(c.channel);
     volume_slide(c.channel);
 }
 
-void later_vibrato_slide(EffectContext& c)
-{
+void later_vibrato_slide(EffectContext& c) {
     vibrato(c.channel);
     advance_vibrato_position(c.channel);
     volume_slide(c.channel);

@@ -4,6 +4,9 @@
 #include "music/effects_handlers.h"
 #include "music/channel.h"
 
+// Hand-laid tables: the formatter leaves this file as it is.
+// clang-format off
+
 namespace {
 
 constexpr int extended_count = 16;
@@ -118,3 +121,4 @@ void run_later_tick_effect(EffectContext& context)
     const uint8_t effect = context.cell.effect;
     if (effect < effect_count && later_tick_effects[effect]) later_tick_effects[effect](context);
 }
+// clang-format on

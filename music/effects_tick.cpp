@@ -11,8 +11,7 @@ namespace {
 
 // The volume column's action on every later tick; 0x8y, 0x9y, 0xAy and 0xCy
 // act on the first tick only.
-void volume_column_later_tick(ChannelState& channel, uint8_t value)
-{
+void volume_column_later_tick(ChannelState& channel, uint8_t value) {
     if (volume_column_slide(channel, value)) return;
     const int nibble = value & 0x0f;
     switch (value >> 4) {
@@ -21,16 +20,12 @@ void volume_column_later_tick(ChannelState& channel, uint8_t value)
         vibrato(channel);
         advance_vibrato_position(channel);
         break;
-    case 0xF:
-        tone_porta_step(channel);
-        break;
-    default:
-        break;
+    case 0xF: tone_porta_step(channel); break;
+    default: break;
     }
 }
 
-void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell)
-{
+void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell) {
     const XmSong& song = player.song();
     const ChannelSelection selection = select_instrument(song, channel);
     const XmInstrument& instrument = *selection.instrument;
@@ -46,10 +41,21 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     volume_column_later_tick(channel, cell.volume);
     bool jumped = false;
     int32_t loop_target = -1;
-    EffectContext context{player, song, channel, cell, instrument, *selection.sample, selection.sample_index,
-                          cell.parameter, static_cast<uint8_t>(cell.parameter >> 4),
-                          static_cast<uint8_t>(cell.parameter & 0x0f), jumped, loop_target, channel.volume,
-                          channel.period, channel.panning};
+    EffectContext context{player,
+                          song,
+                          channel,
+                          cell,
+                          instrument,
+                          *selection.sample,
+                          selection.sample_index,
+                          cell.parameter,
+                          static_cast<uint8_t>(cell.parameter >> 4),
+                          static_cast<uint8_t>(cell.parameter & 0x0f),
+                          jumped,
+                          loop_target,
+                          channel.volume,
+                          channel.period,
+                          channel.panning};
     run_later_tick_effect(context);
     auto_vibrato(channel, instrument);
     update_voice(player.mixer, channel, *selection.sample, song.flags & linear_frequencies, player.global_volume);
@@ -57,8 +63,7 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 
 }  // namespace
 
-void process_tick(XmPlayer& player)
-{
+void process_tick(XmPlayer& player) {
     const XmCell* cells = row_cells(player.song(), player.order, player.row);
     if (cells == nullptr) return;
     const int channels = played_channels(player.song());

@@ -6,14 +6,10 @@
 
 namespace {
 
-int32_t limit_volume(int32_t volume)
-{
-    return volume < 0 ? 0 : (volume > 64 ? 64 : volume);
-}
+int32_t limit_volume(int32_t volume) { return volume < 0 ? 0 : (volume > 64 ? 64 : volume); }
 
 // Multi-retrig volume change by mode 1..15.
-int32_t retrig_volume(uint8_t mode, int32_t volume)
-{
+int32_t retrig_volume(uint8_t mode, int32_t volume) {
     switch (mode) {
     case 1: return volume - 1;
     case 2: return volume - 2;
@@ -35,8 +31,7 @@ int32_t retrig_volume(uint8_t mode, int32_t volume)
 
 }  // namespace
 
-void volume_slide(ChannelState& channel)
-{
+void volume_slide(ChannelState& channel) {
     const uint8_t m = channel.volume_slide_memory;
     // Up wins when both nibbles are set.
     if (m >> 4)
@@ -46,44 +41,37 @@ void volume_slide(ChannelState& channel)
     channel.update_flags |= update_volume;
 }
 
-void first_volume_slide(EffectContext& c)
-{
+void first_volume_slide(EffectContext& c) {
     if (c.parameter != 0) c.channel.volume_slide_memory = c.parameter;
 }
 
-void first_set_volume(EffectContext& c)
-{
+void first_set_volume(EffectContext& c) {
     c.channel.volume = c.parameter > 64 ? 64 : c.parameter;
     c.channel.update_flags |= update_volume;
 }
 
 // The first tick only takes the parameters: it plays the base volume.
-void first_tremolo(EffectContext& c)
-{
+void first_tremolo(EffectContext& c) {
     if (c.x != 0) c.channel.tremolo_speed = c.x;
     if (c.y != 0) c.channel.tremolo_depth = c.y;
 }
 
-void first_global_volume(EffectContext& c)
-{
+void first_global_volume(EffectContext& c) {
     c.player.global_volume = c.parameter > 64 ? 64 : c.parameter;
     c.channel.update_flags |= update_volume;
 }
 
-void first_global_slide(EffectContext& c)
-{
+void first_global_slide(EffectContext& c) {
     if (c.parameter != 0) c.player.global_slide_memory = c.parameter;
 }
 
-void first_multi_retrig(EffectContext& c)
-{
+void first_multi_retrig(EffectContext& c) {
     if (c.parameter == 0) return;
     c.channel.retrig_interval = c.y;
     c.channel.retrig_mode = c.x;
 }
 
-void first_tremor(EffectContext& c)
-{
+void first_tremor(EffectContext& c) {
     if (c.parameter != 0) {
         c.channel.tremor_on = c.x + 1;
         c.channel.tremor_off = c.y + 1;
@@ -92,15 +80,13 @@ void first_tremor(EffectContext& c)
     if (!c.player.tracker()) tremor(c.channel);
 }
 
-void first_fine_volume_up(EffectContext& c)
-{
+void first_fine_volume_up(EffectContext& c) {
     if (c.y != 0) c.channel.fine_volume_memory = c.y;
     c.channel.volume = limit_volume(c.channel.volume + c.channel.fine_volume_memory);
     c.channel.update_flags |= update_volume;
 }
 
-void first_fine_volume_down(EffectContext& c)
-{
+void first_fine_volume_down(EffectContext& c) {
     // The tracker keeps separate memories for EAy and EBy.
     uint8_t& memory = c.player.tracker() ? c.channel.fine_volume_down_memory : c.channel.fine_volume_memory;
     if (c.y != 0) memory = c.y;
@@ -108,21 +94,14 @@ void first_fine_volume_down(EffectContext& c)
     c.channel.update_flags |= update_volume;
 }
 
-void later_volume_slide(EffectContext& c)
-{
-    volume_slide(c.channel);
-}
+void later_volume_slide(EffectContext& c) { volume_slide(c.channel); }
 
-void later_tremolo(EffectContext& c)
-{
-    tremolo(c.channel);
-}
+void later_tremolo(EffectContext& c) { tremolo(c.channel); }
 
 // No request: the voices take the new global volume at their next volume
 // update, so a slide on a quiet channel reaches the others only when they
 // next change volume.
-void later_global_slide(EffectContext& c)
-{
+void later_global_slide(EffectContext& c) {
     const uint8_t m = c.player.global_slide_memory;
     if (m >> 4) {
         c.player.global_volume += m >> 4;
@@ -133,8 +112,7 @@ void later_global_slide(EffectContext& c)
     }
 }
 
-void later_multi_retrig(EffectContext& c)
-{
+void later_multi_retrig(EffectContext& c) {
     ChannelState& channel = c.channel;
     if (channel.retrig_interval == 0 || c.player.tick % channel.retrig_interval != 0) return;
     if (channel.retrig_mode != 0) {
@@ -148,39 +126,34 @@ void later_multi_retrig(EffectContext& c)
     channel.update_flags |= update_trigger;
 }
 
-void later_tremor(EffectContext& c)
-{
+void later_tremor(EffectContext& c) {
     if (c.player.tracker())
         tracker_tremor(c.channel);
     else
         tremor(c.channel);
 }
 
-void later_retrigger(EffectContext& c)
-{
+void later_retrigger(EffectContext& c) {
     if (c.y != 0 && c.player.tick % c.y == 0)
         c.channel.update_flags |= update_trigger | update_frequency | update_volume;
 }
 
 // The tracker's EC0 cuts on the first tick.
-void first_note_cut(EffectContext& c)
-{
+void first_note_cut(EffectContext& c) {
     if (!c.player.tracker() || c.y != 0) return;
     c.channel.volume = 0;
     c.channel.update_flags |= update_volume;
 }
 
 // The tracker's E90 on a row without a note retriggers on the first tick.
-void first_retrigger(EffectContext& c)
-{
+void first_retrigger(EffectContext& c) {
     if (!c.player.tracker() || c.cell.note != 0 || c.y != 0) return;
     c.channel.update_flags |= update_trigger | update_frequency | update_volume;
 }
 
 // ECy with y at or beyond the row's last tick never cuts; EC0 does nothing
 // in the show profile, as the first tick does not run later-tick effects.
-void later_note_cut(EffectContext& c)
-{
+void later_note_cut(EffectContext& c) {
     if (c.player.tick != c.y) return;
     c.channel.volume = 0;
     c.channel.update_flags |= update_volume;

@@ -5,8 +5,7 @@
 namespace {
 
 // 16.16 slope from point i to point i + 1; 0 between points at the same tick.
-int32_t segment_step(const EnvelopePoint* points, int i)
-{
+int32_t segment_step(const EnvelopePoint* points, int i) {
     const int32_t dx = points[i + 1].x - points[i].x;
     if (dx == 0) return 0;
     return (points[i + 1].y - points[i].y) * 65536 / dx;
@@ -14,10 +13,8 @@ int32_t segment_step(const EnvelopePoint* points, int i)
 
 }  // namespace
 
-void envelope_step(ChannelState& channel, EnvelopeState& envelope, const EnvelopePoint* points,
-                   int point_count, uint8_t type, uint8_t sustain, uint8_t loop_start, uint8_t loop_end,
-                   uint8_t request)
-{
+void envelope_step(ChannelState& channel, EnvelopeState& envelope, const EnvelopePoint* points, int point_count,
+                   uint8_t type, uint8_t sustain, uint8_t loop_start, uint8_t loop_end, uint8_t request) {
     if (point_count > envelope_max_points) point_count = envelope_max_points;
     int i = envelope.point;
     if (i < point_count) {
@@ -57,9 +54,7 @@ void envelope_step(ChannelState& channel, EnvelopeState& envelope, const Envelop
     channel.update_flags |= request;
 }
 
-void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count,
-                           int32_t position)
-{
+void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count, int32_t position) {
     if (point_count > envelope_max_points) point_count = envelope_max_points;
     int i = 0;
     while (i < point_count - 1 && position > points[i + 1].x) ++i;
@@ -81,8 +76,7 @@ void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points,
     envelope.output = envelope.value >> 16;
 }
 
-void step_envelopes(ChannelState& channel, const XmInstrument& instrument)
-{
+void step_envelopes(ChannelState& channel, const XmInstrument& instrument) {
     if ((instrument.volume_type & envelope_on) && !channel.volume_envelope.finished)
         envelope_step(channel, channel.volume_envelope, instrument.volume_envelope, instrument.volume_points,
                       instrument.volume_type, instrument.volume_sustain, instrument.volume_loop_start,

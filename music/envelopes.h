@@ -9,13 +9,11 @@ struct EnvelopePoint;
 struct XmInstrument;
 
 // One tick of one envelope; request is the update_flags bit to raise.
-void envelope_step(ChannelState& channel, EnvelopeState& envelope, const EnvelopePoint* points,
-                   int point_count, uint8_t type, uint8_t sustain, uint8_t loop_start,
-                   uint8_t loop_end, uint8_t request);
+void envelope_step(ChannelState& channel, EnvelopeState& envelope, const EnvelopePoint* points, int point_count,
+                   uint8_t type, uint8_t sustain, uint8_t loop_start, uint8_t loop_end, uint8_t request);
 
 // Moves an envelope to tick position (Lxx).
-void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count,
-                           int32_t position);
+void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count, int32_t position);
 
 // This tick's step of the instrument's volume and panning envelopes, each
 // when it is on and not finished.

@@ -198,8 +198,10 @@ void LivePlayback::seek_playback(std::int64_t ahead) {
         const std::int64_t wanted = blocks_of(splice + ahead);
         if (wanted <= rendered) break;
         for (; rendered < wanted; ++rendered) {
-            if (silent_blocks_left_ > 0) --silent_blocks_left_;
-            else player_->skip(frames_per_block_);
+            if (silent_blocks_left_ > 0)
+                --silent_blocks_left_;
+            else
+                player_->skip(frames_per_block_);
         }
     }
     const auto first = static_cast<std::int32_t>((splice % frames_per_ring_) / frames_per_block_);

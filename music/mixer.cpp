@@ -21,8 +21,7 @@ namespace {
 // with both values cut to 24 fractional bits can stop a segment up to 2^-24
 // frames short of the boundary when the step is a multiple of 2^-24; the
 // voice would then never cross it and the segment loop would not end.
-int64_t frames_to_boundary(const MixVoice& voice, int64_t position, int64_t step)
-{
+int64_t frames_to_boundary(const MixVoice& voice, int64_t position, int64_t step) {
     const XmSample& sample = *voice.sample;
     const int64_t distance = voice.direction == direction_backward
                                  ? position - (static_cast<int64_t>(sample.loop_start) << 32)
@@ -36,8 +35,7 @@ int64_t frames_to_boundary(const MixVoice& voice, int64_t position, int64_t step
 
 // Ping-pong reflection at the end just crossed, repeated at alternate ends
 // until the position lies inside the loop.
-int64_t reflect_pingpong(MixVoice& voice, int64_t position)
-{
+int64_t reflect_pingpong(MixVoice& voice, int64_t position) {
     const XmSample& sample = *voice.sample;
     const int64_t start = static_cast<int64_t>(sample.loop_start) << 32;
     const int64_t end = static_cast<int64_t>(sample.loop_end()) << 32;
@@ -71,8 +69,7 @@ int64_t reflect_pingpong(MixVoice& voice, int64_t position)
 }
 
 // Loop handling at a boundary; false when the voice went idle.
-bool cross_boundary(MixVoice& voice, int64_t& position)
-{
+bool cross_boundary(MixVoice& voice, int64_t& position) {
     const XmSample& sample = *voice.sample;
     if (sample.loop_type == loop_forward && sample.loop_length != 0) {
         const int64_t end = static_cast<int64_t>(sample.loop_end()) << 32;
@@ -91,8 +88,7 @@ bool cross_boundary(MixVoice& voice, int64_t& position)
 }
 
 // Starts a new ramp when the targets changed; true while a ramp runs.
-bool prepare_ramp(MixVoice& voice, const Mixer& mixer)
-{
+bool prepare_ramp(MixVoice& voice, const Mixer& mixer) {
     if (voice.ramp_frames_left != 0 && voice.left_target == voice.last_left_target &&
         voice.right_target == voice.last_right_target)
         return true;
@@ -107,18 +103,18 @@ bool prepare_ramp(MixVoice& voice, const Mixer& mixer)
     constexpr float inverse_255 = 1.0f / 255.0f;
     voice.left_increment =
         left_difference != 0 ? static_cast<float>(left_difference) * inverse_255 * mixer.ramp_length_reciprocal : 0.0f;
-    voice.right_increment =
-        right_difference != 0 ? static_cast<float>(right_difference) * inverse_255 * mixer.ramp_length_reciprocal : 0.0f;
+    voice.right_increment = right_difference != 0
+                                ? static_cast<float>(right_difference) * inverse_255 * mixer.ramp_length_reciprocal
+                                : 0.0f;
     voice.ramp_frames_left = mixer.ramp_length;
     return true;
 }
 
 // Frames of a segment through the interpolation that is not linear.
-uint64_t mix_other(Interpolation mode, const MixVoice& voice, float* out, int64_t position, int64_t step,
-                   int32_t count, double& left_gain, double& right_gain, float left_increment, float right_increment)
-{
-    const bool inside_pingpong = voice.direction == direction_backward ||
-                                 (static_cast<uint64_t>(position) >> 32) >= voice.sample->loop_start;
+uint64_t mix_other(Interpolation mode, const MixVoice& voice, float* out, int64_t position, int64_t step, int32_t count,
+                   double& left_gain, double& right_gain, float left_increment, float right_increment) {
+    const bool inside_pingpong =
+        voice.direction == direction_backward || (static_cast<uint64_t>(position) >> 32) >= voice.sample->loop_start;
     const FilterSource source{voice.sample, inside_pingpong};
     return mix_filtered(mode, out, source, static_cast<uint64_t>(position), step, count, left_gain, right_gain,
                         left_increment, right_increment);
@@ -126,18 +122,17 @@ uint64_t mix_other(Interpolation mode, const MixVoice& voice, float* out, int64_
 
 // Mixes one segment of count frames and returns the new position.
 int64_t mix_segment(Interpolation mode, MixVoice& voice, float* out, int64_t position, int64_t step, int32_t count,
-                    bool ramping)
-{
+                    bool ramping) {
     const int16_t* data = voice.sample->data;
     if (ramping) {
         double left_gain = voice.left_level / 256.0 / 255.0;
         double right_gain = voice.right_level / 256.0 / 255.0;
-        position = static_cast<int64_t>(
-            mode == Interpolation::linear
-                ? mix_ramped_gains(out, data, static_cast<uint64_t>(position), step, count, left_gain, right_gain,
-                                   voice.left_increment, voice.right_increment)
-                : mix_other(mode, voice, out, position, step, count, left_gain, right_gain, voice.left_increment,
-                            voice.right_increment));
+        position = static_cast<int64_t>(mode == Interpolation::linear
+                                            ? mix_ramped_gains(out, data, static_cast<uint64_t>(position), step, count,
+                                                               left_gain, right_gain, voice.left_increment,
+                                                               voice.right_increment)
+                                            : mix_other(mode, voice, out, position, step, count, left_gain, right_gain,
+                                                        voice.left_increment, voice.right_increment));
         voice.left_level = static_cast<int32_t>(std::lround(left_gain * 255.0 * 256.0));
         voice.right_level = static_cast<int32_t>(std::lround(right_gain * 255.0 * 256.0));
         voice.ramp_frames_left -= count;
@@ -160,8 +155,7 @@ int64_t mix_segment(Interpolation mode, MixVoice& voice, float* out, int64_t pos
         mix_constant_gains(out, data, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
 }
 
-void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames)
-{
+void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames) {
     int64_t position = (static_cast<int64_t>(voice.position) << 32) | voice.position_fraction;
     while (frames > 0 && voice.sample != nullptr) {
         const int64_t forward_step = (static_cast<int64_t>(voice.step_integer) << 32) | voice.step_fraction;
@@ -189,16 +183,14 @@ void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames)
 
 }  // namespace
 
-void mix_voices(Mixer& mixer, float* destination, int32_t frames)
-{
+void mix_voices(Mixer& mixer, float* destination, int32_t frames) {
     for (MixVoice& voice : mixer.voices)
         if (voice.sample != nullptr) mix_voice(mixer, voice, destination, frames);
 }
 
 // Limiting before rounding gives what rounding first would: no value that
 // rounds into -32768..32767 lies outside it by half a step or more.
-void convert_block(int16_t* destination, const float* source, int32_t frames)
-{
+void convert_block(int16_t* destination, const float* source, int32_t frames) {
     // Added to a value of at most 2^22, 1.5 * 2^23 leaves no bits for a
     // fraction, so the sum is rounded to the nearest integer, ties to even
     // (the default rounding mode), and the subtraction is exact. This is

@@ -17,20 +17,20 @@ constexpr int32_t direction_forward = 1;
 constexpr int32_t direction_backward = 2;
 
 struct MixVoice {
-    int32_t index;    // own table position 0..63
-    int32_t volume;   // 0..127 from the last volume update
-    int32_t panning;  // 0 left .. 255 right
-    uint32_t start_offset;    // frame the next trigger starts at (9xx)
-    const XmSample* sample;   // none = idle
-    int32_t left_target, right_target;  // wanted levels 0..127
-    uint32_t position;           // integer frame
-    uint32_t position_fraction;  // units of 2^-32
-    uint32_t step_integer, step_fraction;  // 32.32 frames per output frame
-    int32_t direction;  // direction_forward or direction_backward
+    int32_t index;                                // own table position 0..63
+    int32_t volume;                               // 0..127 from the last volume update
+    int32_t panning;                              // 0 left .. 255 right
+    uint32_t start_offset;                        // frame the next trigger starts at (9xx)
+    const XmSample* sample;                       // none = idle
+    int32_t left_target, right_target;            // wanted levels 0..127
+    uint32_t position;                            // integer frame
+    uint32_t position_fraction;                   // units of 2^-32
+    uint32_t step_integer, step_fraction;         // 32.32 frames per output frame
+    int32_t direction;                            // direction_forward or direction_backward
     int32_t last_left_target, last_right_target;  // targets of the running ramp
-    int32_t left_level, right_level;  // current levels * 256
-    float left_increment, right_increment;  // per-frame gain change in a ramp
-    int32_t ramp_frames_left;  // 0 = no ramp
+    int32_t left_level, right_level;              // current levels * 256
+    float left_increment, right_increment;        // per-frame gain change in a ramp
+    int32_t ramp_frames_left;                     // 0 = no ramp
 };
 
 // How a voice reads between the frames of its sample. Linear is what the

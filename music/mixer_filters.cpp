@@ -53,7 +53,8 @@ void sinc_phase(double t, double cutoff, float* taps) {
     for (int k = 0; k < sinc_taps; ++k) {
         const double x = (k - sinc_before) - t;  // distance from the position, in frames
         const double w = x / (sinc_taps / 2.0);
-        const double window = std::fabs(w) >= 1 ? 0 : bessel_i0(kaiser_beta * std::sqrt(1 - w * w)) / bessel_i0(kaiser_beta);
+        const double window =
+            std::fabs(w) >= 1 ? 0 : bessel_i0(kaiser_beta * std::sqrt(1 - w * w)) / bessel_i0(kaiser_beta);
         const double a = std::numbers::pi * cutoff * x;
         weights[k] = cutoff * (std::fabs(a) < 1e-12 ? 1 : std::sin(a) / a) * window;
         sum += weights[k];
@@ -229,8 +230,10 @@ uint64_t mix_with(const Kernel& kernel, const FilterSource& source, float* out, 
             run = 0;
         }
         for (; run > 0; --run)
-            add(kernel(source.sample->data + (int64_t(position >> 32) - Kernel::before), static_cast<uint32_t>(position)));
-        if (count > 0 && direct_frames(range, position, step, 1, Kernel::before, Kernel::taps - Kernel::before - 1) == 0) {
+            add(kernel(source.sample->data + (int64_t(position >> 32) - Kernel::before),
+                       static_cast<uint32_t>(position)));
+        if (count > 0 &&
+            direct_frames(range, position, step, 1, Kernel::before, Kernel::taps - Kernel::before - 1) == 0) {
             const int64_t first = int64_t(position >> 32) - Kernel::before;
             for (int k = 0; k < Kernel::taps; ++k) gathered[k] = read_frame(source, first + k);
             add(kernel(gathered, static_cast<uint32_t>(position)));
@@ -254,8 +257,8 @@ uint64_t mix_filtered(Interpolation mode, float* out, const FilterSource& source
         return mix_with(Nearest{}, source, out, position, step, count, left_gain, right_gain, left_increment,
                         right_increment);
     case Interpolation::cubic:
-        return mix_with(Fir<cubic_taps, 1>{&filter_tables().cubic}, source, out, position, step, count, left_gain, right_gain,
-                        left_increment, right_increment);
+        return mix_with(Fir<cubic_taps, 1>{&filter_tables().cubic}, source, out, position, step, count, left_gain,
+                        right_gain, left_increment, right_increment);
     default:
         return mix_with(Fir<sinc_taps, sinc_before>{&sinc_table_for(step)}, source, out, position, step, count,
                         left_gain, right_gain, left_increment, right_increment);

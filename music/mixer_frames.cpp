@@ -21,46 +21,41 @@ constexpr double fraction_scale = 1.0 / 2147483648.0;  // 2^-31
 
 // One interpolated sample value at a 32.32 position. The fraction drops its
 // lowest bit so that it converts as a signed 32-bit value.
-inline double sample_at(const int16_t* data, uint64_t position)
-{
+inline double sample_at(const int16_t* data, uint64_t position) {
     const uint32_t i = static_cast<uint32_t>(position >> 32);
     const double t = static_cast<double>(static_cast<uint32_t>(position) >> 1) * fraction_scale;
     const double a = data[i];
     return a + t * (static_cast<double>(data[i + 1]) - a);
 }
 
-inline void add_frame(float* out, double s, double left_gain, double right_gain)
-{
+inline void add_frame(float* out, double s, double left_gain, double right_gain) {
     out[0] = static_cast<float>(out[0] + s * left_gain);
     out[1] = static_cast<float>(out[1] + s * right_gain);
 }
 
 #if defined(__SSE2__)
 // The two frames d[i], d[i + 1] an interpolation reads, in the low 32 bits.
-inline __m128i load_frame_pair(const int16_t* data, uint64_t position)
-{
+inline __m128i load_frame_pair(const int16_t* data, uint64_t position) {
     int32_t both;
     std::memcpy(&both, data + static_cast<uint32_t>(position >> 32), sizeof both);
     return _mm_cvtsi32_si128(both);
 }
 
-inline __m128i fraction_bits(uint64_t position)
-{
+inline __m128i fraction_bits(uint64_t position) {
     return _mm_cvtsi32_si128(static_cast<int32_t>(static_cast<uint32_t>(position) >> 1));
 }
 
 // Two frames at once, packed; every operation is the same double-precision
 // one as in sample_at and add_frame, so the result does not depend on the
 // pairing.
-inline void mix_two_frames(float* out, const int16_t* data, uint64_t p0, uint64_t p1, __m128d gains)
-{
+inline void mix_two_frames(float* out, const int16_t* data, uint64_t p0, uint64_t p1, __m128d gains) {
     __m128i words = _mm_unpacklo_epi32(load_frame_pair(data, p0), load_frame_pair(data, p1));  // a0 b0 a1 b1
     words = _mm_srai_epi32(_mm_unpacklo_epi16(words, words), 16);
     words = _mm_shuffle_epi32(words, _MM_SHUFFLE(3, 1, 2, 0));  // a0 a1 b0 b1
     const __m128d a = _mm_cvtepi32_pd(words);
     const __m128d b = _mm_cvtepi32_pd(_mm_unpackhi_epi64(words, words));
-    const __m128d t =
-        _mm_mul_pd(_mm_cvtepi32_pd(_mm_unpacklo_epi32(fraction_bits(p0), fraction_bits(p1))), _mm_set1_pd(fraction_scale));
+    const __m128d t = _mm_mul_pd(_mm_cvtepi32_pd(_mm_unpacklo_epi32(fraction_bits(p0), fraction_bits(p1))),
+                                 _mm_set1_pd(fraction_scale));
     const __m128d s = _mm_add_pd(a, _mm_mul_pd(t, _mm_sub_pd(b, a)));
     const __m128 o = _mm_loadu_ps(out);
     const __m128d first = _mm_add_pd(_mm_cvtps_pd(o), _mm_mul_pd(_mm_unpacklo_pd(s, s), gains));
@@ -69,8 +64,7 @@ inline void mix_two_frames(float* out, const int16_t* data, uint64_t p0, uint64_
 }
 #else
 inline void mix_two_frames(float* out, const int16_t* data, uint64_t p0, uint64_t p1, double left_gain,
-                           double right_gain)
-{
+                           double right_gain) {
     add_frame(out, sample_at(data, p0), left_gain, right_gain);
     add_frame(out + 2, sample_at(data, p1), left_gain, right_gain);
 }
@@ -81,10 +75,9 @@ inline void mix_two_frames(float* out, const int16_t* data, uint64_t p0, uint64_
 // Four frames per pass with 256-bit doubles, on processors that have them
 // (checked once at run time). Same operations, same order, same rounding as
 // the two-frame path: no fused multiply-add is enabled here.
-__attribute__((target("avx2"))) uint64_t mix_four_frames_avx2(float* out, const int16_t* data,
-                                                              uint64_t position, uint64_t delta, int32_t quads,
-                                                              double left_gain, double right_gain)
-{
+__attribute__((target("avx2"))) uint64_t mix_four_frames_avx2(float* out, const int16_t* data, uint64_t position,
+                                                              uint64_t delta, int32_t quads, double left_gain,
+                                                              double right_gain) {
     const __m256d gains = _mm256_set_pd(right_gain, left_gain, right_gain, left_gain);
     const __m256d scale = _mm256_set1_pd(fraction_scale);
     auto pair = [data](uint64_t p) {
@@ -95,8 +88,8 @@ __attribute__((target("avx2"))) uint64_t mix_four_frames_avx2(float* out, const 
     // The fractions advance in 32-bit lanes: the low half of a 64-bit sum is
     // the 32-bit sum of the low halves.
     const auto low = [](uint64_t p) { return static_cast<int32_t>(static_cast<uint32_t>(p)); };
-    __m128i fractions = _mm_set_epi32(low(position + 3 * delta), low(position + delta), low(position + 2 * delta),
-                                      low(position));
+    __m128i fractions =
+        _mm_set_epi32(low(position + 3 * delta), low(position + delta), low(position + 2 * delta), low(position));
     const __m128i fraction_advance = _mm_set1_epi32(low(4 * delta));
     for (int32_t q = 0; q < quads; ++q, out += 8) {
         const uint64_t p0 = position;
@@ -114,17 +107,16 @@ __attribute__((target("avx2"))) uint64_t mix_four_frames_avx2(float* out, const 
         const __m256d t = _mm256_mul_pd(_mm256_cvtepi32_pd(halves), scale);
         const __m256d s = _mm256_add_pd(a, _mm256_mul_pd(t, _mm256_sub_pd(b, a)));
         const __m256 o = _mm256_loadu_ps(out);
-        const __m256d first = _mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(o)),
-                                            _mm256_mul_pd(_mm256_unpacklo_pd(s, s), gains));
-        const __m256d second = _mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(o, 1)),
-                                             _mm256_mul_pd(_mm256_unpackhi_pd(s, s), gains));
+        const __m256d first =
+            _mm256_add_pd(_mm256_cvtps_pd(_mm256_castps256_ps128(o)), _mm256_mul_pd(_mm256_unpacklo_pd(s, s), gains));
+        const __m256d second =
+            _mm256_add_pd(_mm256_cvtps_pd(_mm256_extractf128_ps(o, 1)), _mm256_mul_pd(_mm256_unpackhi_pd(s, s), gains));
         _mm256_storeu_ps(out, _mm256_set_m128(_mm256_cvtpd_ps(second), _mm256_cvtpd_ps(first)));
     }
     return position;
 }
 
-bool processor_has_avx2()
-{
+bool processor_has_avx2() {
     static const bool has = __builtin_cpu_supports("avx2");
     return has;
 }
@@ -134,8 +126,7 @@ bool processor_has_avx2()
 
 // Frames in fours or pairs, then one left over.
 uint64_t mix_constant_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
-                            float left_gain, float right_gain)
-{
+                            float left_gain, float right_gain) {
     const double gl = left_gain;
     const double gr = right_gain;
 #if defined(__SSE2__)
@@ -167,8 +158,7 @@ uint64_t mix_constant_gains(float* out, const int16_t* data, uint64_t position, 
 }
 
 uint64_t mix_ramped_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
-                          double& left_gain, double& right_gain, float left_increment, float right_increment)
-{
+                          double& left_gain, double& right_gain, float left_increment, float right_increment) {
     const uint64_t delta = static_cast<uint64_t>(step);
 #if defined(__SSE2__)
     // Both sides at once: the same double operations as the scalar form.

@@ -7,22 +7,19 @@
 #include "music/channel.h"
 #include "music/mixer_filters.h"
 
-void set_output_rate(Mixer& mixer, int32_t rate)
-{
+void set_output_rate(Mixer& mixer, int32_t rate) {
     mixer.output_rate = rate;
     mixer.ramp_length = rate * 128 / 44100;
     if (mixer.ramp_length < 1) mixer.ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
     mixer.ramp_length_reciprocal = 1.0f / static_cast<float>(mixer.ramp_length);
 }
 
-void set_interpolation(Mixer& mixer, Interpolation interpolation)
-{
+void set_interpolation(Mixer& mixer, Interpolation interpolation) {
     if (interpolation == Interpolation::cubic || interpolation == Interpolation::sinc) prepare_filter_tables();
     mixer.interpolation = interpolation;
 }
 
-void reset_voice_table(Mixer& mixer)
-{
+void reset_voice_table(Mixer& mixer) {
     std::memset(mixer.voices, 0, sizeof mixer.voices);
     for (Mixer::FrequencyMemo& memo : mixer.frequency_memo) memo.valid = false;
     for (int i = 0; i < mixer_voice_count; ++i) {
@@ -34,8 +31,7 @@ void reset_voice_table(Mixer& mixer)
 namespace {
 
 // A sounding voice hands its state to its twin and fades out from where it is.
-MixVoice& move_to_twin(Mixer& mixer, ChannelState& channel)
-{
+MixVoice& move_to_twin(Mixer& mixer, ChannelState& channel) {
     MixVoice& old_voice = *channel.voice;
     const int32_t twin_index =
         old_voice.index < twin_voice_offset ? old_voice.index + twin_voice_offset : old_voice.index - twin_voice_offset;
@@ -49,8 +45,7 @@ MixVoice& move_to_twin(Mixer& mixer, ChannelState& channel)
     return twin;
 }
 
-void trigger(Mixer& mixer, ChannelState& channel, const XmSample& sample)
-{
+void trigger(Mixer& mixer, ChannelState& channel, const XmSample& sample) {
     MixVoice* voice = channel.voice;
     if (voice->sample != nullptr) voice = &move_to_twin(mixer, channel);
     voice->sample = &sample;
@@ -63,14 +58,12 @@ void trigger(Mixer& mixer, ChannelState& channel, const XmSample& sample)
     voice->ramp_frames_left = 0;  // the new note fades in from silence
 }
 
-void set_targets(MixVoice& voice)
-{
+void set_targets(MixVoice& voice) {
     voice.left_target = (255 - voice.panning) * voice.volume / 255;
     voice.right_target = voice.panning * voice.volume / 255;
 }
 
-void apply_volume_request(const ChannelState& channel, int32_t global_volume, MixVoice& voice)
-{
+void apply_volume_request(const ChannelState& channel, int32_t global_volume, MixVoice& voice) {
     constexpr double scale = 255.0f / 34359738368.0f;  // 255 / 2^35
     const double product = static_cast<double>(channel.volume + channel.volume_offset) *
                            channel.volume_envelope.output * channel.fadeout * global_volume * scale;
@@ -81,8 +74,7 @@ void apply_volume_request(const ChannelState& channel, int32_t global_volume, Mi
 // The envelope swings the panning by up to 4 units per envelope step at the
 // centre and less towards the sides: the factor is an integer 0..4. The
 // tracker multiplies before it divides, so the swing is not rounded.
-void apply_panning_request(const ChannelState& channel, PlaybackProfile profile, MixVoice& voice)
-{
+void apply_panning_request(const ChannelState& channel, PlaybackProfile profile, MixVoice& voice) {
     const int32_t room = 128 - std::abs(channel.panning - 128);
     const int32_t envelope = channel.panning_envelope.output - 32;
     int32_t p = profile == PlaybackProfile::tracker ? channel.panning + envelope * room / 32
@@ -94,8 +86,7 @@ void apply_panning_request(const ChannelState& channel, PlaybackProfile profile,
 
 // Frequencies are capped at 2^31 - 1 Hz so that any period gives a defined
 // 32.32 step; such steps are far beyond anything audible anyway.
-int64_t voice_frequency(const ChannelState& channel, bool linear)
-{
+int64_t voice_frequency(const ChannelState& channel, bool linear) {
     const int32_t period = channel.period + channel.period_offset;
     int64_t f;
     if (linear) {
@@ -108,8 +99,7 @@ int64_t voice_frequency(const ChannelState& channel, bool linear)
     return f < 100 ? 100 : f;
 }
 
-void apply_frequency_request(Mixer& mixer, const ChannelState& channel, bool linear, MixVoice& voice)
-{
+void apply_frequency_request(Mixer& mixer, const ChannelState& channel, bool linear, MixVoice& voice) {
     // Both terms count: the linear table takes period - offset, the Amiga
     // one period + offset.
     Mixer::FrequencyMemo& memo = mixer.frequency_memo[voice.index];
@@ -124,8 +114,7 @@ void apply_frequency_request(Mixer& mixer, const ChannelState& channel, bool lin
 
 }  // namespace
 
-void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, bool linear, int32_t global_volume)
-{
+void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, bool linear, int32_t global_volume) {
     uint8_t requests = channel.update_flags;
     if (channel.period + channel.period_offset == 0) requests &= ~update_frequency;
     if (requests & update_trigger) trigger(mixer, channel, requests & update_silent_start ? empty_sample : sample);

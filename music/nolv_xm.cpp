@@ -127,12 +127,13 @@ SongInfo Song::info() const {
 std::int64_t Song::play_length(int rate, Profile profile) const {
     XmPlayer player(*song_, std::clamp(rate, lowest_rate, highest_rate), profile_of(profile));
     bool stopped = false;
-    return walk_song(player, false, [](int, int) { return false; }, &stopped);
+    return walk_song(
+        player, false, [](int, int) { return false; }, &stopped);
 }
 
 Player::Player(const Song& song, int rate, Profile profile)
-    : player_(std::make_unique<XmPlayer>(*song.song_, std::clamp(rate, lowest_rate, highest_rate),
-                                         profile_of(profile))) {}
+    : player_(
+          std::make_unique<XmPlayer>(*song.song_, std::clamp(rate, lowest_rate, highest_rate), profile_of(profile))) {}
 
 Player::~Player() = default;
 
@@ -154,7 +155,8 @@ Position Player::position() const { return {player_->order, player_->row}; }
 
 bool Player::seek(int order, int row) {
     bool found = false;
-    frame_ = walk_song(*player_, true, [&](int o, int r) { return o == order && r == row; }, &found);
+    frame_ = walk_song(
+        *player_, true, [&](int o, int r) { return o == order && r == row; }, &found);
     if (found) return true;
     player_->restart();
     frame_ = 0;

@@ -8,10 +8,7 @@
 namespace {
 
 // The longest tick there is: 32 BPM, the lowest tempo a song can set.
-std::size_t longest_tick_frames(int32_t rate)
-{
-    return static_cast<std::size_t>(rate) * 5 / 64 + 1;
-}
+std::size_t longest_tick_frames(int32_t rate) { return static_cast<std::size_t>(rate) * 5 / 64 + 1; }
 
 constexpr int32_t pcm_chunk_frames = 1024;
 
@@ -23,15 +20,13 @@ XmPlayer::XmPlayer(const XmSong& song, int32_t rate, PlaybackProfile profile)
       finetunes_(static_cast<std::size_t>(song.instrument_count > 0 ? song.instrument_count : 0) *
                  max_instrument_samples),
       tick_buffer_(longest_tick_frames(rate) * 2),
-      pcm_scratch_(static_cast<std::size_t>(pcm_chunk_frames) * 2)
-{
+      pcm_scratch_(static_cast<std::size_t>(pcm_chunk_frames) * 2) {
     set_output_rate(mixer, rate);
     mixer.profile = profile;
     restart();
 }
 
-void XmPlayer::restart()
-{
+void XmPlayer::restart() {
     reset_voice_table(mixer);
     for (int i = 0; i < song_->instrument_count && song_->instruments; ++i)
         for (int j = 0; j < max_instrument_samples; ++j)
@@ -42,26 +37,22 @@ void XmPlayer::restart()
     buffered_offset_ = 0;
 }
 
-int32_t XmPlayer::finetune(int32_t sample_index) const
-{
+int32_t XmPlayer::finetune(int32_t sample_index) const {
     return sample_index >= 0 ? finetunes_[static_cast<std::size_t>(sample_index)] : 0;
 }
 
-void XmPlayer::set_finetune(int32_t sample_index, int8_t value)
-{
+void XmPlayer::set_finetune(int32_t sample_index, int8_t value) {
     if (sample_index >= 0) finetunes_[static_cast<std::size_t>(sample_index)] = value;
 }
 
 void XmPlayer::step_tick() { song_tick(*this); }
 
-void XmPlayer::mix_rest_of_tick(float* destination)
-{
+void XmPlayer::mix_rest_of_tick(float* destination) {
     std::memset(destination, 0, static_cast<std::size_t>(tick_samples_left) * 2 * sizeof(float));
     mix_voices(mixer, destination, tick_samples_left);
 }
 
-void XmPlayer::render(float* destination, int32_t frames)
-{
+void XmPlayer::render(float* destination, int32_t frames) {
     int32_t done = 0;
     while (done < frames) {
         if (tick_samples_left == 0) {
@@ -97,8 +88,7 @@ void XmPlayer::render(float* destination, int32_t frames)
                     static_cast<std::size_t>(frames - done) * 2 * sizeof(float));
 }
 
-void XmPlayer::render(int16_t* destination, int32_t frames)
-{
+void XmPlayer::render(int16_t* destination, int32_t frames) {
     while (frames > 0) {
         const int32_t n = std::min(frames, pcm_chunk_frames);
         render(pcm_scratch_.data(), n);
@@ -108,8 +98,7 @@ void XmPlayer::render(int16_t* destination, int32_t frames)
     }
 }
 
-void XmPlayer::skip(int64_t frames)
-{
+void XmPlayer::skip(int64_t frames) {
     while (frames > 0) {
         const int32_t n = static_cast<int32_t>(std::min<int64_t>(frames, pcm_chunk_frames));
         render(pcm_scratch_.data(), n);
@@ -117,8 +106,7 @@ void XmPlayer::skip(int64_t frames)
     }
 }
 
-void XmPlayer::skip_tick()
-{
+void XmPlayer::skip_tick() {
     if (tick_samples_left == 0) {
         song_tick(*this);
         tick_samples_left = samples_per_tick;
@@ -126,8 +114,7 @@ void XmPlayer::skip_tick()
     skip(tick_samples_left);
 }
 
-int32_t XmPlayer::render_tick(float* destination)
-{
+int32_t XmPlayer::render_tick(float* destination) {
     if (tick_samples_left == 0) {
         song_tick(*this);
         tick_samples_left = samples_per_tick;

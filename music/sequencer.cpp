@@ -14,20 +14,15 @@ namespace {
 // length at all) starts at 32, the lowest tempo an Fxx can set.
 constexpr int32_t lowest_start_bpm = 32;
 
-int32_t playable_length(const XmSong& song)
-{
-    return song.song_length > 256 ? 256 : song.song_length;
-}
+int32_t playable_length(const XmSong& song) { return song.song_length > 256 ? 256 : song.song_length; }
 
-int32_t pattern_rows(const XmSong& song, int32_t order)
-{
+int32_t pattern_rows(const XmSong& song, int32_t order) {
     if (order < 0 || order > 255 || song.patterns == nullptr) return 0;
     const int pattern_number = song.order_table[order];
     return pattern_number < song.pattern_count ? song.patterns[pattern_number].rows : 0;
 }
 
-bool is_note(uint8_t note)
-{
+bool is_note(uint8_t note) {
     // 98..254 never occur in a loaded song (97 is stored as key off); they
     // are no note, so they neither start a sample nor index the keymap.
     return note >= 1 && note <= note_last;
@@ -35,22 +30,19 @@ bool is_note(uint8_t note)
 
 // The finetune a row's note plays with: the sample's, or in the tracker
 // profile the one an E5y on the same row sets, (y - 8) * 16.
-int32_t note_finetune(const XmPlayer& player, const XmCell& cell, const ChannelSelection& selection)
-{
+int32_t note_finetune(const XmPlayer& player, const XmCell& cell, const ChannelSelection& selection) {
     const bool set_finetune = cell.effect == 0x0E && (cell.parameter >> 4) == 0x5;
     if (player.tracker() && set_finetune) return ((cell.parameter & 0x0F) - 8) * 16;
     return player.finetune(selection.sample_index);
 }
 
 void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell, bool& jumped,
-                        int32_t& loop_target)
-{
+                        int32_t& loop_target) {
     const XmSong& song = player.song();
     // The tracker also takes a tone portamento in the volume column (0xFy)
     // as a porta row: the note beside it becomes the target and does not
     // restart the sample.
-    const bool porta_row =
-        cell.effect == 3 || cell.effect == 5 || (player.tracker() && (cell.volume >> 4) == 0xF);
+    const bool porta_row = cell.effect == 3 || cell.effect == 5 || (player.tracker() && (cell.volume >> 4) == 0xF);
     if (cell.instrument != 0 && !porta_row) channel.instrument_index = cell.instrument - 1;
     if (is_note(cell.note) && !porta_row) channel.note_index = cell.note - 1;
     const ChannelSelection selection = select_instrument(song, channel);
@@ -88,7 +80,8 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // instrument has just set.
     const bool key_off_now = cell.effect == 20 && (!player.tracker() || cell.parameter == 0);
     if (cell.note == note_key_off || key_off_now) {
-        if (player.tracker() && !channel.released && cell.instrument == 0) key_off_without_envelope(channel, instrument);
+        if (player.tracker() && !channel.released && cell.instrument == 0)
+            key_off_without_envelope(channel, instrument);
         channel.released = 1;
     }
 
@@ -105,17 +98,28 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     const bool volume_set = cell.instrument != 0 || (cell.volume >= 0x10 && cell.volume <= 0x50) || cell.effect == 0x0C;
     if (tremor_silenced && !volume_set) channel.volume_offset = -channel.volume;
 
-    EffectContext context{player, song, channel, cell, instrument, sample, selection.sample_index, cell.parameter,
-                          static_cast<uint8_t>(cell.parameter >> 4), static_cast<uint8_t>(cell.parameter & 0x0f),
-                          jumped, loop_target, row_start_volume, row_start_period, row_start_panning};
+    EffectContext context{player,
+                          song,
+                          channel,
+                          cell,
+                          instrument,
+                          sample,
+                          selection.sample_index,
+                          cell.parameter,
+                          static_cast<uint8_t>(cell.parameter >> 4),
+                          static_cast<uint8_t>(cell.parameter & 0x0f),
+                          jumped,
+                          loop_target,
+                          row_start_volume,
+                          row_start_period,
+                          row_start_panning};
     run_first_tick_effect(context);
     auto_vibrato(channel, instrument);
     update_voice(player.mixer, channel, sample, song.flags & linear_frequencies, player.global_volume);
 }
 
 // At the row boundary: the position fixed by the previous row takes over.
-void enter_next_row(XmPlayer& player)
-{
+void enter_next_row(XmPlayer& player) {
     if (player.next_order >= 0) player.order = player.next_order;
     if (player.next_row >= 0) player.row = player.next_row;
     // A break to a row the target pattern does not have starts that pattern
@@ -124,8 +128,7 @@ void enter_next_row(XmPlayer& player)
 }
 
 // After the first tick: the position that follows, unless the row set one.
-void plan_following_row(XmPlayer& player)
-{
+void plan_following_row(XmPlayer& player) {
     if (player.next_row != -1) return;
     const XmSong& song = player.song();
     player.next_row = player.row + 1;
@@ -140,8 +143,7 @@ void plan_following_row(XmPlayer& player)
 // to the next order position at the break row, which then returns to 0. A
 // loop's row thus stays the break row until its pattern ends, and the next
 // pattern starts at that row too.
-void plan_tracker_row(XmPlayer& player, bool loop_jump)
-{
+void plan_tracker_row(XmPlayer& player, bool loop_jump) {
     const XmSong& song = player.song();
     const bool position_jump = player.next_order >= 0;  // a Bxx or Dxx in this row
     const int32_t row = loop_jump ? player.break_row : player.row + 1;
@@ -157,8 +159,7 @@ void plan_tracker_row(XmPlayer& player, bool loop_jump)
 
 }  // namespace
 
-void global_volume_reaches_all(XmPlayer& player)
-{
+void global_volume_reaches_all(XmPlayer& player) {
     // The tracker works out every channel's volume after all channels'
     // effects, so a Gxx or Hxy reaches the channels left of it in the same
     // tick, and the ones without a volume change of their own as well.
@@ -171,21 +172,18 @@ void global_volume_reaches_all(XmPlayer& player)
     }
 }
 
-int32_t restart_order(const XmSong& song)
-{
+int32_t restart_order(const XmSong& song) {
     const int32_t restart = song.restart_position;
     return restart >= 0 && restart < playable_length(song) ? restart : 0;
 }
 
-void set_bpm(XmPlayer& player, int32_t bpm)
-{
+void set_bpm(XmPlayer& player, int32_t bpm) {
     player.bpm = bpm;
     player.samples_per_tick = static_cast<int32_t>(1000.0 / (bpm * static_cast<double>(0.4f)) *
                                                    player.mixer.output_rate * static_cast<double>(0.001f));
 }
 
-void song_start_state(XmPlayer& player)
-{
+void song_start_state(XmPlayer& player) {
     const XmSong& song = player.song();
     player.global_volume = song.initial_global_volume;
     player.global_slide_memory = 0;
@@ -206,8 +204,7 @@ void song_start_state(XmPlayer& player)
     }
 }
 
-void process_row(XmPlayer& player)
-{
+void process_row(XmPlayer& player) {
     player.next_order = -1;
     player.next_row = -1;
     const XmCell* cells = row_cells(player.song(), player.order, player.row);
@@ -227,8 +224,7 @@ void process_row(XmPlayer& player)
     if (loop_target >= 0 && player.next_row < 0) player.next_row = loop_target;
 }
 
-void song_tick(XmPlayer& player)
-{
+void song_tick(XmPlayer& player) {
     if (player.tick != 0) {
         process_tick(player);
     } else {

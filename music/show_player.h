@@ -21,7 +21,7 @@ struct ShowPlayer {
     WaveOutDevice* device = nullptr;
     LivePlayback live;
     XmSong* song = nullptr;
-    std::string load_error;    // why the last music_load failed
+    std::string load_error;      // why the last music_load failed
     std::string loader_error;    // why the last xm_load failed
     std::string loader_warning;  // what the last xm_load mended
 };

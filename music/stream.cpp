@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-bool stream_callbacks_complete(const StreamCallbacks& c) {
-    return c.open && c.close && c.read && c.seek && c.tell;
-}
+bool stream_callbacks_complete(const StreamCallbacks& c) { return c.open && c.close && c.read && c.seek && c.tell; }
 
 ModuleStream* stream_open(const StreamCallbacks& callbacks, const char* name) {
     if (!stream_callbacks_complete(callbacks)) return nullptr;
@@ -82,9 +80,12 @@ void resource_seek(void* stream, std::int32_t offset, std::uint8_t origin) {
     auto* s = static_cast<ResourceStream*>(stream);
     if (s == nullptr) return;
     std::int64_t position = s->position;
-    if (origin == seek_start) position = offset;
-    else if (origin == seek_current) position = static_cast<std::int64_t>(s->position) + offset;
-    else if (origin == seek_end) position = static_cast<std::int64_t>(s->size) + offset;
+    if (origin == seek_start)
+        position = offset;
+    else if (origin == seek_current)
+        position = static_cast<std::int64_t>(s->position) + offset;
+    else if (origin == seek_end)
+        position = static_cast<std::int64_t>(s->size) + offset;
     // Past the end is clamped to the end, before the start to the start.
     s->position = static_cast<std::int32_t>(std::clamp<std::int64_t>(position, 0, s->size));
 }

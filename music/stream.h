@@ -43,7 +43,7 @@ struct ModuleStream {
 ModuleStream* stream_open(const StreamCallbacks& callbacks, const char* name);
 void stream_close(ModuleStream* stream);
 std::int32_t stream_read(void* destination, std::int32_t count, ModuleStream* stream);  // 0 on none
-void stream_seek(ModuleStream* stream, std::int32_t offset, std::uint8_t origin);      // nothing on none
+void stream_seek(ModuleStream* stream, std::int32_t offset, std::uint8_t origin);       // nothing on none
 std::int32_t stream_tell(ModuleStream* stream);                                         // 0 on none
 
 // Checked reads: the destination is zeroed first, so bytes past the end read

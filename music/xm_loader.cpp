@@ -56,11 +56,11 @@ constexpr int lowest_bpm = 32;
 constexpr int default_tempo_if_zero = 6;
 constexpr int guard_entries = 8;  // zero entries after every sample's data
 constexpr int sample_header_bytes = 40;
-constexpr int sample_name_offset = 18;  // in a sample header
+constexpr int sample_name_offset = 18;     // in a sample header
 constexpr std::uint8_t adpcm_mark = 0xAD;  // reserved sample-header byte of ADPCM data
 constexpr int adpcm_table_bytes = 16;
 constexpr std::uint32_t silent_tail_limit = 1u << 24;  // frames of a cut sample kept as silence
-constexpr std::uint16_t envelope_top = 64;  // envelope values run 0..64
+constexpr std::uint16_t envelope_top = 64;             // envelope values run 0..64
 
 struct Loader {
     ModuleStream* stream;
@@ -82,8 +82,9 @@ struct Loader {
     }
     // The end of the file inside the instruments or samples: not an error.
     bool ends_in(const std::string& what) {
-        if (!cut_short) warning = "the module ends early (" + std::to_string(size) + " bytes) in " + what +
-                                  "; what follows is silent";
+        if (!cut_short)
+            warning =
+                "the module ends early (" + std::to_string(size) + " bytes) in " + what + "; what follows is silent";
         cut_short = true;
         return false;
     }
@@ -93,8 +94,9 @@ struct Loader {
         return fail(std::string("the module ends early (") + std::to_string(size) + " bytes) in " + what);
     }
     bool seek_to(std::int64_t target, const char* what) {
-        if (target > size) return fail(std::string("the module ends early (") + std::to_string(size) +
-                                        " bytes) before " + what + " at byte " + std::to_string(target));
+        if (target > size)
+            return fail(std::string("the module ends early (") + std::to_string(size) + " bytes) before " + what +
+                        " at byte " + std::to_string(target));
         stream_seek(stream, static_cast<std::int32_t>(target), seek_start);
         return true;
     }
@@ -199,8 +201,8 @@ bool read_pattern(Loader& ld, XmPattern& p) {
     const bool short_header = ld.version == short_pattern_header_version;
     const std::uint32_t header_size = stream_read_u32(ld.stream);
     stream_read_u8(ld.stream);  // packing type
-    const std::uint16_t rows = short_header ? static_cast<std::uint16_t>(stream_read_u8(ld.stream) + 1)
-                                            : stream_read_u16(ld.stream);
+    const std::uint16_t rows =
+        short_header ? static_cast<std::uint16_t>(stream_read_u8(ld.stream) + 1) : stream_read_u16(ld.stream);
     const std::uint16_t packed_size = stream_read_u16(ld.stream);
     if (!ld.intact("a pattern header")) return false;
     // A longer header than the fields read: its data start where it says.
@@ -240,8 +242,7 @@ void read_envelope(ModuleStream* s, EnvelopePoint (&points)[envelope_max_points]
 }
 
 // Point count at most 12; sustain and loop points among the points in use.
-void limit_envelope(std::uint8_t& points, std::uint8_t& sustain, std::uint8_t& loop_start,
-                    std::uint8_t& loop_end) {
+void limit_envelope(std::uint8_t& points, std::uint8_t& sustain, std::uint8_t& loop_start, std::uint8_t& loop_end) {
     points = std::min<std::uint8_t>(points, envelope_max_points);
     const std::uint8_t last = points > 0 ? points - 1 : 0;
     sustain = std::min(sustain, last);
@@ -340,8 +341,8 @@ SampleFileData read_sample_header(Loader& ld, XmSample& smp, std::uint32_t heade
 
 // Frames of delta-coded data, as many as the bytes hold; the rest stay 0.
 void decode_delta(XmSample& smp, const std::vector<std::uint8_t>& raw, bool sixteen_bit) {
-    const std::uint32_t frames = std::min<std::uint32_t>(
-        smp.length, static_cast<std::uint32_t>(sixteen_bit ? raw.size() / 2 : raw.size()));
+    const std::uint32_t frames =
+        std::min<std::uint32_t>(smp.length, static_cast<std::uint32_t>(sixteen_bit ? raw.size() / 2 : raw.size()));
     std::uint16_t sum = 0;
     for (std::uint32_t i = 0; i < frames; ++i) {
         const std::uint16_t delta = sixteen_bit ? static_cast<std::uint16_t>(raw[2 * i] | (raw[2 * i + 1] << 8))
@@ -398,8 +399,10 @@ bool read_sample_data(Loader& ld, const SampleFileData& file) {
         else
             decode_delta(smp, raw, file.sixteen_bit);
         const std::uint32_t loop_end = smp.loop_end();
-        if (smp.loop_type == loop_pingpong) smp.data[loop_end] = smp.data[loop_end - 1];
-        else if (smp.loop_type == loop_forward) smp.data[loop_end] = smp.data[smp.loop_start];
+        if (smp.loop_type == loop_pingpong)
+            smp.data[loop_end] = smp.data[loop_end - 1];
+        else if (smp.loop_type == loop_forward)
+            smp.data[loop_end] = smp.data[smp.loop_start];
     }
     if (available < file.bytes) return ld.ends_in("sample data");
     return true;

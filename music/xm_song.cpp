@@ -5,8 +5,7 @@
 const XmInstrument empty_instrument{};
 const XmSample empty_sample{};
 
-int32_t amiga_period(uint32_t note, int32_t finetune)
-{
+int32_t amiga_period(uint32_t note, int32_t finetune) {
     const double twelfth = 0.083333336f;
     auto period_at = [&](int64_t k) {
         return static_cast<int32_t>(std::pow(2.0, (k - static_cast<int64_t>(note)) * twelfth) * 13.375);
@@ -20,19 +19,16 @@ int32_t amiga_period(uint32_t note, int32_t finetune)
     return p0 + ((p0 - higher) * finetune) / -128;
 }
 
-int32_t linear_period(uint32_t real_note, int32_t finetune)
-{
+int32_t linear_period(uint32_t real_note, int32_t finetune) {
     return 7680 - static_cast<int32_t>(real_note) * 64 - finetune / 2;
 }
 
-int32_t note_period_for(const XmSong& song, uint32_t real_note, int32_t finetune)
-{
+int32_t note_period_for(const XmSong& song, uint32_t real_note, int32_t finetune) {
     if (song.flags & linear_frequencies) return linear_period(real_note, finetune);
     return amiga_period(real_note, finetune);
 }
 
-const XmCell* row_cells(const XmSong& song, int32_t order, int32_t row)
-{
+const XmCell* row_cells(const XmSong& song, int32_t order, int32_t row) {
     if (song.channel_count <= 0 || song.patterns == nullptr) return nullptr;
     const int pattern_number = song.order_table[order & 0xff];
     if (pattern_number >= song.pattern_count) return nullptr;
@@ -43,7 +39,6 @@ const XmCell* row_cells(const XmSong& song, int32_t order, int32_t row)
     return pattern.cells + static_cast<int64_t>(row) * song.channel_count;
 }
 
-int played_channels(const XmSong& song)
-{
+int played_channels(const XmSong& song) {
     return song.channel_count < max_channels ? song.channel_count : max_channels;
 }

@@ -68,25 +68,25 @@ struct EnvelopePoint {
 };
 
 struct XmSample {
-    int16_t* data;  // length values, then 8 zero entries; none when length is 0
-    uint32_t length;       // frames
-    uint32_t loop_start;   // frames
-    uint32_t loop_length;  // frames; never 0 after loading
-    uint8_t volume;        // 0..64
-    int8_t finetune;       // 1/128 semitone; E5y may overwrite it while playing
-    int32_t panning;       // 0..255
-    uint8_t bits;          // 16 after loading
-    uint8_t loop_type;     // loop_none, loop_forward, loop_pingpong
-    int8_t relative_note;  // semitones
+    int16_t* data;                     // length values, then 8 zero entries; none when length is 0
+    uint32_t length;                   // frames
+    uint32_t loop_start;               // frames
+    uint32_t loop_length;              // frames; never 0 after loading
+    uint8_t volume;                    // 0..64
+    int8_t finetune;                   // 1/128 semitone; E5y may overwrite it while playing
+    int32_t panning;                   // 0..255
+    uint8_t bits;                      // 16 after loading
+    uint8_t loop_type;                 // loop_none, loop_forward, loop_pingpong
+    int8_t relative_note;              // semitones
     char name[sample_name_bytes + 1];  // as stored, NUL-terminated; playback never reads it
 
     uint32_t loop_end() const { return loop_start + loop_length; }
 };
 
 struct XmInstrument {
-    int32_t sample_count;  // 0..256
+    int32_t sample_count;                             // 0..256
     const XmSample* samples[max_instrument_samples];  // unused slots refer to empty_sample
-    uint8_t keymap[keymap_notes];               // sample slot for notes 1..96
+    uint8_t keymap[keymap_notes];                     // sample slot for notes 1..96
     EnvelopePoint volume_envelope[envelope_max_points];
     EnvelopePoint panning_envelope[envelope_max_points];
     uint8_t volume_points, panning_points;
@@ -95,7 +95,7 @@ struct XmInstrument {
     uint8_t volume_type, panning_type;  // envelope_on | envelope_sustain | envelope_loop
     uint8_t vibrato_type;               // auto-vibrato waveform 0..3
     uint8_t vibrato_sweep, vibrato_depth, vibrato_rate;
-    uint16_t fadeout;  // twice the file value
+    uint16_t fadeout;                      // twice the file value
     char name[instrument_name_bytes + 1];  // as stored, NUL-terminated; playback never reads it
 };
 
@@ -112,7 +112,7 @@ struct XmSong {
     int16_t default_tempo;
     int16_t default_bpm;
     uint8_t order_table[256];
-    uint8_t initial_global_volume;  // always 64
+    uint8_t initial_global_volume;     // always 64
     char title[song_title_bytes + 1];  // the module name, NUL-terminated; playback never reads it
 };
 

@@ -41,11 +41,16 @@ bool to_rect(const std::vector<std::string>& w, std::size_t first, DialogUnitRec
 }
 
 bool to_kind(const std::string& word, ControlKind* kind) {
-    if (word == "pushbutton") *kind = ControlKind::PushButton;
-    else if (word == "checkbox") *kind = ControlKind::CheckBox;
-    else if (word == "radiobutton") *kind = ControlKind::RadioButton;
-    else if (word == "groupbox") *kind = ControlKind::GroupBox;
-    else return false;
+    if (word == "pushbutton")
+        *kind = ControlKind::PushButton;
+    else if (word == "checkbox")
+        *kind = ControlKind::CheckBox;
+    else if (word == "radiobutton")
+        *kind = ControlKind::RadioButton;
+    else if (word == "groupbox")
+        *kind = ControlKind::GroupBox;
+    else
+        return false;
     return true;
 }
 

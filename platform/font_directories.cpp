@@ -8,10 +8,10 @@
 namespace {
 // The one place these folders are named.
 const char* const known_font_directories[] = {
-    "/usr/share/wine/fonts",             // Debian and Ubuntu fonts-wine
-    "/usr/lib/wine/fonts",               // older Wine packages
-    "/usr/share/fonts/wine",             // some other distributions
-    "/opt/wine-stable/share/wine/fonts", // WineHQ builds
+    "/usr/share/wine/fonts",              // Debian and Ubuntu fonts-wine
+    "/usr/lib/wine/fonts",                // older Wine packages
+    "/usr/share/fonts/wine",              // some other distributions
+    "/opt/wine-stable/share/wine/fonts",  // WineHQ builds
 };
 
 bool is_directory(const char* path) {
@@ -27,9 +27,7 @@ int add_known_font_directories() {
         if (!FcInit()) return;
         FcConfig* config = FcConfigGetCurrent();
         for (const char* dir : known_font_directories)
-            if (is_directory(dir) &&
-                FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(dir)))
-                ++added;
+            if (is_directory(dir) && FcConfigAppFontAddDir(config, reinterpret_cast<const FcChar8*>(dir))) ++added;
     });
     return added;
 }

@@ -42,17 +42,14 @@ bool face_has_text_glyphs(const std::string& file, int index) {
     FT_Library library = nullptr;
     if (FT_Init_FreeType(&library) != 0) return false;
     FT_Face face = nullptr;
-    bool complete = FT_New_Face(library, file.c_str(), index, &face) == 0 &&
-                    FT_IS_SCALABLE(face);
-    for (FT_ULong code = 33; complete && code <= 126; ++code)
-        complete = FT_Get_Char_Index(face, code) != 0;
+    bool complete = FT_New_Face(library, file.c_str(), index, &face) == 0 && FT_IS_SCALABLE(face);
+    for (FT_ULong code = 33; complete && code <= 126; ++code) complete = FT_Get_Char_Index(face, code) != 0;
     if (face) FT_Done_Face(face);
     FT_Done_FreeType(library);
     return complete;
 }
 
-std::optional<FontFaceFile> find_font_face(const std::string& family, int weight,
-                                           std::string* error) {
+std::optional<FontFaceFile> find_font_face(const std::string& family, int weight, std::string* error) {
     add_known_font_directories();
     std::optional<FontFaceFile> found;
     FcPattern* request = make_request(family, weight);
@@ -63,8 +60,9 @@ std::optional<FontFaceFile> find_font_face(const std::string& family, int weight
     if (candidates) FcFontSetDestroy(candidates);
     FcPatternDestroy(request);
     if (!found && error)
-        *error = "no usable font for \"" + family + "\" (weight " + std::to_string(weight) +
-                 "): install the " + family + " font (on Debian: fonts-wine) or any font "
+        *error = "no usable font for \"" + family + "\" (weight " + std::to_string(weight) + "): install the " +
+                 family +
+                 " font (on Debian: fonts-wine) or any font "
                  "with the ASCII characters";
     return found;
 }

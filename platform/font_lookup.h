@@ -16,8 +16,7 @@ struct FontFaceFile {
 // character. When fontconfig offers only substitutes, the closest usable
 // substitute is returned. None when no usable face exists; *error then
 // names the font that is missing.
-std::optional<FontFaceFile> find_font_face(const std::string& family, int weight,
-                                           std::string* error);
+std::optional<FontFaceFile> find_font_face(const std::string& family, int weight, std::string* error);
 
 // True when the face at file/index opens and maps every character 33..126.
 bool face_has_text_glyphs(const std::string& file, int index);

@@ -63,8 +63,7 @@ bool FreeTypeFontSource::bitmap_glyph(int code, int pixel_height, GlyphBitmap& o
         if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(pixel_height)) != 0) return false;
         faces_->bitmap_pixel_height = pixel_height;
     }
-    if (FT_Load_Glyph(face, glyph_index(face, code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0)
-        return false;
+    if (FT_Load_Glyph(face, glyph_index(face, code), FT_LOAD_RENDER | FT_LOAD_TARGET_MONO) != 0) return false;
     const FT_GlyphSlot slot = face->glyph;
     const FT_Bitmap& bitmap = slot->bitmap;
     if (bitmap.pixel_mode != FT_PIXEL_MODE_MONO && bitmap.rows > 0) return false;
@@ -125,8 +124,7 @@ int cubic_to(const FT_Vector* c0, const FT_Vector* c1, const FT_Vector* to, void
 bool FreeTypeFontSource::outline_glyph(int code, GlyphShape& out) {
     FT_Face face = faces_->outline;
     // Unscaled, unhinted design outlines: the em square becomes one unit.
-    if (FT_Load_Glyph(face, glyph_index(face, code), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING |
-                                                         FT_LOAD_NO_BITMAP) != 0)
+    if (FT_Load_Glyph(face, glyph_index(face, code), FT_LOAD_NO_SCALE | FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) != 0)
         return false;
     const FT_GlyphSlot slot = face->glyph;
     if (slot->format != FT_GLYPH_FORMAT_OUTLINE || face->units_per_EM == 0) return false;
@@ -148,10 +146,10 @@ std::string describe_show_fonts() {
 
 unsigned windows_1252_to_unicode(int code) {
     // 0x80..0x9F differ from Latin-1; 0 marks the five unassigned codes.
-    static const unsigned short high_controls[32] = {
-        0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-        0x2039, 0x0152, 0, 0x017D, 0, 0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013,
-        0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    static const unsigned short high_controls[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                                     0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     if (code < 0 || code > 255) return 0;
     if (code >= 0x80 && code <= 0x9F) return high_controls[code - 0x80];
     return unsigned(code);

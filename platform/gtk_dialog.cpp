@@ -56,7 +56,8 @@ private:
 };
 
 DialogBaseUnits GtkDialogHost::measure_font(PangoFontDescription* font) {
-    PangoLayout* layout = gtk_widget_create_pango_layout(window_, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+    PangoLayout* layout =
+        gtk_widget_create_pango_layout(window_, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
     pango_layout_set_font_description(layout, font);
     int width = 0, height = 0;
     pango_layout_get_pixel_size(layout, &width, &height);
@@ -67,14 +68,14 @@ DialogBaseUnits GtkDialogHost::measure_font(PangoFontDescription* font) {
 GtkWidget* GtkDialogHost::make_control(const DialogControl& control, GSList** radio_group) {
     const char* text = control.text.c_str();
     switch (control.kind) {
-        case ControlKind::PushButton: return gtk_button_new_with_label(text);
-        case ControlKind::CheckBox: return gtk_check_button_new_with_label(text);
-        case ControlKind::RadioButton: {
-            GtkWidget* radio = gtk_radio_button_new_with_label(*radio_group, text);
-            *radio_group = gtk_radio_button_get_group(GTK_RADIO_BUTTON(radio));
-            return radio;
-        }
-        case ControlKind::GroupBox: return gtk_frame_new(text);
+    case ControlKind::PushButton: return gtk_button_new_with_label(text);
+    case ControlKind::CheckBox: return gtk_check_button_new_with_label(text);
+    case ControlKind::RadioButton: {
+        GtkWidget* radio = gtk_radio_button_new_with_label(*radio_group, text);
+        *radio_group = gtk_radio_button_get_group(GTK_RADIO_BUTTON(radio));
+        return radio;
+    }
+    case ControlKind::GroupBox: return gtk_frame_new(text);
     }
     return nullptr;
 }
@@ -98,8 +99,8 @@ void GtkDialogHost::build() {
                                               GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
     g_object_unref(provider);
 
-    PangoFontDescription* font = pango_font_description_from_string(
-        (template_.font_name + " " + std::to_string(template_.font_points)).c_str());
+    PangoFontDescription* font =
+        pango_font_description_from_string((template_.font_name + " " + std::to_string(template_.font_points)).c_str());
     const DialogBaseUnits base = measure_font(font);
     pango_font_description_free(font);
 
@@ -148,8 +149,7 @@ void GtkDialogHost::run() {
     // SIGINT or SIGTERM wakes the loop and ends the dialog as Quit would (the
     // procedure is not asked, so nothing is chosen).
     guint wake = 0;
-    if (interrupt_wake_fd() >= 0)
-        wake = g_unix_fd_add(interrupt_wake_fd(), G_IO_IN, &on_interrupt, nullptr);
+    if (interrupt_wake_fd() >= 0) wake = g_unix_fd_add(interrupt_wake_fd(), G_IO_IN, &on_interrupt, nullptr);
     while (!ended_ && !interrupt_requested()) gtk_main_iteration();
     if (wake) g_source_remove(wake);
     gtk_widget_destroy(window_);
@@ -222,15 +222,15 @@ gboolean GtkDialogHost::on_key(GtkWidget*, GdkEventKey* event, gpointer self) {
 
 }  // namespace
 
-bool run_gtk_dialog(const DialogTemplate& dialog, DialogProc proc, void* context, int* result,
-                    std::string* error) {
+bool run_gtk_dialog(const DialogTemplate& dialog, DialogProc proc, void* context, int* result, std::string* error) {
     // The rest of the program runs in the "C" locale (number formats, and
     // the window title SDL sets later); GTK would switch to the user's.
     gtk_disable_setlocale();
     g_set_prgname(WINDOW_CLASS);
     if (!gtk_init_check(nullptr, nullptr)) {
-        *error = "no display found (DISPLAY is not set or the X server cannot be reached); "
-                 "start the show from a desktop session";
+        *error =
+            "no display found (DISPLAY is not set or the X server cannot be reached); "
+            "start the show from a desktop session";
         return false;
     }
     gdk_set_program_class(WINDOW_CLASS);  // GTK would capitalise it

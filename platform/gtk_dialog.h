@@ -8,5 +8,4 @@
 
 // Returns when the procedure ends the dialog (true, its result in *result),
 // or false at once when there is no display, with the reason in *error.
-bool run_gtk_dialog(const DialogTemplate& dialog, DialogProc proc, void* context, int* result,
-                    std::string* error);
+bool run_gtk_dialog(const DialogTemplate& dialog, DialogProc proc, void* context, int* result, std::string* error);

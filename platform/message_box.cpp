@@ -111,9 +111,7 @@ int show_box(Uint32 kind, const char* title, const std::string& text, const std:
 }
 }  // namespace
 
-void show_error_box(const char* title, const std::string& text) {
-    show_box(SDL_MESSAGEBOX_ERROR, title, text, {"OK"});
-}
+void show_error_box(const char* title, const std::string& text) { show_box(SDL_MESSAGEBOX_ERROR, title, text, {"OK"}); }
 
 int show_choice_box(const char* title, const std::string& text, const std::vector<std::string>& buttons) {
     return show_box(SDL_MESSAGEBOX_WARNING, title, text, buttons);

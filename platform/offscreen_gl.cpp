@@ -41,23 +41,21 @@ bool fail(std::string* error, const std::string& what) {
 
 bool OffscreenGL::create(int width, int height, std::string* error) {
     if (width <= 0 || height <= 0) return fail(error, "offscreen framebuffer size must be positive");
-    auto get_platform_display = reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(
-        eglGetProcAddress("eglGetPlatformDisplayEXT"));
-    if (!get_platform_display)
-        return fail(error, "EGL has no eglGetPlatformDisplayEXT (is Mesa's EGL installed?)");
+    auto get_platform_display =
+        reinterpret_cast<PFNEGLGETPLATFORMDISPLAYEXTPROC>(eglGetProcAddress("eglGetPlatformDisplayEXT"));
+    if (!get_platform_display) return fail(error, "EGL has no eglGetPlatformDisplayEXT (is Mesa's EGL installed?)");
     egl_->display = get_platform_display(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     if (egl_->display == EGL_NO_DISPLAY || !eglInitialize(egl_->display, nullptr, nullptr))
         return fail(error, "cannot open EGL's surfaceless display (Mesa's EGL is needed)");
     if (!eglBindAPI(EGL_OPENGL_API)) return fail(error, "EGL cannot bind the desktop OpenGL API");
 
-    const EGLint config_attribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE,
-                                     EGL_OPENGL_BIT, EGL_NONE};
+    const EGLint config_attribs[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_BIT, EGL_NONE};
     EGLConfig config = nullptr;
     EGLint count = 0;
     if (!eglChooseConfig(egl_->display, config_attribs, &config, 1, &count) || count == 0)
         config = nullptr;  // surfaceless contexts work without a config too
-    const EGLint context_attribs[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK,
-                                      EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT, EGL_NONE};
+    const EGLint context_attribs[] = {EGL_CONTEXT_OPENGL_PROFILE_MASK, EGL_CONTEXT_OPENGL_COMPATIBILITY_PROFILE_BIT,
+                                      EGL_NONE};
     egl_->context = eglCreateContext(egl_->display, config, EGL_NO_CONTEXT, context_attribs);
     if (egl_->context == EGL_NO_CONTEXT)
         return fail(error, "cannot create an OpenGL compatibility context through EGL");

@@ -24,8 +24,8 @@ bool encode(std::FILE* file, int width, int height, int colour_type, const std::
         return false;
     }
     png_init_io(png, file);
-    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, colour_type,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, colour_type, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     for (int y = 0; y < height; ++y) png_write_row(png, rows[y]);
     png_write_end(png, nullptr);
@@ -34,8 +34,8 @@ bool encode(std::FILE* file, int width, int height, int colour_type, const std::
 }
 }  // namespace
 
-bool write_png(const std::string& path, int width, int height, const std::uint8_t* rgba,
-               RowOrder order, std::string* error, PngAlpha alpha) {
+bool write_png(const std::string& path, int width, int height, const std::uint8_t* rgba, RowOrder order,
+               std::string* error, PngAlpha alpha) {
     if (width <= 0 || height <= 0 || !rgba) return fail(error, "no picture to write to " + path);
     const int channels = alpha == PngAlpha::KEEP ? 4 : 3;
     std::vector<std::uint8_t> pixels(std::size_t(width) * height * channels);

@@ -11,5 +11,5 @@ enum class PngAlpha { DROP, KEEP };
 // gives and is flipped so that the file reads top-down. The same pixels
 // always give the same bytes (no time stamp is written). False with a
 // reason in *error when the file cannot be written.
-bool write_png(const std::string& path, int width, int height, const std::uint8_t* rgba,
-               RowOrder order, std::string* error, PngAlpha alpha = PngAlpha::DROP);
+bool write_png(const std::string& path, int width, int height, const std::uint8_t* rgba, RowOrder order,
+               std::string* error, PngAlpha alpha = PngAlpha::DROP);

@@ -5,9 +5,7 @@
 #include <cstring>
 
 namespace {
-void audio_callback(void* user, Uint8* stream, int length) {
-    static_cast<SdlWaveOut*>(user)->fill(stream, length);
-}
+void audio_callback(void* user, Uint8* stream, int length) { static_cast<SdlWaveOut*>(user)->fill(stream, length); }
 }  // namespace
 
 SdlWaveOut::~SdlWaveOut() { close(); }
@@ -97,6 +95,4 @@ void SdlWaveOut::raise_thread_priority() {
     SDL_SetThreadPriority(SDL_THREAD_PRIORITY_TIME_CRITICAL);
 }
 
-bool SdlWaveOut::lost() {
-    return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED;
-}
+bool SdlWaveOut::lost() { return device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED; }

@@ -25,8 +25,8 @@ const char* const NO_DISPLAY =
     "start the show from a desktop session";
 
 bool is_headless_driver(const char* driver) {
-    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 ||
-           std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "evdev") == 0;
+    return driver == nullptr || std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0 ||
+           std::strcmp(driver, "evdev") == 0;
 }
 
 bool start_video(std::string* error) {
@@ -45,8 +45,7 @@ bool start_video(std::string* error) {
     SDL_setenv("SDL_VIDEO_X11_WMCLASS", WINDOW_CLASS, 0);
     SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", WINDOW_CLASS, 0);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        *error = std::string("no display found: ") + SDL_GetError() +
-                 "; check that DISPLAY names a running X server";
+        *error = std::string("no display found: ") + SDL_GetError() + "; check that DISPLAY names a running X server";
         return false;
     }
     if (is_headless_driver(SDL_GetCurrentVideoDriver())) {
@@ -83,8 +82,8 @@ struct FboCalls {
         blit_framebuffer = reinterpret_cast<PFNGLBLITFRAMEBUFFERPROC>(SDL_GL_GetProcAddress("glBlitFramebuffer"));
         renderbuffer_storage_multisample = reinterpret_cast<PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC>(
             SDL_GL_GetProcAddress("glRenderbufferStorageMultisample"));
-        return gen_framebuffers && bind_framebuffer && gen_renderbuffers && bind_renderbuffer &&
-               renderbuffer_storage && framebuffer_renderbuffer && check_framebuffer_status && blit_framebuffer &&
+        return gen_framebuffers && bind_framebuffer && gen_renderbuffers && bind_renderbuffer && renderbuffer_storage &&
+               framebuffer_renderbuffer && check_framebuffer_status && blit_framebuffer &&
                renderbuffer_storage_multisample;
     }
 };
@@ -94,8 +93,8 @@ struct FboCalls {
 void set_window_icon(SDL_Window* window, const WindowRequest& request) {
     RgbaPicture picture;
     if (request.icon_png == nullptr || !read_png(request.icon_png, request.icon_png_size, &picture)) return;
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height,
-                                                              32, picture.width * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(picture.pixels.data(), picture.width, picture.height, 32,
+                                                              picture.width * 4, SDL_PIXELFORMAT_RGBA32);
     if (surface == nullptr) return;
     SDL_SetWindowIcon(window, surface);  // SDL copies the pixels
     SDL_FreeSurface(surface);
@@ -116,13 +115,13 @@ bool key_for_keysym(const SDL_Keysym& keysym, Key* key) {
         return true;
     }
     switch (keysym.scancode) {
-        case SDL_SCANCODE_ESCAPE: *key = Key::Escape; return true;
-        case SDL_SCANCODE_SPACE: *key = Key::Space; return true;
-        case SDL_SCANCODE_LEFT: *key = Key::Left; return true;
-        case SDL_SCANCODE_RIGHT: *key = Key::Right; return true;
-        case SDL_SCANCODE_LSHIFT:
-        case SDL_SCANCODE_RSHIFT: *key = Key::Shift; return true;
-        default: return false;
+    case SDL_SCANCODE_ESCAPE: *key = Key::Escape; return true;
+    case SDL_SCANCODE_SPACE: *key = Key::Space; return true;
+    case SDL_SCANCODE_LEFT: *key = Key::Left; return true;
+    case SDL_SCANCODE_RIGHT: *key = Key::Right; return true;
+    case SDL_SCANCODE_LSHIFT:
+    case SDL_SCANCODE_RSHIFT: *key = Key::Shift; return true;
+    default: return false;
     }
 }
 
@@ -147,8 +146,7 @@ int wanted_samples(int requested) {
 }
 
 std::int64_t now_ns() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
@@ -283,8 +281,10 @@ void SdlWindow::set_up_vsync() {
     if (syncs && SDL_GL_GetSwapInterval() == 0) syncs = false;
     SDL_DisplayMode mode;
     double refresh = 60;
-    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) refresh = mode.refresh_rate;
-    else if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0) refresh = mode.refresh_rate;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+        refresh = mode.refresh_rate;
+    else if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0)
+        refresh = mode.refresh_rate;
     pacer_ = FramePacer(refresh, syncs);
 }
 
@@ -338,12 +338,12 @@ bool SdlWindow::key_down(Key key) {
     const Uint8* state = SDL_GetKeyboardState(nullptr);
     bool down = false;
     switch (key) {
-        case Key::Escape: down = state[SDL_SCANCODE_ESCAPE]; break;
-        case Key::Space: down = state[SDL_SCANCODE_SPACE]; break;
-        case Key::Left: down = state[SDL_SCANCODE_LEFT]; break;
-        case Key::Right: down = state[SDL_SCANCODE_RIGHT]; break;
-        case Key::Shift: down = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT]; break;
-        case Key::Pause: down = state[SDL_GetScancodeFromKey(SDLK_p)]; break;
+    case Key::Escape: down = state[SDL_SCANCODE_ESCAPE]; break;
+    case Key::Space: down = state[SDL_SCANCODE_SPACE]; break;
+    case Key::Left: down = state[SDL_SCANCODE_LEFT]; break;
+    case Key::Right: down = state[SDL_SCANCODE_RIGHT]; break;
+    case Key::Shift: down = state[SDL_SCANCODE_LSHIFT] || state[SDL_SCANCODE_RSHIFT]; break;
+    case Key::Pause: down = state[SDL_GetScancodeFromKey(SDLK_p)]; break;
     }
     return latch_.query(key, down);
 }

@@ -56,8 +56,8 @@ private:
 };
 
 // Index steps for the six moves r = rand() % 6: +i, -i, +j, -j, +k, -k.
-constexpr int WALK_STEP[6] = {AGGREGATE_BOX * AGGREGATE_BOX, -AGGREGATE_BOX * AGGREGATE_BOX, AGGREGATE_BOX,
-                              -AGGREGATE_BOX, 1, -1};
+constexpr int WALK_STEP[6] = {
+    AGGREGATE_BOX * AGGREGATE_BOX, -AGGREGATE_BOX* AGGREGATE_BOX, AGGREGATE_BOX, -AGGREGATE_BOX, 1, -1};
 
 struct Voxel {
     int i, j, k;
@@ -96,9 +96,7 @@ void record_entry(AggregatePoints& points, int e, Voxel rest, Voxel from) {
     points.colours[e] = lerp(Vec3(0, 0, 0), Vec3(1, 0, 0), w);
 }
 
-void set_aggregate_fog(float p) {
-    enable_white_fog(static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4), 90, 100);
-}
+void set_aggregate_fog(float p) { enable_white_fog(static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4), 90, 100); }
 }  // namespace
 
 void grow_aggregate(AggregatePoints& points) {

@@ -25,8 +25,7 @@ void emit_layer(const float* field, int k) {
     for (int i = 0; i < ECHO_GRID; ++i) {
         for (int j = 0; j < ECHO_GRID; ++j) {
             const Vec3 ctr(static_cast<float>(90.0f * (j * double(inv_grid) - 0.5f)),
-                           static_cast<float>(90.0f * (i * double(inv_grid) - 0.5f)),
-                           static_cast<float>(15.0f * k));
+                           static_cast<float>(90.0f * (i * double(inv_grid) - 0.5f)), static_cast<float>(15.0f * k));
             const float h = static_cast<float>(1.5f * double(field[i * ECHO_GRID + j]));
             emit_square_vertices(ctr, h);
         }
@@ -42,12 +41,11 @@ void add_plasma_field(float p, float w, float* field) {
     const float u3 = static_cast<float>(18.0f * double(T));
     const float u4 = static_cast<float>(14.0f * double(T));
     for (int i = 0; i < ECHO_GRID; ++i) {
-        const float r = static_cast<float>(
-            0.25f * (std::cos(u1 - double(0.1f) * i) + std::sin(double(0.3f) * i + u2)) + 0.5f);
+        const float r =
+            static_cast<float>(0.25f * (std::cos(u1 - double(0.1f) * i) + std::sin(double(0.3f) * i + u2)) + 0.5f);
         for (int j = 0; j < ECHO_GRID; ++j) {
             field[i * ECHO_GRID + j] += static_cast<float>(
-                0.5f * double(w) *
-                (r + 0.125f * (std::sin(double(0.2f) * j + u4) + std::cos(double(0.23f) * j + u3))));
+                0.5f * double(w) * (r + 0.125f * (std::sin(double(0.2f) * j + u4) + std::cos(double(0.23f) * j + u3))));
         }
     }
 }
@@ -58,13 +56,16 @@ void add_ripple_field(float p, float w, float* field) {
     const Vec3 middle(27.5f, 27.5f, 0.0f);
     const float reach = 82.5f;  // 55 cells times 1.5
     const Vec3 s1 = middle + Vec3(static_cast<float>(std::sin(11.0f * dp)),
-                                  static_cast<float>(std::cos(15.0f * dp + double(0.4f))), 0) * reach;
+                                  static_cast<float>(std::cos(15.0f * dp + double(0.4f))), 0) *
+                                 reach;
     const Vec3 s2 = middle + Vec3(static_cast<float>(std::sin(5.0f * dp + 2.0f)),
-                                  static_cast<float>(std::cos(25.0f * dp + double(0.4f))), 0) * reach;
+                                  static_cast<float>(std::cos(25.0f * dp + double(0.4f))), 0) *
+                                 reach;
     const Vec3 s3 =
         middle + Vec3(static_cast<float>(0.5f * (std::sin(5.0f * dp + 2.0f) + std::cos(11.0f * dp + 3.0f))),
                       static_cast<float>(0.5f * (std::cos(25.0f * dp + double(0.4f)) + std::sin(8.0f * dp + 2.0f))),
-                      0) * reach;
+                      0) *
+                     reach;
     const float scale = middle.length();  // 27.5 * sqrt(2)
     for (int i = 0; i < ECHO_GRID; ++i) {
         for (int j = 0; j < ECHO_GRID; ++j) {
@@ -78,9 +79,7 @@ void add_ripple_field(float p, float w, float* field) {
     }
 }
 
-void init_echo_stack() {
-    field_history.assign(ECHO_LAYERS, std::vector<float>(ECHO_FIELD_SIZE, 0.0f));
-}
+void init_echo_stack() { field_history.assign(ECHO_LAYERS, std::vector<float>(ECHO_FIELD_SIZE, 0.0f)); }
 
 namespace {
 void set_echo_view(float p) {

@@ -5,9 +5,9 @@
 // interference of three moving point sources.
 #include <cstdint>
 
-constexpr int ECHO_GRID = 55;                       // cells per side
+constexpr int ECHO_GRID = 55;  // cells per side
 constexpr int ECHO_FIELD_SIZE = ECHO_GRID * ECHO_GRID;
-constexpr int ECHO_LAYERS = 16;                     // fields kept in the history
+constexpr int ECHO_LAYERS = 16;  // fields kept in the history
 
 void init_echo_stack();
 void render_echo_stack(float p);

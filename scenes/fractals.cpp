@@ -217,7 +217,7 @@ void draw_units(int count) {
 // s' = 214013 s + 2531011 (mod 2^32), and count steps of it are again one
 // such step, whose factor and increment come from repeated squaring.
 void draw_crt(int count) {
-    std::uint32_t factor = 1, increment = 0;              // the steps taken so far
+    std::uint32_t factor = 1, increment = 0;                         // the steps taken so far
     std::uint32_t step_factor = 214013u, step_increment = 2531011u;  // 2^k steps
     for (unsigned n = unsigned(count); n != 0; n >>= 1) {
         if (n & 1u) {
@@ -235,22 +235,17 @@ void draw_crt(int count) {
 // the generators end a frame where the drawers leave them.
 void advance_fractals(float p) {
     switch (fractal_case(p)) {
-    case 1:
-        draw_units(FRACTAL_ITERATIONS);
-        break;
+    case 1: draw_units(FRACTAL_ITERATIONS); break;
     case 2:
         seed_from_progress(linear_ramp(p, 0.25f, 0.5f));
         draw_crt(FRACTAL_ITERATIONS);
         break;
-    case 3:
-        draw_crt(FRACTAL_ITERATIONS);
-        break;
+    case 3: draw_crt(FRACTAL_ITERATIONS); break;
     case 4:
         seed_from_progress(linear_ramp(p, 0.75f, 1));
         draw_crt(FRACTAL_ITERATIONS);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -279,7 +274,6 @@ void render_fractals(float p) {
         glRotatef(static_cast<float>(spin + 60.0), 0, 0, 1);
         draw_polar_fractal(linear_ramp(p, 0.75f, 1));
         break;
-    default:
-        break;
+    default: break;
     }
 }

@@ -39,8 +39,7 @@ void fill_distance_grid(int k) {
 }
 
 void draw_squares(float p, float fade) {
-    const float scale = static_cast<float>(
-        360.0 * std::pow(1.57296 * linear_ramp(p, 0.9f, 1.0f), 29.0) + 160.0);
+    const float scale = static_cast<float>(360.0 * std::pow(1.57296 * linear_ramp(p, 0.9f, 1.0f), 29.0) + 160.0);
     const float gain = static_cast<float>(1.3 * linear_ramp(p, 0.0f, 0.1f));
     glBegin(GL_QUADS);
     glColor4f(0, 0, 0, fade);
@@ -49,10 +48,9 @@ void draw_squares(float p, float fade) {
             const float d = seed_distance_grid[j * GREETING_GRID + i - 1] - seed_distance_grid[j * GREETING_GRID + i];
             const float h = static_cast<float>(0.3 + double(gain) * d);
             const Vec3 m = Vec3(static_cast<float>(i * double(0.008333334f) - 0.5),
-                                static_cast<float>(j * double(0.008333334f) - 0.5),
-                                static_cast<float>(-0.04 * d)) * scale;
-            const Vec3 corners[4] = {m + Vec3(-h, -h, 0), m + Vec3(h, -h, 0), m + Vec3(h, h, 0),
-                                     m + Vec3(-h, h, 0)};
+                                static_cast<float>(j * double(0.008333334f) - 0.5), static_cast<float>(-0.04 * d)) *
+                           scale;
+            const Vec3 corners[4] = {m + Vec3(-h, -h, 0), m + Vec3(h, -h, 0), m + Vec3(h, h, 0), m + Vec3(-h, h, 0)};
             for (const Vec3& c : corners) glVertex3fv(&c.x);
         }
     }

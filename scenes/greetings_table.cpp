@@ -1,6 +1,9 @@
 // The greetings: row 0 is never shown, rows 1..38 show in pairs.
 #include "scenes/greetings.h"
 
+// Hand-laid tables: the formatter leaves this file as it is.
+// clang-format off
+
 namespace {
 // Every name here is invented for the show. Each shown name is short
 // enough to stay inside the picture, with a margin, while its pair turns
@@ -52,3 +55,4 @@ const char* greeting_row(int r) {
     if (r < 0 || r >= GREETING_ROWS) return "";
     return greetings_table[r];
 }
+// clang-format on

@@ -13,7 +13,6 @@
 namespace {
 std::vector<HelixStrand> helix_strands;
 
-
 // A regular coil: equal steps, each turned by the same polar and azimuth angles.
 void walk_helix(HelixStrand& strand) {
     const double u7 = random_unit();
@@ -47,8 +46,7 @@ void build_strand(HelixStrand& strand) {
     const double u4 = random_unit();
     const double u5 = random_unit();
     const double u6 = random_unit();
-    strand.spin_end =
-        Vec3(static_cast<float>(0.2 * u6), static_cast<float>(0.2 * u5), static_cast<float>(0.2 * u4));
+    strand.spin_end = Vec3(static_cast<float>(0.2 * u6), static_cast<float>(0.2 * u5), static_cast<float>(0.2 * u4));
     strand.grow_start = 0.0f;
     strand.grow_end = 1.0f;
     strand.colour = crt_rand() % 100 < 16 ? Vec3(1, 0, 0) : Vec3(0, 0, 0);
@@ -58,9 +56,7 @@ void build_strand(HelixStrand& strand) {
     walk_helix(strand);
 }
 
-void set_strand_fog(float p) {
-    enable_white_fog(static_cast<float>(0.4 * (std::cos(10.0 * p) + 1.0)), 15, 25);
-}
+void set_strand_fog(float p) { enable_white_fog(static_cast<float>(0.4 * (std::cos(10.0 * p) + 1.0)), 15, 25); }
 
 void draw_strand(const HelixStrand& strand, float p, float fade) {
     const float g = linear_ramp(p, strand.grow_start, strand.grow_end);

@@ -22,8 +22,7 @@ std::int32_t sphere_dot_count = 0;
 Vec3 lorenz_step(const Vec3& s) {
     const float x = s.x, y = s.y, z = s.z;
     return Vec3(x + 0.1f * (y - x),  // sigma * dt, 0.099999994
-                y + 0.01f * (x * (28.0f - z) - y),
-                z + 0.01f * (x * y - 2.6666667f * z));
+                y + 0.01f * (x * (28.0f - z) - y), z + 0.01f * (x * y - 2.6666667f * z));
 }
 
 void init_lorenz_sphere() {

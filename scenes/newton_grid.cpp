@@ -35,8 +35,9 @@ void fill_newton_values(float p) {
 void emit_grid() {
     for (int i = 0; i < NEWTON_GRID; ++i) {
         for (int j = 0; j < NEWTON_GRID; ++j) {
-            const Vec3 ctr = Vec3(static_cast<float>(j * double(0.01f) - 0.5f),
-                                  static_cast<float>(i * double(0.01f) - 0.5f), 0.0f) * 130.0f;
+            const Vec3 ctr =
+                Vec3(static_cast<float>(j * double(0.01f) - 0.5f), static_cast<float>(i * double(0.01f) - 0.5f), 0.0f) *
+                130.0f;
             const float h = static_cast<float>(0.2f - 2.5f * double(newton_values[i * NEWTON_GRID + j]));
             emit_square_vertices(ctr, h);
         }

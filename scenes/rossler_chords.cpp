@@ -42,9 +42,7 @@ void draw_rossler_view(const Vec3& eye, const Vec3& centre, float p, float opaci
 
 Vec3 rossler_step(const Vec3& s) {
     const float x = s.x, y = s.y, z = s.z;
-    return Vec3(x - 0.02f * (z + y),
-                y + 0.02f * (x + 0.2f * y),
-                z + 0.02f * (0.2f + z * (x - 5.7f)));
+    return Vec3(x - 0.02f * (z + y), y + 0.02f * (x + 0.2f * y), z + 0.02f * (0.2f + z * (x - 5.7f)));
 }
 
 Vec3 rossler_ride_eye(float p) {

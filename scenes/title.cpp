@@ -20,20 +20,13 @@ struct TitleLine {
 
 const TitleLine title_lines[8] = {
     {0.1f, 0.2f, {9, 2, 0}, "Quillmot                      ", "70 836 4030 5830 7192 7912    "},
-    {0.2f, 0.3f, {11, -0.5f, 0}, "presents a 64k intro          ",
-     "159 105 69 103 5996 1919 6905 "},
-    {0.3f, 0.4f, {15, 3.2f, 0}, "for your enjoyment            ",
-     "10 50 41 86 225 69 109 56901 1"},
-    {0.4f, 0.5f, {13, -1.2f, 0}, "at Harrowmede'06              ",
-     "223 6588 149 5896 1337 4096 11"},
-    {0.5f, 0.6f, {6, -1.2f, 0}, "Nolvemarisca                  ",
-     "14159 26535 89793 23846 2643  "},
-    {0.6f, 0.7f, {6, -1.2f, 0}, "(Ystrelvaan)                  ",
-     "2718 281 82845 90452 353      "},
-    {0.7f, 0.8f, {11, 1.5f, 0}, "[740e-9, 380e-9] :  Tolvanek  ",
-     "21 2133 19521 176661 129127041"},
-    {0.8f, 0.9f, {12, 0.2f, 0}, "[20, 20000] : Vrix            ",
-     "301 16513 60110701 1977225901 "},
+    {0.2f, 0.3f, {11, -0.5f, 0}, "presents a 64k intro          ", "159 105 69 103 5996 1919 6905 "},
+    {0.3f, 0.4f, {15, 3.2f, 0}, "for your enjoyment            ", "10 50 41 86 225 69 109 56901 1"},
+    {0.4f, 0.5f, {13, -1.2f, 0}, "at Harrowmede'06              ", "223 6588 149 5896 1337 4096 11"},
+    {0.5f, 0.6f, {6, -1.2f, 0}, "Nolvemarisca                  ", "14159 26535 89793 23846 2643  "},
+    {0.6f, 0.7f, {6, -1.2f, 0}, "(Ystrelvaan)                  ", "2718 281 82845 90452 353      "},
+    {0.7f, 0.8f, {11, 1.5f, 0}, "[740e-9, 380e-9] :  Tolvanek  ", "21 2133 19521 176661 129127041"},
+    {0.8f, 0.9f, {12, 0.2f, 0}, "[20, 20000] : Vrix            ", "301 16513 60110701 1977225901 "},
 };
 
 // Looks down +z at the text plane with a slight roll; D races the camera
@@ -68,8 +61,8 @@ void compose_title_text(const char* message, const char* decoy, int n, char* out
     out[TITLE_SLOT] = '\0';
 }
 
-void draw_title_line(Vec3 position, Vec3 colour, float scale, float p, float a, float b,
-                     float gain, const char* message, const char* decoy) {
+void draw_title_line(Vec3 position, Vec3 colour, float scale, float p, float a, float b, float gain,
+                     const char* message, const char* decoy) {
     const float alpha = sine_hump(p, a, b, 1.0f) * gain;
     if (alpha <= 0.001) return;
     const int n = title_reveal_count(p, a, b);
@@ -95,6 +88,5 @@ void render_title(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     for (const TitleLine& line : title_lines)
-        draw_title_line(line.position, Vec3(0, 0, 0), 2.0f, p, line.a, line.b, fade,
-                        line.message, line.decoy);
+        draw_title_line(line.position, Vec3(0, 0, 0), 2.0f, p, line.a, line.b, fade, line.message, line.decoy);
 }

@@ -36,8 +36,8 @@ void grow(CursorList<BranchSegment>& segments, const Vec3& from, int depth) {
 
 void draw_tree(BranchTree& tree, float p, float fade) {
     if (p > tree.end || p < tree.start) return;
-    const float env = static_cast<float>(
-        double(sine_hump(linear_ramp(p, tree.start, tree.end), 0.0f, 1.0f, 3.0f)) * fade);
+    const float env =
+        static_cast<float>(double(sine_hump(linear_ramp(p, tree.start, tree.end), 0.0f, 1.0f, 3.0f)) * fade);
     const double levels = 7.0 * env;
     const int grown = static_cast<int>(levels);  // truncation: 0 to 7
     const float grow = static_cast<float>(levels - grown);
@@ -64,9 +64,7 @@ void draw_tree(BranchTree& tree, float p, float fade) {
     glEnd();
 }
 
-void set_fog(float p) {
-    enable_white_fog(static_cast<float>(0.4f * (std::cos(10.0 * p) + 1.0)), 20.0f, 45.0f);
-}
+void set_fog(float p) { enable_white_fog(static_cast<float>(0.4f * (std::cos(10.0 * p) + 1.0)), 20.0f, 45.0f); }
 }  // namespace
 
 void init_trees() {

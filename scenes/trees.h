@@ -11,8 +11,8 @@ struct BranchSegment {
 };
 
 struct BranchTree {
-    float start;  // progress at which the tree's window opens
-    float end;    // progress at which it closes
+    float start;                          // progress at which the tree's window opens
+    float end;                            // progress at which it closes
     CursorList<BranchSegment>* segments;  // depth first: each segment, then its subtree
 };
 

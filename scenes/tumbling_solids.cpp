@@ -23,8 +23,7 @@ Vec3 random_turns(double scale) {
     const double r1 = random_unit();
     const double r2 = random_unit();
     const double r3 = random_unit();
-    return Vec3(static_cast<float>(scale * r3), static_cast<float>(scale * r2),
-                static_cast<float>(scale * r1));
+    return Vec3(static_cast<float>(scale * r3), static_cast<float>(scale * r2), static_cast<float>(scale * r1));
 }
 
 // Twelve draws of random_unit and one of rand per object, unused ones
@@ -69,9 +68,7 @@ void set_light_colours() {
     glEnable(GL_LIGHT1);
 }
 
-void set_fog(float p) {
-    enable_white_fog(static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4f), 1.0f, 4.0f);
-}
+void set_fog(float p) { enable_white_fog(static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4f), 1.0f, 4.0f); }
 
 // A white full-screen quad, opaque at both ends of the scene.
 void draw_veil(float p) {

@@ -7,8 +7,9 @@
 #   fuzz     the XM fuzzers (loader only, and load + play), a bounded time
 #            each on their seed corpus
 #   capture  the whole show drawn by the capture tool in the ASan build
+#   format   every C++ file laid out as .clang-format says
 #
-#   bash scripts/ci-checks.sh [STEP ...]     default: all four, in this order
+#   bash scripts/ci-checks.sh [STEP ...]     default: all five, format first
 #
 # Build folders (override with the variables): build-asan, build-tsan and
 # build-fuzz next to the main build. The configurations match the asan,
@@ -24,7 +25,7 @@ fuzz_dir=${NOLV_FUZZ_DIR:-$here/build-fuzz}
 fuzz_seconds=${NOLV_FUZZ_SECONDS:-60}
 jobs=$(nproc 2>/dev/null || echo 2)
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=(asan tsan fuzz capture)
+[ ${#steps[@]} -gt 0 ] || steps=(format asan tsan fuzz capture)
 
 # verify_asan_link_order=0: the GL driver is preloaded (see gl_driver_preload).
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:verify_asan_link_order=0"
@@ -137,6 +138,14 @@ capture_step() {
   NOLV_ASAN_DIR=$asan_dir bash "$here/scripts/capture-under-asan.sh" 10
 }
 
+# (e) The layout of the code: clang-format changes nothing in a tracked file.
+format_step() {
+  local files
+  mapfile -t files < <(git -C "$here" ls-files '*.cpp' '*.h')
+  say "format: ${#files[@]} files"
+  (cd "$here" && clang-format --dry-run --Werror "${files[@]}")
+}
+
 total_start=$SECONDS
 for step in "${steps[@]}"; do
   start=$SECONDS
@@ -145,7 +154,8 @@ for step in "${steps[@]}"; do
     tsan) tsan_step ;;
     fuzz) fuzz_step ;;
     capture) capture_step ;;
-    *) echo "ci-checks.sh: unknown step '$step' (asan, tsan, fuzz, capture)" >&2; exit 2 ;;
+    format) format_step ;;
+    *) echo "ci-checks.sh: unknown step '$step' (format, asan, tsan, fuzz, capture)" >&2; exit 2 ;;
   esac
   say "$step passed in $((SECONDS - start)) s"
 done

@@ -46,15 +46,24 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
     ArgumentList args(argc, argv);
     std::string value;
     while (args.next()) {
-        if (args.flag({"-h", "--help"})) line.help = true;
-        else if (args.flag({"--version"})) line.version = true;
-        else if (args.flag({"-q", "--quiet"})) line.quiet = true;
-        else if (args.flag({"--no-dialog"})) line.show_dialog = false;
-        else if (args.flag({"--windowed"})) line.choices.fullscreen = false;
-        else if (args.flag({"--fullscreen"})) line.choices.fullscreen = true;
-        else if (args.flag({"--music"})) line.choices.music = true;
-        else if (args.flag({"--no-music"})) line.choices.music = false;
-        else if (args.flag({"--report-time"})) line.report_time = true;
+        if (args.flag({"-h", "--help"}))
+            line.help = true;
+        else if (args.flag({"--version"}))
+            line.version = true;
+        else if (args.flag({"-q", "--quiet"}))
+            line.quiet = true;
+        else if (args.flag({"--no-dialog"}))
+            line.show_dialog = false;
+        else if (args.flag({"--windowed"}))
+            line.choices.fullscreen = false;
+        else if (args.flag({"--fullscreen"}))
+            line.choices.fullscreen = true;
+        else if (args.flag({"--music"}))
+            line.choices.music = true;
+        else if (args.flag({"--no-music"}))
+            line.choices.music = false;
+        else if (args.flag({"--report-time"}))
+            line.report_time = true;
         else if (args.option({"--start"}, "a show time in milliseconds", &value)) {
             if (!args.failed() && !parse_start(value.c_str(), &line.start_ms))
                 args.fail("--start needs a show time in milliseconds, 0 to 245000");

@@ -47,8 +47,10 @@ void FrameClock::resume() {
     if (!paused_) return;
     // The tick count may wrap while paused: its unsigned difference is the
     // time spent, and update() compares only the low 32 bits of start_count.
-    if (high_resolution) start_count += reading() - paused_at_;
-    else start_count += static_cast<std::uint32_t>(reading() - paused_at_);
+    if (high_resolution)
+        start_count += reading() - paused_at_;
+    else
+        start_count += static_cast<std::uint32_t>(reading() - paused_at_);
     paused_ = false;
 }
 

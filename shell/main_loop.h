@@ -20,8 +20,8 @@ struct MainLoop {
     bool music_on;
 
     bool overlay_visible = false;
-    bool paused = false;  // P holds the clock and the music, P again lets them go on
-    std::int32_t drawn_t = -1;   // show time and overlay of the last frame drawn
+    bool paused = false;        // P holds the clock and the music, P again lets them go on
+    std::int32_t drawn_t = -1;  // show time and overlay of the last frame drawn
     bool drawn_overlay = false;
     std::int32_t t = 0;  // show time of the last frame, milliseconds
     // How far the music was last put ahead of the clock (ms), and whether

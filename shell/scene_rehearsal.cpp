@@ -23,9 +23,8 @@ namespace {
 // bounded number of programs and drops the least recently used first, so
 // the scenes that come first are rehearsed last.
 void (*const rehearsed[])(float p) = {
-    render_trees,       render_helix_strands,  render_greetings,    render_aggregate,
-    render_rossler_chords, render_lorenz_sphere, render_newton_grid, rehearse_echo_stack,
-    render_tumbling_solids, render_title,
+    render_trees,         render_helix_strands, render_greetings,    render_aggregate,       render_rossler_chords,
+    render_lorenz_sphere, render_newton_grid,   rehearse_echo_stack, render_tumbling_solids, render_title,
 };
 constexpr float REHEARSAL_PROGRESS = 0.5f;
 // The driver's programs do not depend on the picture's size: a corner of

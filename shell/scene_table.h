@@ -14,7 +14,7 @@ struct SceneEntry {
     // of render changes in that state, without drawing. A scene without it
     // draws from its progress alone.
     void (*advance)(float p);
-    void (*release)();        // may be null
+    void (*release)();  // may be null
 };
 
 constexpr int SCENE_COUNT = 13;

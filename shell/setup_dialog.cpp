@@ -45,15 +45,15 @@ void run_pressed(DialogHost& host, DisplaySettings& settings) {
 void setup_dialog_proc(DialogHost& host, DialogMessage message, int command, void* context) {
     auto& setup = *static_cast<SetupDialogContext*>(context);
     switch (message) {
-        case DialogMessage::Init: init_dialog(host, setup.initial); break;
-        case DialogMessage::Command:
-            if (command == ID_RUN) {
-                run_pressed(host, *setup.settings);
-            } else if (command == ID_QUIT) {
-                setup.settings->run = false;
-                host.send_close();
-            }
-            break;  // everything else, Enter and Escape too, is ignored
-        case DialogMessage::Close: host.end_dialog(0); break;
+    case DialogMessage::Init: init_dialog(host, setup.initial); break;
+    case DialogMessage::Command:
+        if (command == ID_RUN) {
+            run_pressed(host, *setup.settings);
+        } else if (command == ID_QUIT) {
+            setup.settings->run = false;
+            host.send_close();
+        }
+        break;  // everything else, Enter and Escape too, is ignored
+    case DialogMessage::Close: host.end_dialog(0); break;
     }
 }

@@ -88,8 +88,7 @@ void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& o
     if (overlay.visible) draw_overlay(t, overlay);
 }
 
-void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay,
-                        std::uint32_t drawn) {
+void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn) {
     if ((drawn & active_scenes(t)) == 0) {
         warm_up_scenes(t, 0);
         return;

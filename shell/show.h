@@ -39,7 +39,6 @@ void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& o
 // is flushed so that such frames do not pile up in the renderer; the other
 // scenes only advance the state they carry, and nothing is drawn when
 // drawn names none of the scenes active at t.
-void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay,
-                        std::uint32_t drawn);
+void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn);
 // Scene release functions, textures, fonts, in the show's fixed order.
 void show_release();

@@ -33,8 +33,8 @@ struct GlyphShape {
 // bit first, each row padded to whole bytes, rows from the top down.
 struct GlyphBitmap {
     int width = 0, rows = 0;
-    int left = 0;  // pixels from the pen position to the left column
-    int top = 0;   // pixels from the baseline up to the top row
+    int left = 0;          // pixels from the pen position to the left column
+    int top = 0;           // pixels from the baseline up to the top row
     float advance = 0.0f;  // pen movement in pixels
     std::vector<std::uint8_t> bits;
 
@@ -47,5 +47,4 @@ constexpr double GLYPH_FLATNESS = 1.0 / 2048.0;
 
 // Each contour as a closed polyline (the closing point is not repeated),
 // curves cut into chords that stay within `flatness` of the curve.
-std::vector<std::vector<GlyphPoint>> flatten_glyph(const GlyphShape& shape,
-                                                   double flatness = GLYPH_FLATNESS);
+std::vector<std::vector<GlyphPoint>> flatten_glyph(const GlyphShape& shape, double flatness = GLYPH_FLATNESS);

@@ -5,8 +5,7 @@
 struct Mat3 {
     float m[9] = {0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-    void set_values(float m0, float m1, float m2, float m3, float m4, float m5, float m6,
-                    float m7, float m8);
+    void set_values(float m0, float m1, float m2, float m3, float m4, float m5, float m6, float m7, float m8);
     Mat3 set_diagonal(float a, float b, float c);
     // Transpose of Rz(gamma)*Ry(beta)*Rx(alpha); angles in radians.
     Mat3 set_rotation(float alpha, float beta, float gamma);

@@ -2,6 +2,9 @@
 
 #include <GL/gl.h>
 
+// Hand-laid tables: the formatter leaves this file as it is.
+// clang-format off
+
 namespace {
 constexpr float a = 0.52573f, b = 0.85065f;              // icosahedron
 constexpr float d = 0.57735f, p = 0.93417f, q = 0.35682f;  // dodecahedron
@@ -108,3 +111,4 @@ static_assert(sizeof(octahedron_faces) == sizeof(int) * 8 * 3);
 static_assert(sizeof(cube_faces) == sizeof(int) * 6 * 4);
 static_assert(sizeof(icosahedron_faces) == sizeof(int) * 20 * 3);
 static_assert(sizeof(dodecahedron_faces) == sizeof(int) * 12 * 5);
+// clang-format on

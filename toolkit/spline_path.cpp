@@ -17,11 +17,9 @@ Vec3 HermiteSegment::evaluate(float t) const {
     const float h01 = static_cast<float>(-2.0 * t3 + 3.0 * t2);
     const float h11 = static_cast<float>(double(t3) - t2);
     auto blend = [&](float p0, float t0, float p1, float t1) {
-        return static_cast<float>(double(h00) * p0 + double(h10) * t0 + double(h01) * p1 +
-                                  double(h11) * t1);
+        return static_cast<float>(double(h00) * p0 + double(h10) * t0 + double(h01) * p1 + double(h11) * t1);
     };
-    return Vec3(blend(P0.x, T0.x, P1.x, T1.x), blend(P0.y, T0.y, P1.y, T1.y),
-                blend(P0.z, T0.z, P1.z, T1.z));
+    return Vec3(blend(P0.x, T0.x, P1.x, T1.x), blend(P0.y, T0.y, P1.y, T1.y), blend(P0.z, T0.z, P1.z, T1.z));
 }
 
 void SplinePath::add_point(const Vec3& p) {

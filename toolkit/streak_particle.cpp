@@ -31,8 +31,7 @@ StreakParticle::StreakParticle(bool volume, float base_life, float extent) {
 
 bool StreakParticle::step(float dt, float bound, const Vec3& velocity) {
     const auto outside = [bound](float c) { return c > bound || c < -bound; };
-    const float factor =
-        outside(position.x) || outside(position.y) || outside(position.z) ? OUTSIDE_AGEING : 1.0f;
+    const float factor = outside(position.x) || outside(position.y) || outside(position.z) ? OUTSIDE_AGEING : 1.0f;
     if (dt < MIN_STEP) dt = MIN_STEP;
     previous = position;
     life = static_cast<float>(double(life) - double(factor) * dt);

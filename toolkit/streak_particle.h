@@ -5,8 +5,8 @@
 
 struct StreakParticle {
     Vec3 position;
-    Vec3 previous;      // position before the last step
-    float life;         // remaining life, in the caller's time unit
+    Vec3 previous;  // position before the last step
+    float life;     // remaining life, in the caller's time unit
     float initial_life;
 
     // Four random_unit draws with volume (start anywhere in the cube

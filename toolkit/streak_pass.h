@@ -62,7 +62,9 @@ public:
 
     void take(CursorList<StreakParticle>& list) {
         particles_.clear();
-        if (list.rewind()) do particles_.push_back(list.current()); while (list.advance());
+        if (list.rewind()) do
+                particles_.push_back(list.current());
+            while (list.advance());
         holding_ = true;
     }
 

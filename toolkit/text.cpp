@@ -29,8 +29,8 @@ void compile_bitmap_glyph(const GlyphBitmap& glyph) {
     for (int row = 0; row < glyph.rows; ++row)
         std::memcpy(&bottom_up[std::size_t(glyph.rows - 1 - row) * row_bytes],
                     &glyph.bits[std::size_t(row) * row_bytes], row_bytes);
-    glBitmap(glyph.width, glyph.rows, float(-glyph.left), float(glyph.rows - glyph.top),
-             glyph.advance, 0.0f, bottom_up.empty() ? nullptr : bottom_up.data());
+    glBitmap(glyph.width, glyph.rows, float(-glyph.left), float(glyph.rows - glyph.top), glyph.advance, 0.0f,
+             bottom_up.empty() ? nullptr : bottom_up.data());
 }
 
 void build_bitmap_font(FontSource& source, int width) {
@@ -67,8 +67,8 @@ struct TessScratch {
 void GLAPIENTRY tess_begin(GLenum mode) { glBegin(mode); }
 void GLAPIENTRY tess_end() { glEnd(); }
 void GLAPIENTRY tess_vertex(void* data) { glVertex3dv(static_cast<const GLdouble*>(data)); }
-void GLAPIENTRY tess_combine(const GLdouble coords[3], void* /*vertex_data*/[4],
-                             const GLfloat /*weight*/[4], void** out, void* polygon_data) {
+void GLAPIENTRY tess_combine(const GLdouble coords[3], void* /*vertex_data*/[4], const GLfloat /*weight*/[4],
+                             void** out, void* polygon_data) {
     auto* scratch = static_cast<TessScratch*>(polygon_data);
     scratch->combined.push_back({coords[0], coords[1], coords[2]});
     *out = scratch->combined.back().data();
@@ -90,8 +90,7 @@ GLUtesselator* make_tessellator() {
     return tess;
 }
 
-GlyphMetricsFloat measure(const std::vector<std::vector<GlyphPoint>>& polylines,
-                          double advance) {
+GlyphMetricsFloat measure(const std::vector<std::vector<GlyphPoint>>& polylines, double advance) {
     GlyphMetricsFloat m;
     m.cell_inc_x = float(advance);
     if (polylines.empty()) return m;
@@ -139,8 +138,7 @@ void build_outline_font(FontSource& source) {
         glyph_metrics[code] = GlyphMetricsFloat();
         shape = GlyphShape();
         glNewList(outline_font_base + code, GL_COMPILE);
-        if (tess && source.outline_glyph(code, shape))
-            glyph_metrics[code] = compile_outline_glyph(tess, shape);
+        if (tess && source.outline_glyph(code, shape)) glyph_metrics[code] = compile_outline_glyph(tess, shape);
         glEndList();
     }
     if (tess) gluDeleteTess(tess);

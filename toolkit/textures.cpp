@@ -48,8 +48,7 @@ void Texture::upload() {
 void Texture::release() { pixels.reset(); }
 
 void create_textures() {
-    for (auto& texture : textures)
-        texture = std::make_unique<Texture>(START_UP_TEXTURE_SIZE, START_UP_TEXTURE_SIZE);
+    for (auto& texture : textures) texture = std::make_unique<Texture>(START_UP_TEXTURE_SIZE, START_UP_TEXTURE_SIZE);
     for (auto& texture : textures) texture->upload();
 }
 

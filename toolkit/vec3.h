@@ -19,9 +19,7 @@ struct Vec3 {
         return *this;
     }
 
-    float length() const {
-        return static_cast<float>(std::sqrt(double(x) * x + double(y) * y + double(z) * z));
-    }
+    float length() const { return static_cast<float>(std::sqrt(double(x) * x + double(y) * y + double(z) * z)); }
 
     // Normalises in place and returns the result; a zero vector stays zero.
     Vec3 normalize() {

@@ -16,8 +16,7 @@ struct BenchSamples {
     std::vector<std::vector<int16_t>> data;
     std::vector<XmSample> samples;
 
-    explicit BenchSamples(int count)
-    {
+    explicit BenchSamples(int count) {
         data.resize(count);
         samples.resize(count);
         uint32_t seed = 12345;
@@ -42,8 +41,7 @@ struct BenchSamples {
     }
 };
 
-void start_voices(Mixer& mixer, BenchSamples& bench, int count)
-{
+void start_voices(Mixer& mixer, BenchSamples& bench, int count) {
     set_output_rate(mixer, 44100);
     reset_voice_table(mixer);
     for (int i = 0; i < count; ++i) {
@@ -65,16 +63,14 @@ void start_voices(Mixer& mixer, BenchSamples& bench, int count)
 }
 
 // Seconds per voice-frame, shown as e.g. "1.4n".
-void report_time_per_voice_frame(benchmark::State& state, int64_t voice_frames_per_iteration)
-{
+void report_time_per_voice_frame(benchmark::State& state, int64_t voice_frames_per_iteration) {
     state.counters["per_voice_frame"] =
         benchmark::Counter(static_cast<double>(voice_frames_per_iteration),
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // One block of all voices into a cleared buffer per iteration.
-void mix_blocks(benchmark::State& state, Mixer& mixer)
-{
+void mix_blocks(benchmark::State& state, Mixer& mixer) {
     std::vector<float> buffer(2 * block);
     for (auto _ : state) {
         std::memset(buffer.data(), 0, buffer.size() * sizeof(float));
@@ -84,8 +80,7 @@ void mix_blocks(benchmark::State& state, Mixer& mixer)
     }
 }
 
-void BM_MixVoices(benchmark::State& state)
-{
+void BM_MixVoices(benchmark::State& state) {
     const int voices = static_cast<int>(state.range(0));
     BenchSamples bench(voices);
     Mixer mixer{};
@@ -97,8 +92,7 @@ void BM_MixVoices(benchmark::State& state)
 BENCHMARK(BM_MixVoices)->Arg(20)->Arg(1);
 
 // The same 20 voices at each interpolation (0 linear, 1 none, 2 cubic, 3 sinc).
-void BM_MixVoicesInterpolated(benchmark::State& state)
-{
+void BM_MixVoicesInterpolated(benchmark::State& state) {
     const int voices = 20;
     BenchSamples bench(voices);
     Mixer mixer{};
@@ -110,8 +104,7 @@ void BM_MixVoicesInterpolated(benchmark::State& state)
 BENCHMARK(BM_MixVoicesInterpolated)->ArgName("interpolation")->DenseRange(0, 3);
 
 // Every block starts a new ramp on every voice: the ramped inner loop.
-void BM_MixVoicesRamping(benchmark::State& state)
-{
+void BM_MixVoicesRamping(benchmark::State& state) {
     const int voices = 20;
     BenchSamples bench(voices);
     Mixer mixer{};

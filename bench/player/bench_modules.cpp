@@ -53,8 +53,8 @@ std::vector<std::uint8_t> dense_module_bytes() {
             for (int ch = 0; ch < dense_channels; ++ch) {
                 const int note = 25 + (row * 7 + ch * 5 + p * 3) % 48;
                 const auto volume = static_cast<std::uint8_t>(0x20 + (row + ch) % 0x20);
-                pat.at(row, ch) = {static_cast<std::uint8_t>(note), static_cast<std::uint8_t>(1 + (ch + p) % 4),
-                                   volume, 0, 0};
+                pat.at(row, ch) = {static_cast<std::uint8_t>(note), static_cast<std::uint8_t>(1 + (ch + p) % 4), volume,
+                                   0, 0};
             }
         }
         m.patterns.push_back(std::move(pat));

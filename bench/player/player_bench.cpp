@@ -39,10 +39,12 @@ namespace {
 
 enum class Quality { linear, cubic, sinc8 };
 constexpr Quality qualities[] = {Quality::linear, Quality::cubic, Quality::sinc8};
-const char* quality_name(Quality q) { return q == Quality::linear ? "linear" : q == Quality::cubic ? "cubic" : "sinc8"; }
+const char* quality_name(Quality q) {
+    return q == Quality::linear ? "linear" : q == Quality::cubic ? "cubic" : "sinc8";
+}
 
 constexpr int rate = 44100;
-constexpr int block = 882;              // 20 ms
+constexpr int block = 882;                // 20 ms
 constexpr int blocks_per_iteration = 50;  // one second of sound
 
 class Player {
@@ -130,8 +132,9 @@ public:
             return false;
         }
         module_->set_repeat_count(-1);
-        module_->set_render_param(openmpt::module::RENDER_INTERPOLATIONFILTER_LENGTH,
-                                  quality == Quality::linear ? 2 : quality == Quality::cubic ? 4 : 8);
+        module_->set_render_param(openmpt::module::RENDER_INTERPOLATIONFILTER_LENGTH, quality == Quality::linear  ? 2
+                                                                                      : quality == Quality::cubic ? 4
+                                                                                                                  : 8);
         return true;
     }
     void render(std::int16_t* out, int frames) override {

@@ -90,7 +90,7 @@ double median(std::vector<double> values) {
 struct SceneStart {
     double before = 0.0;  // median of the second before the start (other scenes)
     FrameTime first;
-    FrameTime worst;      // the worst of the first second, by wall time
+    FrameTime worst;  // the worst of the first second, by wall time
     std::int32_t worst_t = 0;
     double worst_cpu = 0.0;  // the worst of the first second, by CPU time
     std::vector<double> settled;
@@ -149,12 +149,11 @@ int main(int argc, char** argv) {
     std::printf("%dx%d at %.0f fps; start-up (resources, waiting frame, initialisers) %.1f ms\n", options.width,
                 options.height, options.fps, ms_since(start));
     std::printf("%-16s %7s %7s %7s %7s %7s %9s %7s\n", "", "before", "first", "", "worst", "in 1 s", "", "median");
-    std::printf("%-16s %7s %7s %7s %7s %7s %9s %7s\n", "scene", "wall", "wall", "cpu", "wall", "cpu", "at ms",
-                "2nd s");
+    std::printf("%-16s %7s %7s %7s %7s %7s %9s %7s\n", "scene", "wall", "wall", "cpu", "wall", "cpu", "at ms", "2nd s");
     for (const SceneEntry& scene : scene_table) {
         const SceneStart s = measure_start(scene, options);
-        std::printf("%-16s %7.1f %7.1f %7.1f %7.1f %7.1f %9d %7.1f\n", scene.name, s.before, s.first.wall,
-                    s.first.cpu, s.worst.wall, s.worst_cpu, int(s.worst_t), median(s.settled));
+        std::printf("%-16s %7.1f %7.1f %7.1f %7.1f %7.1f %9d %7.1f\n", scene.name, s.before, s.first.wall, s.first.cpu,
+                    s.worst.wall, s.worst_cpu, int(s.worst_t), median(s.settled));
     }
     show_release();
     return 0;

@@ -19,8 +19,8 @@ inline void scene_bench_start_ups(benchmark::State& state, void (*init)(), void 
 
 // Frames of render at progress p in a 320 x 240 picture, each finished on
 // the GL side. init and release may be null.
-inline void scene_bench_frames(benchmark::State& state, void (*init)(), void (*render)(float),
-                               void (*release)(), float p) {
+inline void scene_bench_frames(benchmark::State& state, void (*init)(), void (*render)(float), void (*release)(),
+                               float p) {
     OffscreenGL gl;
     std::string error;
     if (!gl.create(320, 240, &error)) {

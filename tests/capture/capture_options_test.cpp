@@ -12,8 +12,7 @@ bool parse(std::vector<const char*> args, CaptureOptions& options, std::string* 
 TEST(CaptureOptions, DefaultsAndSortedTimes) {
     CaptureOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--png-at", "16000,4350,4350", "--png-dir", "out"}, options, &error))
-        << error;
+    ASSERT_TRUE(parse({"--png-at", "16000,4350,4350", "--png-dir", "out"}, options, &error)) << error;
     EXPECT_EQ(options.png_at, (std::vector<std::int32_t>{4350, 16000}));
     EXPECT_EQ(options.png_dir, "out");
     EXPECT_EQ(options.fps, 60);
@@ -25,9 +24,8 @@ TEST(CaptureOptions, DefaultsAndSortedTimes) {
 TEST(CaptureOptions, ReadsRateSizeAndOverlay) {
     CaptureOptions options;
     std::string error;
-    ASSERT_TRUE(parse({"--png-at", "0", "--png-dir", "d", "--fps", "25", "--size", "320x240",
-                       "--overlay"},
-                      options, &error))
+    ASSERT_TRUE(
+        parse({"--png-at", "0", "--png-dir", "d", "--fps", "25", "--size", "320x240", "--overlay"}, options, &error))
         << error;
     EXPECT_EQ(options.fps, 25);
     EXPECT_EQ(options.width, 320);
@@ -44,9 +42,7 @@ TEST(CaptureOptions, VideoSpanAndSound) {
     EXPECT_EQ(options.to_ms, 245000) << "the whole show by default";
     EXPECT_TRUE(options.audio);
     CaptureOptions span;
-    ASSERT_TRUE(parse({"--output", "s.mkv", "--from", "1000", "--to", "4000", "--no-audio"}, span,
-                      &error))
-        << error;
+    ASSERT_TRUE(parse({"--output", "s.mkv", "--from", "1000", "--to", "4000", "--no-audio"}, span, &error)) << error;
     EXPECT_EQ(span.from_ms, 1000);
     EXPECT_EQ(span.to_ms, 4000);
     EXPECT_FALSE(span.audio);

@@ -77,11 +77,10 @@ TEST_F(FrameLoopTest, HandsOverEveryClaimedFrameThroughTheReadBackRing) {
 
 TEST(FirstFrameAt, IsTheFirstFrameAtOrAfterTheTime) {
     const std::int64_t cases[][3] = {
-        {0, 60, 0}, {1, 60, 1}, {16, 60, 1}, {17, 60, 2}, {1000, 60, 60}, {1500, 11, 17},
-        {245000, 60, 14700}, {245000, 7, 1715},
+        {0, 60, 0},     {1, 60, 1},     {16, 60, 1},         {17, 60, 2},
+        {1000, 60, 60}, {1500, 11, 17}, {245000, 60, 14700}, {245000, 7, 1715},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(first_frame_at(std::int32_t(c[0]), int(c[1])), c[2]) << c[0] << " @ " << c[1];
+    for (const auto& c : cases) EXPECT_EQ(first_frame_at(std::int32_t(c[0]), int(c[1])), c[2]) << c[0] << " @ " << c[1];
 }
 
 // 245 s is a whole number of frames at every whole rate, so the last frame

@@ -10,11 +10,10 @@
 
 TEST(FrameTime, AdvancesOneCaptureFramePerFrameInWholeMilliseconds) {
     const std::int64_t cases[][3] = {
-        {0, 60, 0}, {1, 60, 16}, {2, 60, 33}, {261, 60, 4350}, {960, 60, 16000},
-        {1, 7, 142}, {14700, 60, 245000}, {3, 30, 100},
+        {0, 60, 0},       {1, 60, 16}, {2, 60, 33},         {261, 60, 4350},
+        {960, 60, 16000}, {1, 7, 142}, {14700, 60, 245000}, {3, 30, 100},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(frame_time_ms(c[0], int(c[1])), c[2]) << c[0] << " @ " << c[1];
+    for (const auto& c : cases) EXPECT_EQ(frame_time_ms(c[0], int(c[1])), c[2]) << c[0] << " @ " << c[1];
 }
 
 namespace {
@@ -47,8 +46,7 @@ TEST(StillWriter, WritesTheFirstFrameAtOrAfterEachTime) {
     ASSERT_TRUE(stills.take(2, 33, rgba.data(), 2, 2, &error)) << error;
     EXPECT_TRUE(exists(dir + "/frame-20.png"));
     EXPECT_TRUE(exists(dir + "/frame-25.png"));
-    for (const char* name : {"/frame-10.png", "/frame-20.png", "/frame-25.png"})
-        std::remove((dir + name).c_str());
+    for (const char* name : {"/frame-10.png", "/frame-20.png", "/frame-25.png"}) std::remove((dir + name).c_str());
     rmdir(dir.c_str());
 }
 

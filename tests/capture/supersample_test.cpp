@@ -15,8 +15,8 @@ TEST(SupersampleFilter, AveragesEachBlockRoundedAndKeepsUniformBlocks) {
     // A 2 x 1 output from 4 x 2 samples: a white-and-black block, a uniform
     // grey one; alpha alike.
     const std::vector<std::uint8_t> src = {
-        255, 255, 255, 255, 0, 0, 0, 255, 77, 77, 77, 255, 77, 77, 77, 255,
-        0, 0, 0, 255, 255, 0, 0, 0, 77, 77, 77, 255, 77, 77, 77, 255,
+        255, 255, 255, 255, 0,   0, 0, 255, 77, 77, 77, 255, 77, 77, 77, 255,
+        0,   0,   0,   255, 255, 0, 0, 0,   77, 77, 77, 255, 77, 77, 77, 255,
     };
     std::vector<std::uint8_t> dst(2 * 4 + 4, 9);  // one spare pixel past the row
     reduce_supersampled(src.data(), 2, 1, 2, dst.data(), dst.size());
@@ -46,12 +46,9 @@ TEST(CaptureLayout, CentresTheFourThreePicture) {
         bool direct;
     };
     const Case cases[] = {
-        {1024, 768, 1, {0, 0, 1024, 768}, true},
-        {1024, 768, 2, {0, 0, 1024, 768}, false},
-        {1920, 1080, 1, {240, 0, 1440, 1080}, false},
-        {3840, 2160, 2, {480, 0, 2880, 2160}, false},
-        {1280, 1024, 1, {0, 32, 1280, 960}, false},
-        {320, 240, 3, {0, 0, 320, 240}, false},
+        {1024, 768, 1, {0, 0, 1024, 768}, true},      {1024, 768, 2, {0, 0, 1024, 768}, false},
+        {1920, 1080, 1, {240, 0, 1440, 1080}, false}, {3840, 2160, 2, {480, 0, 2880, 2160}, false},
+        {1280, 1024, 1, {0, 32, 1280, 960}, false},   {320, 240, 3, {0, 0, 320, 240}, false},
     };
     for (const Case& c : cases) {
         const CaptureLayout layout = capture_layout(c.w, c.h, c.n);

@@ -32,8 +32,10 @@ TEST(ChooseContainer, FromTheEndingAndTheSize) {
         VideoContainer container{};
         std::string error;
         EXPECT_EQ(choose_container(c.path, c.width, c.height, &container, &error), c.ok) << c.path;
-        if (c.ok) EXPECT_EQ(container, c.container) << c.path;
-        else EXPECT_FALSE(error.empty()) << c.path;
+        if (c.ok)
+            EXPECT_EQ(container, c.container) << c.path;
+        else
+            EXPECT_FALSE(error.empty()) << c.path;
     }
 }
 

@@ -13,11 +13,16 @@ std::string read(std::vector<std::string> args) {
     ArgumentList list(std::move(args));
     std::string seen, value;
     while (list.next()) {
-        if (list.option({"-o", "--output"}, "a file name", &value)) seen += "o=" + value + " ";
-        else if (list.option({"--rate"}, "a rate", &value)) seen += "rate=" + value + " ";
-        else if (list.flag({"-q", "--quiet"})) seen += "q ";
-        else if (list.operand()) seen += "operand=" + list.current() + " ";
-        else list.reject();
+        if (list.option({"-o", "--output"}, "a file name", &value))
+            seen += "o=" + value + " ";
+        else if (list.option({"--rate"}, "a rate", &value))
+            seen += "rate=" + value + " ";
+        else if (list.flag({"-q", "--quiet"}))
+            seen += "q ";
+        else if (list.operand())
+            seen += "operand=" + list.current() + " ";
+        else
+            list.reject();
     }
     if (list.failed()) return "error: " + list.error();
     return seen;
@@ -32,10 +37,10 @@ TEST(ArgumentList, ReadsValuesFlagsAndOperands) {
         {{"--output", "a.wav", "--rate=8000"}, "o=a.wav rate=8000 "},
         {{"--output=a.wav", "--rate", "8000"}, "o=a.wav rate=8000 "},
         {{"-o", "-", "in.xm"}, "o=- operand=in.xm "},
-        {{"--output=", "-q"}, "o= q "},                      // an empty value is still a value
-        {{"--rate=a=b"}, "rate=a=b "},                       // only the first "=" splits
+        {{"--output=", "-q"}, "o= q "},  // an empty value is still a value
+        {{"--rate=a=b"}, "rate=a=b "},   // only the first "=" splits
         {{"-q", "-", "--", "--quiet", "-o"}, "q operand=- operand=--quiet operand=-o "},
-        {{"--output", "--quiet"}, "o=--quiet "},             // the next argument, whatever it is
+        {{"--output", "--quiet"}, "o=--quiet "},  // the next argument, whatever it is
     };
     for (const auto& c : cases) EXPECT_EQ(read(c.args), c.read) << ::testing::PrintToString(c.args);
 }

@@ -48,12 +48,16 @@ double fundamental_hz(const std::vector<float>& x) {
 }
 
 TEST(InstrumentPitch, PitchedInstrumentsSoundAtTheirNotes) {
-    struct Case { int instrument; int note; };
-    const Case cases[] = {{bass, 33}, {bass, 26}, {pad, 45}, {pad, 57}, {lead, 57}, {lead, 69},
-                          {pluck, 57}, {strings, 45}, {strings, 52}};
+    struct Case {
+        int instrument;
+        int note;
+    };
+    const Case cases[] = {{bass, 33}, {bass, 26},  {pad, 45},     {pad, 57},    {lead, 57},
+                          {lead, 69}, {pluck, 57}, {strings, 45}, {strings, 52}};
     const std::vector<xmwriter::Instrument> set = make_instruments();
     for (const Case c : cases) {
-        const std::vector<std::uint8_t> bytes = one_note_module(set[static_cast<std::size_t>(c.instrument - 1)], c.note);
+        const std::vector<std::uint8_t> bytes =
+            one_note_module(set[static_cast<std::size_t>(c.instrument - 1)], c.note);
         install_memory_stream(bytes.data(), bytes.size());
         XmSong* song = xm_load("XM");
         ASSERT_NE(song, nullptr) << xm_last_error();
@@ -64,7 +68,8 @@ TEST(InstrumentPitch, PitchedInstrumentsSoundAtTheirNotes) {
         std::vector<float> left;
         for (int i = skip; i < skip + length; ++i) left.push_back(stereo[2 * static_cast<std::size_t>(i)]);
         const double cents = 1200.0 * std::log2(fundamental_hz(left) / note_hz(c.note));
-        EXPECT_LT(std::fabs(cents), 5.0) << "instrument " << c.instrument << " note " << c.note << ": " << cents << " cents";
+        EXPECT_LT(std::fabs(cents), 5.0) << "instrument " << c.instrument << " note " << c.note << ": " << cents
+                                         << " cents";
         xm_free(song);
     }
 }

@@ -32,7 +32,8 @@ TEST(InstrumentSet, ElevenInstrumentsOfOneSampleEachWithSaneLoops) {
         }
         for (const xmwriter::Envelope* e : {&ins.volume_envelope, &ins.panning_envelope}) {
             EXPECT_LE(e->points.size(), 12u) << ins.name;
-            for (std::size_t i = 1; i < e->points.size(); ++i) EXPECT_GT(e->points[i].x, e->points[i - 1].x) << ins.name;
+            for (std::size_t i = 1; i < e->points.size(); ++i)
+                EXPECT_GT(e->points[i].x, e->points[i - 1].x) << ins.name;
             for (const xmwriter::EnvelopePoint& p : e->points) EXPECT_LE(p.y, 64) << ins.name;
             if (e->flags & xmwriter::envelope_sustain) {
                 EXPECT_LT(e->sustain, e->points.size()) << ins.name;
@@ -87,7 +88,10 @@ TEST(InstrumentSet, SameSeedsSameSounds) {
 }
 
 TEST(SampleTuning, RelativeNoteAndFinetuneBringNotesToPitch) {
-    struct Case { double tone_hz; double target_hz; };
+    struct Case {
+        double tone_hz;
+        double target_hz;
+    };
     for (const Case c : {Case{64.599, 261.6256}, Case{134.58, 261.6256}, Case{293.02, 261.6256}, Case{220.0, 261.6256},
                          Case{8363.0, 8363.0}, Case{44100.0 / 150.5, 440.0}}) {
         const Tuning t = tune_sample(c.tone_hz, c.target_hz);

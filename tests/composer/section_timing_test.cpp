@@ -10,11 +10,13 @@ namespace {
 using namespace composer;
 
 TEST(SectionTiming, TickLengthFollowsThePlayersTempoRule) {
-    struct Case { int bpm; int frames; };
+    struct Case {
+        int bpm;
+        int frames;
+    };
     for (const Case c : {Case{32, 3445}, Case{64, 1722}, Case{125, 882}, Case{255, 432}})
         EXPECT_EQ(frames_per_tick(c.bpm, 44100), c.frames) << c.bpm;
-    for (int bpm = 32; bpm <= 255; ++bpm)
-        EXPECT_EQ(frames_per_tick(bpm, 44100), 5 * 44100 / (2 * bpm)) << bpm;
+    for (int bpm = 32; bpm <= 255; ++bpm) EXPECT_EQ(frames_per_tick(bpm, 44100), 5 * 44100 / (2 * bpm)) << bpm;
     EXPECT_EQ(frames_per_row(), 5166);
 }
 

@@ -22,7 +22,8 @@ std::set<std::pair<int, int>> voices_of(const xmwriter::Pattern& p) {
     std::set<std::pair<int, int>> out;
     for (int r = 0; r < p.rows; ++r)
         for (int ch = 0; ch < p.channels; ++ch)
-            if (const xmwriter::Cell* c = p.find(r, ch); c != nullptr && c->instrument != 0) out.insert({ch, c->instrument});
+            if (const xmwriter::Cell* c = p.find(r, ch); c != nullptr && c->instrument != 0)
+                out.insert({ch, c->instrument});
     return out;
 }
 
@@ -87,7 +88,10 @@ TEST(SongArrangement, EveryInstrumentAndEveryChannelPlaysNotes) {
 }
 
 TEST(SongArrangement, UsesThePlayersEffects) {
-    struct Feature { const char* name; bool (*match)(const xmwriter::Cell&); };
+    struct Feature {
+        const char* name;
+        bool (*match)(const xmwriter::Cell&);
+    };
     static const Feature features[] = {
         {"arpeggio", [](const xmwriter::Cell& c) { return c.effect == 0 && c.param != 0; }},
         {"portamento up", [](const xmwriter::Cell& c) { return c.effect == 1; }},
@@ -101,7 +105,8 @@ TEST(SongArrangement, UsesThePlayersEffects) {
         {"volume-column slide", [](const xmwriter::Cell& c) { return c.volume >= 0x60 && c.volume <= 0x7F; }},
         {"volume-column panning", [](const xmwriter::Cell& c) { return c.volume >= 0xD0 && c.volume <= 0xEF; }},
         {"pattern break", [](const xmwriter::Cell& c) { return c.effect == 0xD; }},
-        {"pattern loop", [](const xmwriter::Cell& c) { return c.effect == 0xE && (c.param >> 4) == 6 && (c.param & 15) != 0; }},
+        {"pattern loop",
+         [](const xmwriter::Cell& c) { return c.effect == 0xE && (c.param >> 4) == 6 && (c.param & 15) != 0; }},
         {"retrigger", [](const xmwriter::Cell& c) { return c.effect == 0xE && (c.param >> 4) == 9; }},
         {"note delay", [](const xmwriter::Cell& c) { return c.effect == 0xE && (c.param >> 4) == 0xD; }},
         {"global volume", [](const xmwriter::Cell& c) { return c.effect == 0x10; }},

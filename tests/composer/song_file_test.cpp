@@ -17,10 +17,14 @@ TEST(SongFile, HasTheShowsShape) {
     const std::vector<std::uint8_t> b = built_song();
     ASSERT_GT(b.size(), 336u) << "the build did not make resources/song.xm";
     EXPECT_EQ(std::string(b.begin(), b.begin() + 17), "Extended Module: ");
-    struct Field { const char* name; std::size_t offset; int value; };
-    for (const Field f : {Field{"song length", 64, 37}, Field{"restart", 66, 0}, Field{"channels", 68, 20},
-                          Field{"patterns", 70, 42}, Field{"instruments", 72, 11}, Field{"linear table", 74, 1},
-                          Field{"speed", 76, 3}, Field{"bpm", 78, 64}})
+    struct Field {
+        const char* name;
+        std::size_t offset;
+        int value;
+    };
+    for (const Field f :
+         {Field{"song length", 64, 37}, Field{"restart", 66, 0}, Field{"channels", 68, 20}, Field{"patterns", 70, 42},
+          Field{"instruments", 72, 11}, Field{"linear table", 74, 1}, Field{"speed", 76, 3}, Field{"bpm", 78, 64}})
         EXPECT_EQ(u16(b, f.offset), f.value) << f.name;
     for (int i = 0; i < 37; ++i) EXPECT_LT(b[80 + static_cast<std::size_t>(i)], 42) << "order " << i;
 }

@@ -65,7 +65,8 @@ TEST(SongPlayback, OrderPositionsStartOnTheSceneChangesAsPlayed) {
     const double row_ms = row_start_ms(1);
     for (int scene_ms : scene_starts_ms) {
         bool found = false;
-        for (long long f : first_frame) found = found || (f >= 0 && std::fabs(f * 1000.0 / output_rate - scene_ms) <= row_ms);
+        for (long long f : first_frame)
+            found = found || (f >= 0 && std::fabs(f * 1000.0 / output_rate - scene_ms) <= row_ms);
         EXPECT_TRUE(found) << "no order position starts within a row of " << scene_ms << " ms";
     }
     for (std::size_t o = 0; o < first_frame.size(); ++o) EXPECT_GE(first_frame[o], 0) << "order " << o << " unplayed";
@@ -77,8 +78,8 @@ struct RenderStats {
     long long samples = 0;
     long long full_scale = 0;
     double rms_dbfs = 0.0;
-    double last_sound_ms = 0.0;       // end of the last window above -60 dBFS
-    double longest_quiet_ms = 0.0;    // longest run of windows below -60 dBFS before that
+    double last_sound_ms = 0.0;     // end of the last window above -60 dBFS
+    double longest_quiet_ms = 0.0;  // longest run of windows below -60 dBFS before that
 };
 
 double dbfs(double mean_square) { return 10.0 * std::log10(mean_square / (32768.0 * 32768.0) + 1e-30); }

@@ -174,7 +174,8 @@ TEST_F(AudioSeek, PlayFromStartsTheRingAtThatPoint) {
         SCOPED_TRACE(start_block);
         ASSERT_TRUE(xm_play_from(song.get(), start_block * block_frames()));
         for (int b = 0; b < block_count(); ++b) ASSERT_EQ(ring_block(b), song_block(start_block + b)) << b;
-        const Position expected = start_block < 0 ? Position{0, 0} : positions.at(static_cast<std::size_t>(start_block));
+        const Position expected =
+            start_block < 0 ? Position{0, 0} : positions.at(static_cast<std::size_t>(start_block));
         EXPECT_EQ((Position{current_order(song.get()), current_row(song.get())}), expected);
         xm_stop(song.get());
     }

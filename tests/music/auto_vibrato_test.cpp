@@ -17,8 +17,7 @@ struct WaveCase {
 
 class AutoVibratoWaveTest : public ::testing::TestWithParam<WaveCase> {};
 
-TEST_P(AutoVibratoWaveTest, WaveformValue)
-{
+TEST_P(AutoVibratoWaveTest, WaveformValue) {
     const WaveCase c = GetParam();
     XmInstrument instrument{};
     instrument.vibrato_type = c.type;
@@ -30,16 +29,15 @@ TEST_P(AutoVibratoWaveTest, WaveformValue)
     EXPECT_EQ(channel.update_flags, update_frequency);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Waveforms, AutoVibratoWaveTest,
-    ::testing::Values(WaveCase{0, 0, 0}, WaveCase{0, 64, 63}, WaveCase{0, 128, 0}, WaveCase{0, 192, -63},
-                      WaveCase{1, 0, 64}, WaveCase{1, 127, 64}, WaveCase{1, 128, -64}, WaveCase{1, 255, -64},
-                      WaveCase{2, 0, 0}, WaveCase{2, 127, -64}, WaveCase{2, 128, 64}, WaveCase{2, 255, 0},
-                      WaveCase{3, 0, 0}, WaveCase{3, 128, 64}, WaveCase{3, 129, -64}, WaveCase{3, 255, -1},
-                      WaveCase{7, 64, 0}));  // no waveform beyond 3
+INSTANTIATE_TEST_SUITE_P(Waveforms, AutoVibratoWaveTest,
+                         ::testing::Values(WaveCase{0, 0, 0}, WaveCase{0, 64, 63}, WaveCase{0, 128, 0},
+                                           WaveCase{0, 192, -63}, WaveCase{1, 0, 64}, WaveCase{1, 127, 64},
+                                           WaveCase{1, 128, -64}, WaveCase{1, 255, -64}, WaveCase{2, 0, 0},
+                                           WaveCase{2, 127, -64}, WaveCase{2, 128, 64}, WaveCase{2, 255, 0},
+                                           WaveCase{3, 0, 0}, WaveCase{3, 128, 64}, WaveCase{3, 129, -64},
+                                           WaveCase{3, 255, -1}, WaveCase{7, 64, 0}));  // no waveform beyond 3
 
-TEST(AutoVibrato, SweepGrowsToFullDepthOverFourTicks)
-{
+TEST(AutoVibrato, SweepGrowsToFullDepthOverFourTicks) {
     XmInstrument instrument{};
     instrument.vibrato_type = 1;  // square: +64 for the first half
     instrument.vibrato_depth = 8;
@@ -57,8 +55,7 @@ TEST(AutoVibrato, SweepGrowsToFullDepthOverFourTicks)
     EXPECT_EQ(channel.autovibrato_position, 7);
 }
 
-TEST(AutoVibrato, AddsToTheTicksOtherOffsetAndWrapsPosition)
-{
+TEST(AutoVibrato, AddsToTheTicksOtherOffsetAndWrapsPosition) {
     XmInstrument instrument{};
     instrument.vibrato_type = 1;
     instrument.vibrato_depth = 4;
@@ -71,8 +68,7 @@ TEST(AutoVibrato, AddsToTheTicksOtherOffsetAndWrapsPosition)
     EXPECT_EQ(channel.autovibrato_position, 44);  // 300 - 256
 }
 
-TEST(AutoVibrato, EmptyInstrumentAddsNothing)
-{
+TEST(AutoVibrato, EmptyInstrumentAddsNothing) {
     ChannelState channel{};
     channel.period_offset = 12;
     auto_vibrato(channel, empty_instrument);

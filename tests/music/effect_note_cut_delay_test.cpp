@@ -11,8 +11,7 @@ protected:
     void SetUp() override { f.set_order({pattern}); }
 };
 
-TEST_F(CutDelayTest, EC3CutsOnTickThree)
-{
+TEST_F(CutDelayTest, EC3CutsOnTickThree) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0, 0xE, 0xC3));
     start(f);
     const Values volumes = record(6, [&] { return channel(0).volume; });
@@ -22,8 +21,7 @@ TEST_F(CutDelayTest, EC3CutsOnTickThree)
 
 class NoCutTest : public CutDelayTest, public ::testing::WithParamInterface<uint8_t> {};
 
-TEST_P(NoCutTest, CutOutsideTheRowDoesNothing)
-{
+TEST_P(NoCutTest, CutOutsideTheRowDoesNothing) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0, 0xE, GetParam()));
     start(f);
     const Values volumes = record(6, [&] { return channel(0).volume; });
@@ -32,8 +30,7 @@ TEST_P(NoCutTest, CutOutsideTheRowDoesNothing)
 
 INSTANTIATE_TEST_SUITE_P(Parameters, NoCutTest, ::testing::Values(0xC0, 0xC6, 0xCF));
 
-TEST_F(CutDelayTest, ED2StartsTheNoteOnTickTwo)
-{
+TEST_F(CutDelayTest, ED2StartsTheNoteOnTickTwo) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0x20));
     f.put(pattern, 1, 0, note_cell(61, ins, 0x30, 0xE, 0xD2));
     start(f);
@@ -52,8 +49,7 @@ TEST_F(CutDelayTest, ED2StartsTheNoteOnTickTwo)
     EXPECT_EQ(channel(0).voice->volume, 32 * 127 / 64);
 }
 
-TEST_F(CutDelayTest, DelayBeyondTheRowNeverStartsAndHoldsChangesBack)
-{
+TEST_F(CutDelayTest, DelayBeyondTheRowNeverStartsAndHoldsChangesBack) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0x50));
     f.put(pattern, 1, 0, XmCell{61, static_cast<uint8_t>(ins), 0x30, 0xE, 0xD7});
     start(f);

@@ -9,30 +9,26 @@ protected:
     int pattern = f.add_pattern(4);
     int ins = f.add_default_instrument();
     void SetUp() override { f.set_order({pattern}); }
-    Values periods(int n)
-    {
+    Values periods(int n) {
         return record(n, [&] { return channel(0).period; });
     }
 };
 
-TEST_F(PortaTest, PortaUpSlidesFourUnitsPerStepOnLaterTicks)
-{
+TEST_F(PortaTest, PortaUpSlidesFourUnitsPerStepOnLaterTicks) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0, 0x1, 0x02));
     f.put(pattern, 1, 0, effect_cell(0x1, 0x00));  // memory
     start(f);
     EXPECT_EQ(periods(8), (Values{4608, 4600, 4592, 4584, 4584, 4576, 4568, 4560}));
 }
 
-TEST_F(PortaTest, PortaUpStopsAt56)
-{
+TEST_F(PortaTest, PortaUpStopsAt56) {
     f.put(pattern, 0, 0, note_cell(96, ins, 0, 0x1, 0xFF));
     start(f);
     ticks(4);
     EXPECT_EQ(channel(0).period, 56);
 }
 
-TEST_F(PortaTest, PortaDownHasNoLimit)
-{
+TEST_F(PortaTest, PortaDownHasNoLimit) {
     f.put(pattern, 0, 0, note_cell(1, ins, 0, 0x2, 0xFF));
     f.put(pattern, 1, 0, effect_cell(0x2, 0x00));
     start(f);
@@ -40,8 +36,7 @@ TEST_F(PortaTest, PortaDownHasNoLimit)
     EXPECT_EQ(channel(0).period, 7680 + 6 * 0xFF * 4);
 }
 
-TEST_F(PortaTest, TonePortaGlidesToTheTargetWithoutRestart)
-{
+TEST_F(PortaTest, TonePortaGlidesToTheTargetWithoutRestart) {
     f.put(pattern, 0, 0, note_cell(49, ins));
     f.put(pattern, 1, 0, note_cell(50, 0, 0, 0x3, 0x05));
     f.put(pattern, 2, 0, effect_cell(0x3, 0x00));
@@ -53,8 +48,7 @@ TEST_F(PortaTest, TonePortaGlidesToTheTargetWithoutRestart)
     EXPECT_EQ(channel(0).porta_target, 4544);
 }
 
-TEST_F(PortaTest, TonePortaDownward)
-{
+TEST_F(PortaTest, TonePortaDownward) {
     f.put(pattern, 0, 0, note_cell(50, ins));
     f.put(pattern, 1, 0, note_cell(49, 0, 0, 0x3, 0x30));  // 192 a step: one step reaches it
     start(f);
@@ -62,8 +56,7 @@ TEST_F(PortaTest, TonePortaDownward)
     EXPECT_EQ(periods(4), (Values{4544, 4608, 4608, 4608}));
 }
 
-TEST_F(PortaTest, FinePortamentosActOnceOnTheFirstTick)
-{
+TEST_F(PortaTest, FinePortamentosActOnceOnTheFirstTick) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0, 0xE, 0x13));
     f.put(pattern, 1, 0, effect_cell(0xE, 0x20 | 5));
     f.put(pattern, 2, 0, effect_cell(0xE, 0x10));  // memory: 3
@@ -71,15 +64,14 @@ TEST_F(PortaTest, FinePortamentosActOnceOnTheFirstTick)
     EXPECT_EQ(periods(12), (Values{4596, 4596, 4596, 4596, 4616, 4616, 4616, 4616, 4604, 4604, 4604, 4604}));
 }
 
-TEST_F(PortaTest, ExtraFinePortamentosMoveSingleUnits)
-{
+TEST_F(PortaTest, ExtraFinePortamentosMoveSingleUnits) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0, 33, 0x13));
     f.put(pattern, 1, 0, effect_cell(33, 0x10));
     f.put(pattern, 2, 0, effect_cell(33, 0x22));
     f.put(pattern, 3, 0, effect_cell(33, 0x30));  // other x: nothing
     start(f);
-    EXPECT_EQ(periods(16), (Values{4605, 4605, 4605, 4605, 4602, 4602, 4602, 4602, 4604, 4604, 4604, 4604,
-                                   4604, 4604, 4604, 4604}));
+    EXPECT_EQ(periods(16),
+              (Values{4605, 4605, 4605, 4605, 4602, 4602, 4602, 4602, 4604, 4604, 4604, 4604, 4604, 4604, 4604, 4604}));
 }
 
 }  // namespace

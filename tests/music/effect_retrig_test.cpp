@@ -11,8 +11,7 @@ protected:
     void SetUp() override { f.set_order({pattern}); }
 };
 
-TEST_F(RetrigTest, R12DropsVolumeAndRestartsOnTicksTwoAndFour)
-{
+TEST_F(RetrigTest, R12DropsVolumeAndRestartsOnTicksTwoAndFour) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0x30, 27, 0x12));
     start(f);
     std::vector<int> volumes;
@@ -37,8 +36,7 @@ struct ModeCase {
 
 class RetrigModeTest : public RetrigTest, public ::testing::WithParamInterface<ModeCase> {};
 
-TEST_P(RetrigModeTest, VolumeChangeByMode)
-{
+TEST_P(RetrigModeTest, VolumeChangeByMode) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0x10 + 40, 27, static_cast<uint8_t>(GetParam().mode << 4 | 1)));
     start(f);
     ticks(2);
@@ -52,16 +50,14 @@ INSTANTIATE_TEST_SUITE_P(Modes, RetrigModeTest,
                                            ModeCase{12, 48}, ModeCase{13, 56}, ModeCase{14, 60},
                                            ModeCase{15, 64}));  // 80 limited
 
-TEST_F(RetrigTest, RetrigModeFiveStopsAtZero)
-{
+TEST_F(RetrigTest, RetrigModeFiveStopsAtZero) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0x10 + 10, 27, 0x51));
     start(f);
     ticks(2);
     EXPECT_EQ(channel(0).volume, 0);
 }
 
-TEST_F(RetrigTest, R00KeepsTheLastIntervalAndMode)
-{
+TEST_F(RetrigTest, R00KeepsTheLastIntervalAndMode) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0x30, 27, 0x13));
     f.put(pattern, 1, 0, effect_cell(27, 0x00));
     start(f);
@@ -73,8 +69,7 @@ TEST_F(RetrigTest, R00KeepsTheLastIntervalAndMode)
     EXPECT_EQ(channel(0).volume, 30);  // one step down on tick 3 of each row
 }
 
-TEST_F(RetrigTest, E93RestartsOnTicksThreeOnly)
-{
+TEST_F(RetrigTest, E93RestartsOnTicksThreeOnly) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0, 0xE, 0x93));
     start(f);
     std::vector<const MixVoice*> voices;
@@ -87,8 +82,7 @@ TEST_F(RetrigTest, E93RestartsOnTicksThreeOnly)
     EXPECT_EQ(voices[5], voices[3]);
 }
 
-TEST_F(RetrigTest, E90DoesNothing)
-{
+TEST_F(RetrigTest, E90DoesNothing) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0, 0xE, 0x90));
     start(f);
     tick();

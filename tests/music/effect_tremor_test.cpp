@@ -3,8 +3,7 @@
 
 namespace {
 
-TEST_F(PlayerTest, T12AudibleOnTwoTicksOfEveryFive)
-{
+TEST_F(PlayerTest, T12AudibleOnTwoTicksOfEveryFive) {
     SongFixture f(1, 15);
     const int p = f.add_pattern(2);
     f.set_order({p});
@@ -16,8 +15,7 @@ TEST_F(PlayerTest, T12AudibleOnTwoTicksOfEveryFive)
     EXPECT_EQ(channel(0).volume, 64);  // the channel volume itself is untouched
 }
 
-TEST_F(PlayerTest, TremorCountRestartsWithAnInstrument)
-{
+TEST_F(PlayerTest, TremorCountRestartsWithAnInstrument) {
     SongFixture f(1, 3);
     const int p = f.add_pattern(2);
     f.set_order({p});

@@ -7,6 +7,9 @@
 #include "music/channel.h"
 #include "music/xm_song.h"
 
+// Hand-laid tables: the formatter leaves this file as it is.
+// clang-format off
+
 namespace {
 
 struct EnvelopeCase {
@@ -106,3 +109,4 @@ TEST(EnvelopePosition, PointCountsBeyondTheTableAreCut)
 }
 
 }  // namespace
+// clang-format on

@@ -19,7 +19,8 @@ TEST(LoaderInstruments, ReadsEnvelopesVibratoAndFadeout) {
     xmwriter::Instrument& ins = m.instruments[0];
     ins.keymap[0] = 0;
     ins.keymap[95] = 0;
-    ins.volume_envelope = {{{0, 64}, {10, 32}, {20, 0}}, 1, 0, 2, xmwriter::envelope_on | xmwriter::envelope_sustain, {}};
+    ins.volume_envelope = {
+        {{0, 64}, {10, 32}, {20, 0}}, 1, 0, 2, xmwriter::envelope_on | xmwriter::envelope_sustain, {}};
     ins.panning_envelope = {{{0, 32}, {5, 60}}, 0, 0, 1, xmwriter::envelope_on | xmwriter::envelope_loop, {}};
     ins.vibrato_type = 2;
     ins.vibrato_sweep = 10;
@@ -107,8 +108,7 @@ TEST(LoaderInstruments, SamplesBeyondTheKeymapAreRefused) {
     for (int j = 0; j < 257; ++j) crowded.samples.push_back(short_sample(static_cast<std::int16_t>(j)));
     m.instruments.push_back(crowded);
     EXPECT_FALSE(load_module(m));
-    EXPECT_NE(std::string(xm_last_error()).find("instrument 2 has 257 samples"), std::string::npos)
-        << xm_last_error();
+    EXPECT_NE(std::string(xm_last_error()).find("instrument 2 has 257 samples"), std::string::npos) << xm_last_error();
 }
 
 TEST(LoaderInstruments, MoreSamplesThanTheTrackersSixteenLoad) {

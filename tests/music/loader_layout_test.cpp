@@ -10,7 +10,6 @@
 
 namespace {
 
-
 void expect_same_song(const XmSong& got, const XmSong& want) {
     ASSERT_EQ(got.song_length, want.song_length);
     ASSERT_EQ(got.pattern_count, want.pattern_count);

@@ -148,8 +148,7 @@ TEST(LoaderMalformed, RandomBytesNeverCrash) {
         for (int i = 0; i < song->instrument_count; ++i) {
             const XmInstrument& ins = song->instruments[i];
             ASSERT_LE(ins.volume_points, envelope_max_points);
-            for (int j = 0; j < ins.sample_count; ++j)
-                ASSERT_LE(ins.samples[j]->loop_end(), ins.samples[j]->length);
+            for (int j = 0; j < ins.sample_count; ++j) ASSERT_LE(ins.samples[j]->loop_end(), ins.samples[j]->length);
         }
     }
 }

@@ -21,8 +21,7 @@ struct VoiceSong {
 class MixerTest : public ::testing::Test {
 protected:
     Mixer mixer{};
-    void SetUp() override
-    {
+    void SetUp() override {
         set_output_rate(mixer, 44100);
         reset_voice_table(mixer);
     }
@@ -30,8 +29,7 @@ protected:
     // A voice playing sample at a fixed step (frames per output frame) with
     // settled levels: no ramp runs unless the targets change.
     MixVoice& place_voice(int index, const XmSample& sample, double step, int32_t left, int32_t right,
-                          double position = 0.0)
-    {
+                          double position = 0.0) {
         MixVoice& v = mixer.voices[index];
         v.sample = &sample;
         set_step(v, step);
@@ -43,15 +41,13 @@ protected:
         return v;
     }
 
-    static void set_step(MixVoice& v, double step)
-    {
+    static void set_step(MixVoice& v, double step) {
         const auto fixed = static_cast<uint64_t>(step * 4294967296.0);
         v.step_integer = static_cast<uint32_t>(fixed >> 32);
         v.step_fraction = static_cast<uint32_t>(fixed);
     }
 
-    static void set_position(MixVoice& v, double position)
-    {
+    static void set_position(MixVoice& v, double position) {
         const auto fixed = static_cast<uint64_t>(position * 4294967296.0);
         v.position = static_cast<uint32_t>(fixed >> 32);
         v.position_fraction = static_cast<uint32_t>(fixed);
@@ -59,8 +55,7 @@ protected:
 
     static double position_of(const MixVoice& v) { return v.position + v.position_fraction / 4294967296.0; }
 
-    std::vector<float> mix(int32_t frames)
-    {
+    std::vector<float> mix(int32_t frames) {
         std::vector<float> out(2 * static_cast<size_t>(frames), 0.0f);
         mix_voices(mixer, out.data(), frames);
         return out;
@@ -68,8 +63,7 @@ protected:
 
     // Turns the channel's requests into voice parameters under the song's
     // frequency table and global volume.
-    void update(ChannelState& channel, const XmSample& sample, const VoiceSong& song)
-    {
+    void update(ChannelState& channel, const XmSample& sample, const VoiceSong& song) {
         update_voice(mixer, channel, sample, song.flags & linear_frequencies, song.global_volume);
     }
 

@@ -11,8 +11,7 @@ namespace {
 
 constexpr double gain = 127.0 / 255.0;  // full level, centre
 
-std::vector<int16_t> sine(size_t length, double period, double amplitude)
-{
+std::vector<int16_t> sine(size_t length, double period, double amplitude) {
     std::vector<int16_t> values(length);
     for (size_t i = 0; i < length; ++i)
         values[i] = static_cast<int16_t>(std::lround(amplitude * std::sin(2 * std::numbers::pi * i / period)));
@@ -23,8 +22,7 @@ class InterpolationTest : public MixerTest {
 protected:
     // The left output of count frames of one voice at full level.
     std::vector<double> play(Interpolation mode, const XmSample& sample, double step, double from, int count,
-                             int32_t direction = direction_forward)
-    {
+                             int32_t direction = direction_forward) {
         set_interpolation(mixer, mode);
         MixVoice& v = place_voice(0, sample, step, 127, 127, from);
         v.direction = direction;
@@ -35,8 +33,7 @@ protected:
     }
 };
 
-TEST_F(InterpolationTest, NoneHoldsTheFrameAtOrBeforeThePosition)
-{
+TEST_F(InterpolationTest, NoneHoldsTheFrameAtOrBeforeThePosition) {
     SampleStore store;
     std::vector<int16_t> ramp(40);
     for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(100 * i);
@@ -44,8 +41,7 @@ TEST_F(InterpolationTest, NoneHoldsTheFrameAtOrBeforeThePosition)
     for (int n = 0; n < 80; ++n) ASSERT_NEAR(out[n], 100 * std::floor(1.5 + 0.25 * n), 0.01) << n;
 }
 
-TEST_F(InterpolationTest, CubicFollowsALineThroughItsFrames)
-{
+TEST_F(InterpolationTest, CubicFollowsALineThroughItsFrames) {
     SampleStore store;
     std::vector<int16_t> ramp(60);
     for (size_t i = 0; i < ramp.size(); ++i) ramp[i] = static_cast<int16_t>(100 * i);
@@ -55,8 +51,7 @@ TEST_F(InterpolationTest, CubicFollowsALineThroughItsFrames)
 
 // A sine with 8.3 frames a period (a high partial), read at an uneven step:
 // the error against the true sine falls from linear to cubic to sinc.
-TEST_F(InterpolationTest, HigherOrdersFollowAHighSineMoreClosely)
-{
+TEST_F(InterpolationTest, HigherOrdersFollowAHighSineMoreClosely) {
     SampleStore store;
     const double period = 8.3, amplitude = 20000, step = 0.377;
     const XmSample& sample = store.add(sine(4000, period, amplitude));
@@ -81,8 +76,7 @@ TEST_F(InterpolationTest, HigherOrdersFollowAHighSineMoreClosely)
 // sample's Nyquist frequency lies far above the output's and can only fold
 // back; the sinc filter, narrowed for such steps, lets much less of it
 // through than linear interpolation does.
-TEST_F(InterpolationTest, SincKeepsPartialsAboveTheOutputFromFoldingBack)
-{
+TEST_F(InterpolationTest, SincKeepsPartialsAboveTheOutputFromFoldingBack) {
     SampleStore store;
     const XmSample& sample = store.add(sine(8000, 2.4, 20000));
     auto rms = [&](Interpolation mode) {
@@ -97,8 +91,7 @@ TEST_F(InterpolationTest, SincKeepsPartialsAboveTheOutputFromFoldingBack)
 
 // A forward loop of exactly four periods: crossing the loop's end, cubic and
 // sinc read on from the loop start, so the sine goes on without a seam.
-TEST_F(InterpolationTest, ForwardLoopIsReadThroughItsEnd)
-{
+TEST_F(InterpolationTest, ForwardLoopIsReadThroughItsEnd) {
     SampleStore store;
     const double period = 16, amplitude = 20000, step = 0.61;
     const XmSample& sample = store.add(sine(96, period, amplitude), loop_forward, 32, 64);
@@ -114,8 +107,7 @@ TEST_F(InterpolationTest, ForwardLoopIsReadThroughItsEnd)
 // A constant loop stays constant through both turns of a ping-pong loop,
 // whatever lies outside it, and a constant sample without a loop up to its
 // end (the filters sum to 1).
-TEST_F(InterpolationTest, ConstantStaysConstantAtEveryTurn)
-{
+TEST_F(InterpolationTest, ConstantStaysConstantAtEveryTurn) {
     SampleStore store;
     std::vector<int16_t> inside(40, -5000);
     std::fill(inside.begin() + 10, inside.begin() + 30, int16_t{1000});
@@ -131,8 +123,7 @@ TEST_F(InterpolationTest, ConstantStaysConstantAtEveryTurn)
 
 // Ramps run the same way whatever the interpolation: a new target is
 // reached exactly after 128 frames at 44100 Hz.
-TEST_F(InterpolationTest, RampsReachTheirTargetExactly)
-{
+TEST_F(InterpolationTest, RampsReachTheirTargetExactly) {
     SampleStore store;
     const XmSample& sample = store.add(std::vector<int16_t>(1000, 3000), loop_forward, 0, 1000);
     for (Interpolation mode : {Interpolation::none, Interpolation::cubic, Interpolation::sinc}) {

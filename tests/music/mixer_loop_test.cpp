@@ -3,15 +3,13 @@
 
 namespace {
 
-std::vector<int16_t> ramp_values(size_t length)
-{
+std::vector<int16_t> ramp_values(size_t length) {
     std::vector<int16_t> values(length);
     for (size_t i = 0; i < length; ++i) values[i] = static_cast<int16_t>(100 * i);
     return values;
 }
 
-TEST_F(MixerTest, ForwardLoopWrapsPastTheEnd)
-{
+TEST_F(MixerTest, ForwardLoopWrapsPastTheEnd) {
     SampleStore store;
     const XmSample& sample = store.add(ramp_values(150), loop_forward, 50, 100);
     MixVoice& v = place_voice(0, sample, 3.0, 127, 127, 148.0);
@@ -21,8 +19,7 @@ TEST_F(MixerTest, ForwardLoopWrapsPastTheEnd)
     EXPECT_EQ(v.sample, &sample);
 }
 
-TEST_F(MixerTest, ForwardLoopSmallerThanStepWrapsInsideTheLoop)
-{
+TEST_F(MixerTest, ForwardLoopSmallerThanStepWrapsInsideTheLoop) {
     SampleStore store;
     const XmSample& sample = store.add(ramp_values(20), loop_forward, 10, 2);
     MixVoice& v = place_voice(0, sample, 7.25, 127, 127, 11.0);
@@ -43,8 +40,7 @@ struct PingPongCase {
 
 class PingPongTest : public MixerTest, public ::testing::WithParamInterface<PingPongCase> {};
 
-TEST_P(PingPongTest, ReflectsAtTheLoopEnds)
-{
+TEST_P(PingPongTest, ReflectsAtTheLoopEnds) {
     const PingPongCase c = GetParam();
     SampleStore store;
     const XmSample& sample = store.add(ramp_values(30), loop_pingpong, 10, 10);  // loop 10..20
@@ -62,8 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PingPongCase{15.0, direction_forward, 1.0, 16.0, direction_forward},
                       PingPongCase{18.0, direction_forward, 27.0, 15.0, direction_backward}));  // 45 -> -5 -> 25 -> 15
 
-TEST_F(MixerTest, PingPongReflectionLandsJustBelowTheFoldPoint)
-{
+TEST_F(MixerTest, PingPongReflectionLandsJustBelowTheFoldPoint) {
     SampleStore store;
     const XmSample& sample = store.add(ramp_values(30), loop_pingpong, 10, 10);
     MixVoice& v = place_voice(0, sample, 1.0, 127, 127, 19.25);
@@ -72,8 +67,7 @@ TEST_F(MixerTest, PingPongReflectionLandsJustBelowTheFoldPoint)
     EXPECT_EQ(v.position_fraction, 0xBFFFFFFFu);  // 19.75 - 2^-32
 }
 
-TEST_F(MixerTest, PingPongFromFrameZeroNeverReadsBeforeTheData)
-{
+TEST_F(MixerTest, PingPongFromFrameZeroNeverReadsBeforeTheData) {
     SampleStore store;
     const XmSample& sample = store.add(ramp_values(8), loop_pingpong, 0, 8);
     MixVoice& v = place_voice(0, sample, 1.0, 127, 127, 2.0);
@@ -84,8 +78,7 @@ TEST_F(MixerTest, PingPongFromFrameZeroNeverReadsBeforeTheData)
     }
 }
 
-TEST_F(MixerTest, BackwardVoiceRestartedBelowTheLoopReturnsIntoIt)
-{
+TEST_F(MixerTest, BackwardVoiceRestartedBelowTheLoopReturnsIntoIt) {
     SampleStore store;
     const XmSample& sample = store.add(ramp_values(30), loop_pingpong, 10, 10);
     MixVoice& v = place_voice(0, sample, 1.0, 127, 127, 0.0);  // a restart while moving backward
@@ -97,8 +90,7 @@ TEST_F(MixerTest, BackwardVoiceRestartedBelowTheLoopReturnsIntoIt)
     }
 }
 
-TEST_F(MixerTest, SampleWithoutLoopEndsAndGoesIdle)
-{
+TEST_F(MixerTest, SampleWithoutLoopEndsAndGoesIdle) {
     SampleStore store;
     const XmSample& sample = store.add(constant_values(10, 3000));
     MixVoice& v = place_voice(0, sample, 1.0, 127, 127);
@@ -110,8 +102,7 @@ TEST_F(MixerTest, SampleWithoutLoopEndsAndGoesIdle)
     EXPECT_EQ(v.position_fraction, 0u);
 }
 
-TEST_F(MixerTest, TriggeringTheEmptySampleIdlesAtOnce)
-{
+TEST_F(MixerTest, TriggeringTheEmptySampleIdlesAtOnce) {
     VoiceSong song{};
     song.global_volume = 64;
     ChannelState channel{};
@@ -127,8 +118,7 @@ TEST_F(MixerTest, TriggeringTheEmptySampleIdlesAtOnce)
     for (float f : out) EXPECT_EQ(f, 0.0f);
 }
 
-TEST_F(MixerTest, LinearInterpolationBetweenFrames)
-{
+TEST_F(MixerTest, LinearInterpolationBetweenFrames) {
     SampleStore store;
     const XmSample& sample = store.add(std::vector<int16_t>{0, 1000, -1000, 0}, loop_forward, 0, 4);
     place_voice(0, sample, 0.25, 255 / 2, 0);
@@ -138,8 +128,7 @@ TEST_F(MixerTest, LinearInterpolationBetweenFrames)
     for (int i = 0; i < 8; ++i) EXPECT_FLOAT_EQ(out[2 * i], static_cast<float>(expected[i] * gain)) << i;
 }
 
-TEST_F(MixerTest, SplittingACallDoesNotChangeTheMix)
-{
+TEST_F(MixerTest, SplittingACallDoesNotChangeTheMix) {
     SampleStore store;
     std::vector<int16_t> values(300);
     for (size_t i = 0; i < values.size(); ++i) values[i] = static_cast<int16_t>((i * 7919) % 20000 - 10000);
@@ -161,8 +150,7 @@ namespace {
 
 // Far overshoots of short loops: the closed-form wrap must agree with
 // reflecting or wrapping one loop length at a time.
-double bounce(double position, double start, double end, int32_t& direction)
-{
+double bounce(double position, double start, double end, int32_t& direction) {
     const double e = 1.0 / 4294967296.0;
     if (direction == direction_forward) {
         position = 2 * end - position - e;
@@ -191,8 +179,7 @@ struct OvershootCase {
 
 class PingPongOvershootTest : public MixerTest, public ::testing::WithParamInterface<OvershootCase> {};
 
-TEST_P(PingPongOvershootTest, MatchesBouncingOneEndAtATime)
-{
+TEST_P(PingPongOvershootTest, MatchesBouncingOneEndAtATime) {
     const OvershootCase c = GetParam();
     SampleStore store;
     std::vector<int16_t> values(40, 100);
@@ -207,18 +194,14 @@ TEST_P(PingPongOvershootTest, MatchesBouncingOneEndAtATime)
     EXPECT_EQ(v.direction, direction);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PingPongOvershootTest,
-                         ::testing::Values(OvershootCase{100.25, 12.0, direction_forward},
-                                           OvershootCase{101.5, 11.0, direction_forward},
-                                           OvershootCase{250.75, 10.5, direction_forward},
-                                           OvershootCase{100.25, 11.0, direction_backward},
-                                           OvershootCase{103.0, 12.0, direction_backward},
-                                           OvershootCase{254.5, 12.5, direction_backward},
-                                           OvershootCase{6.0, 12.0, direction_forward},
-                                           OvershootCase{7.0, 11.0, direction_backward}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PingPongOvershootTest,
+    ::testing::Values(OvershootCase{100.25, 12.0, direction_forward}, OvershootCase{101.5, 11.0, direction_forward},
+                      OvershootCase{250.75, 10.5, direction_forward}, OvershootCase{100.25, 11.0, direction_backward},
+                      OvershootCase{103.0, 12.0, direction_backward}, OvershootCase{254.5, 12.5, direction_backward},
+                      OvershootCase{6.0, 12.0, direction_forward}, OvershootCase{7.0, 11.0, direction_backward}));
 
-TEST_F(MixerTest, ForwardWrapOfAFarOvershootLandsInTheLoop)
-{
+TEST_F(MixerTest, ForwardWrapOfAFarOvershootLandsInTheLoop) {
     SampleStore store;
     std::vector<int16_t> values(40, 100);
     const XmSample& sample = store.add(values, loop_forward, 10, 3);

@@ -8,8 +8,7 @@ namespace {
 
 class MixerRampTest : public MixerTest, public ::testing::WithParamInterface<std::vector<int32_t>> {};
 
-TEST_P(MixerRampTest, RampReachesTargetExactlyAcrossSplits)
-{
+TEST_P(MixerRampTest, RampReachesTargetExactlyAcrossSplits) {
     SampleStore store;
     const XmSample& sample = store.add(constant_values(4000, 1000), loop_forward, 0, 4000);
     MixVoice& v = place_voice(0, sample, 1.0, 0, 0);
@@ -43,8 +42,7 @@ INSTANTIATE_TEST_SUITE_P(Splits, MixerRampTest,
                                            std::vector<int32_t>{1, 127, 2}, std::vector<int32_t>{50, 50, 50},
                                            std::vector<int32_t>{7, 13, 31, 64, 29, 3}));
 
-TEST_F(MixerTest, RampCutBySampleLoopStillEndsOnTime)
-{
+TEST_F(MixerTest, RampCutBySampleLoopStillEndsOnTime) {
     SampleStore store;
     const XmSample& sample = store.add(constant_values(10, 500), loop_forward, 2, 8);
     MixVoice& v = place_voice(0, sample, 1.5, 0, 0);
@@ -56,8 +54,7 @@ TEST_F(MixerTest, RampCutBySampleLoopStillEndsOnTime)
     EXPECT_EQ(v.left_level, 127 * 256);
 }
 
-TEST_F(MixerTest, NewTargetDuringRampRestartsTheRamp)
-{
+TEST_F(MixerTest, NewTargetDuringRampRestartsTheRamp) {
     SampleStore store;
     const XmSample& sample = store.add(constant_values(1000, 1000), loop_forward, 0, 1000);
     MixVoice& v = place_voice(0, sample, 1.0, 0, 0);
@@ -71,8 +68,7 @@ TEST_F(MixerTest, NewTargetDuringRampRestartsTheRamp)
     EXPECT_EQ(v.left_level, 0);
 }
 
-TEST_F(MixerTest, SettledTargetsMixAtConstantGain)
-{
+TEST_F(MixerTest, SettledTargetsMixAtConstantGain) {
     SampleStore store;
     const XmSample& sample = store.add(constant_values(1000, -2000), loop_forward, 0, 1000);
     place_voice(0, sample, 1.0, 127, 51);

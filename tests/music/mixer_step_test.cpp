@@ -14,8 +14,7 @@ struct StepCase {
 
 class MixerStepTest : public MixerTest, public ::testing::WithParamInterface<StepCase> {};
 
-TEST_P(MixerStepTest, PeriodGivesStepOfItsFrequency)
-{
+TEST_P(MixerStepTest, PeriodGivesStepOfItsFrequency) {
     const StepCase c = GetParam();
     VoiceSong song{};
     song.flags = c.linear ? linear_frequencies : 0;
@@ -32,24 +31,23 @@ TEST_P(MixerStepTest, PeriodGivesStepOfItsFrequency)
 }
 
 INSTANTIATE_TEST_SUITE_P(Periods, MixerStepTest,
-                         ::testing::Values(StepCase{true, 4608, 0, 8363},         // C-4
-                                           StepCase{true, 3840, 0, 16726},        // C-5
-                                           StepCase{true, 4608, 768, 16726},      // offset raises in linear mode
-                                           StepCase{true, 5376, 0, 4181},         // C-3: 4181.5 truncated
-                                           StepCase{true, 12000, 0, 100},         // ~10 Hz raised to 100
-                                           StepCase{false, 1712, 0, 8362},        // 14317056 / 1712
+                         ::testing::Values(StepCase{true, 4608, 0, 8363},     // C-4
+                                           StepCase{true, 3840, 0, 16726},    // C-5
+                                           StepCase{true, 4608, 768, 16726},  // offset raises in linear mode
+                                           StepCase{true, 5376, 0, 4181},     // C-3: 4181.5 truncated
+                                           StepCase{true, 12000, 0, 100},     // ~10 Hz raised to 100
+                                           StepCase{false, 1712, 0, 8362},    // 14317056 / 1712
                                            StepCase{false, 428, 0, 33451},
-                                           StepCase{false, 286341, 0, 100},       // 50 Hz raised to 100
-                                           StepCase{false, 1000, 712, 8362}));    // offset lowers in Amiga mode
+                                           StepCase{false, 286341, 0, 100},     // 50 Hz raised to 100
+                                           StepCase{false, 1000, 712, 8362}));  // offset lowers in Amiga mode
 
 // One voice asked again and again, as the ticks do: every request gets the
 // step of its own period and offset, also when only one of them changes or
 // their sum stays the same (the table takes their difference), and when the
 // table changes.
-TEST_F(MixerTest, RepeatedRequestsFollowPeriodOffsetAndTable)
-{
-    const StepCase sequence[] = {{true, 4608, 0, 8363},   {true, 4608, 0, 8363},    {true, 3840, 768, 33452},
-                                 {true, 4608, 0, 8363},   {true, 4608, 768, 16726}, {true, 3840, 0, 16726},
+TEST_F(MixerTest, RepeatedRequestsFollowPeriodOffsetAndTable) {
+    const StepCase sequence[] = {{true, 4608, 0, 8363},  {true, 4608, 0, 8363},    {true, 3840, 768, 33452},
+                                 {true, 4608, 0, 8363},  {true, 4608, 768, 16726}, {true, 3840, 0, 16726},
                                  {false, 1712, 0, 8362}, {false, 1000, 712, 8362}, {true, 4608, 0, 8363}};
     ChannelState channel{};
     channel.voice = &voice_table[5];
@@ -66,8 +64,7 @@ TEST_F(MixerTest, RepeatedRequestsFollowPeriodOffsetAndTable)
     }
 }
 
-TEST_F(MixerTest, VoiceAt8363HzStepsBelowOneFrame)
-{
+TEST_F(MixerTest, VoiceAt8363HzStepsBelowOneFrame) {
     VoiceSong song{};
     song.flags = linear_frequencies;
     ChannelState channel{};
@@ -79,8 +76,7 @@ TEST_F(MixerTest, VoiceAt8363HzStepsBelowOneFrame)
     EXPECT_EQ(voice_table[3].step_fraction, static_cast<uint32_t>(std::floor(8363.0 * 4294967296.0 / 44100.0)));
 }
 
-TEST_F(MixerTest, ZeroPeriodDropsTheFrequencyRequest)
-{
+TEST_F(MixerTest, ZeroPeriodDropsTheFrequencyRequest) {
     VoiceSong song{};
     ChannelState channel{};
     channel.voice = &voice_table[0];
@@ -92,8 +88,7 @@ TEST_F(MixerTest, ZeroPeriodDropsTheFrequencyRequest)
     EXPECT_EQ(voice_table[0].step_integer, 7u);
 }
 
-TEST_F(MixerTest, HalfRateOutputDoublesTheStep)
-{
+TEST_F(MixerTest, HalfRateOutputDoublesTheStep) {
     set_output_rate(mixer, 22050);
     EXPECT_EQ(mixer.ramp_length, 64);
     VoiceSong song{};

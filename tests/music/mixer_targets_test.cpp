@@ -11,8 +11,7 @@ struct TargetCase {
 
 class MixerTargetTest : public MixerTest, public ::testing::WithParamInterface<TargetCase> {};
 
-TEST_P(MixerTargetTest, RequestsSetVolumePanningAndTargets)
-{
+TEST_P(MixerTargetTest, RequestsSetVolumePanningAndTargets) {
     const TargetCase c = GetParam();
     VoiceSong song{};
     song.global_volume = c.global_volume;
@@ -33,28 +32,26 @@ TEST_P(MixerTargetTest, RequestsSetVolumePanningAndTargets)
     EXPECT_EQ(v.right_target, c.right);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MixerTargetTest,
-    ::testing::Values(
-        // all maxima give 127; hard left keeps everything on the left
-        TargetCase{64, 0, 64, 65536, 64, 0, 32, 127, 0, 127, 0},
-        TargetCase{64, 0, 64, 65536, 64, 255, 32, 127, 255, 0, 127},
-        TargetCase{64, 0, 64, 65536, 64, 128, 32, 127, 128, 63, 63},
-        // half volume: 32*64*65536*64*255/2^35 = 63.75
-        TargetCase{32, 0, 64, 65536, 64, 128, 32, 63, 128, 31, 31},
-        // a tremolo offset adds to the volume; the fade-out scales it
-        TargetCase{40, -8, 64, 32768, 64, 0, 32, 31, 0, 31, 0},
-        // panning envelope at the centre-most panning swings by 4 per unit
-        TargetCase{64, 0, 64, 65536, 64, 128, 40, 127, 160, 47, 79},
-        // the swing factor shrinks towards the sides: (128 - 96) / 32 = 1
-        TargetCase{64, 0, 64, 65536, 64, 224, 64, 127, 255, 0, 127},
-        // a slide beyond 255 is limited here
-        TargetCase{64, 0, 64, 65536, 64, 300, 32, 127, 255, 0, 127},
-        TargetCase{64, 0, 64, 65536, 64, -20, 32, 127, 0, 127, 0},
-        TargetCase{64, 0, 0, 65536, 64, 128, 32, 0, 128, 0, 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, MixerTargetTest,
+                         ::testing::Values(
+                             // all maxima give 127; hard left keeps everything on the left
+                             TargetCase{64, 0, 64, 65536, 64, 0, 32, 127, 0, 127, 0},
+                             TargetCase{64, 0, 64, 65536, 64, 255, 32, 127, 255, 0, 127},
+                             TargetCase{64, 0, 64, 65536, 64, 128, 32, 127, 128, 63, 63},
+                             // half volume: 32*64*65536*64*255/2^35 = 63.75
+                             TargetCase{32, 0, 64, 65536, 64, 128, 32, 63, 128, 31, 31},
+                             // a tremolo offset adds to the volume; the fade-out scales it
+                             TargetCase{40, -8, 64, 32768, 64, 0, 32, 31, 0, 31, 0},
+                             // panning envelope at the centre-most panning swings by 4 per unit
+                             TargetCase{64, 0, 64, 65536, 64, 128, 40, 127, 160, 47, 79},
+                             // the swing factor shrinks towards the sides: (128 - 96) / 32 = 1
+                             TargetCase{64, 0, 64, 65536, 64, 224, 64, 127, 255, 0, 127},
+                             // a slide beyond 255 is limited here
+                             TargetCase{64, 0, 64, 65536, 64, 300, 32, 127, 255, 0, 127},
+                             TargetCase{64, 0, 64, 65536, 64, -20, 32, 127, 0, 127, 0},
+                             TargetCase{64, 0, 0, 65536, 64, 128, 32, 0, 128, 0, 0}));
 
-TEST_F(MixerTest, PanningRequestUsesTheLastVoiceVolume)
-{
+TEST_F(MixerTest, PanningRequestUsesTheLastVoiceVolume) {
     VoiceSong song{};
     ChannelState channel{};
     channel.voice = &voice_table[0];

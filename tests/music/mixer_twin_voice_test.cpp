@@ -6,8 +6,7 @@ namespace {
 
 class TwinVoiceTest : public MixerTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         MixerTest::SetUp();
         song.flags = linear_frequencies;
         song.global_volume = 64;
@@ -19,8 +18,7 @@ protected:
         channel.period = 4608;
     }
 
-    void trigger(const XmSample& sample, int index)
-    {
+    void trigger(const XmSample& sample, int index) {
         channel.voice = &voice_table[index];
         channel.update_flags = update_trigger | update_volume | update_panning | update_frequency;
         update(channel, sample, song);
@@ -31,8 +29,7 @@ protected:
     SampleStore store;
 };
 
-TEST_F(TwinVoiceTest, FirstTriggerUsesTheChannelsOwnVoice)
-{
+TEST_F(TwinVoiceTest, FirstTriggerUsesTheChannelsOwnVoice) {
     const XmSample& sample = store.add(constant_values(1000, 1000), loop_forward, 0, 1000);
     trigger(sample, 4);
     EXPECT_EQ(channel.voice, &voice_table[4]);
@@ -40,8 +37,7 @@ TEST_F(TwinVoiceTest, FirstTriggerUsesTheChannelsOwnVoice)
     EXPECT_EQ(voice_table[36].sample, nullptr);
 }
 
-TEST_F(TwinVoiceTest, RetriggerMovesToTwinAndOldVoiceFadesOut)
-{
+TEST_F(TwinVoiceTest, RetriggerMovesToTwinAndOldVoiceFadesOut) {
     const XmSample& loud = store.add(constant_values(10000, 8000), loop_forward, 0, 10000);
     const XmSample& silent = store.add(constant_values(10000, 0), loop_forward, 0, 10000);
     trigger(loud, 2);
@@ -70,8 +66,7 @@ TEST_F(TwinVoiceTest, RetriggerMovesToTwinAndOldVoiceFadesOut)
     EXPECT_EQ(old_voice.sample, &loud);  // plays on silently
 }
 
-TEST_F(TwinVoiceTest, ThirdTriggerReturnsToTheFirstVoice)
-{
+TEST_F(TwinVoiceTest, ThirdTriggerReturnsToTheFirstVoice) {
     const XmSample& sample = store.add(constant_values(1000, 1000), loop_forward, 0, 1000);
     trigger(sample, 7);
     trigger(sample, 7);
@@ -81,8 +76,7 @@ TEST_F(TwinVoiceTest, ThirdTriggerReturnsToTheFirstVoice)
     EXPECT_EQ(voice_table[7].index, 7);
 }
 
-TEST_F(TwinVoiceTest, StartOffsetCarriesToTheTwinAndIsUsedOnce)
-{
+TEST_F(TwinVoiceTest, StartOffsetCarriesToTheTwinAndIsUsedOnce) {
     const XmSample& sample = store.add(constant_values(1000, 1000), loop_forward, 0, 1000);
     trigger(sample, 1);
     voice_table[1].start_offset = 512;
@@ -91,16 +85,14 @@ TEST_F(TwinVoiceTest, StartOffsetCarriesToTheTwinAndIsUsedOnce)
     EXPECT_EQ(voice_table[33].start_offset, 0u);
 }
 
-TEST_F(TwinVoiceTest, StartOffsetBeyondTheLoopEndStartsAtZero)
-{
+TEST_F(TwinVoiceTest, StartOffsetBeyondTheLoopEndStartsAtZero) {
     const XmSample& sample = store.add(constant_values(1000, 1000), loop_forward, 0, 600);
     voice_table[1].start_offset = 600;
     trigger(sample, 1);
     EXPECT_EQ(voice_table[1].position, 0u);
 }
 
-TEST_F(TwinVoiceTest, RestartRewindsWithoutChangingSampleOrDirection)
-{
+TEST_F(TwinVoiceTest, RestartRewindsWithoutChangingSampleOrDirection) {
     const XmSample& sample = store.add(constant_values(1000, 1000), loop_pingpong, 0, 1000);
     trigger(sample, 0);
     voice_table[0].position = 400;

@@ -14,23 +14,22 @@ struct PeriodCase {
 
 class NotePeriodTest : public ::testing::TestWithParam<PeriodCase> {};
 
-TEST_P(NotePeriodTest, PeriodOfNote)
-{
+TEST_P(NotePeriodTest, PeriodOfNote) {
     const PeriodCase c = GetParam();
     XmSong song{};
     song.flags = c.linear ? linear_frequencies : 0;
     EXPECT_EQ(note_period_for(song, c.real_note, c.finetune), c.period);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Tables, NotePeriodTest,
-    ::testing::Values(PeriodCase{true, 48, 0, 4608}, PeriodCase{true, 48, 127, 4545}, PeriodCase{true, 48, -128, 4672},
-                      PeriodCase{true, 48, -1, 4608},  // the halving truncates toward 0
-                      PeriodCase{true, 0, 0, 7680}, PeriodCase{true, 95, 0, 1600},
-                      PeriodCase{false, 48, 0, 1712}, PeriodCase{false, 60, 0, 856}, PeriodCase{false, 36, 0, 3424}));
+INSTANTIATE_TEST_SUITE_P(Tables, NotePeriodTest,
+                         ::testing::Values(PeriodCase{true, 48, 0, 4608}, PeriodCase{true, 48, 127, 4545},
+                                           PeriodCase{true, 48, -128, 4672},
+                                           PeriodCase{true, 48, -1, 4608},  // the halving truncates toward 0
+                                           PeriodCase{true, 0, 0, 7680}, PeriodCase{true, 95, 0, 1600},
+                                           PeriodCase{false, 48, 0, 1712}, PeriodCase{false, 60, 0, 856},
+                                           PeriodCase{false, 36, 0, 3424}));
 
-TEST(AmigaPeriod, FinetuneMovesPartWayToTheNeighbouringSemitone)
-{
+TEST(AmigaPeriod, FinetuneMovesPartWayToTheNeighbouringSemitone) {
     const int32_t c4 = amiga_period(48, 0);
     const int32_t up = amiga_period(48, 64);
     const int32_t down = amiga_period(48, -64);
@@ -41,8 +40,7 @@ TEST(AmigaPeriod, FinetuneMovesPartWayToTheNeighbouringSemitone)
     EXPECT_EQ(up, c4 + ((c4 - amiga_period(49, 0)) * 64) / -128);
 }
 
-TEST(AmigaPeriod, NotesBeyondTheTableStayDefined)
-{
+TEST(AmigaPeriod, NotesBeyondTheTableStayDefined) {
     // real_note wraps to 8 bits and arpeggio adds up to 15 semitones.
     for (uint32_t note = 0; note < 271; ++note) {
         const int32_t p = amiga_period(note, -128);

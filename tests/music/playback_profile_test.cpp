@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+// Hand-laid tables: the formatter leaves this file as it is.
+// clang-format off
+
 namespace {
 
 using xmwriter::Cell;
@@ -233,3 +236,4 @@ TEST(PlaybackProfile, EachDifferenceAsEachProfilePlaysIt) {
 }
 
 }  // namespace
+// clang-format on

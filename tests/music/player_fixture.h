@@ -17,8 +17,7 @@
 
 class PlayerTest : public ::testing::Test {
 protected:
-    XmPlayer& start(SongFixture& fixture, int32_t rate = 44100)
-    {
+    XmPlayer& start(SongFixture& fixture, int32_t rate = 44100) {
         player_ = std::make_unique<XmPlayer>(fixture.song(), rate);
         return *player_;
     }
@@ -29,21 +28,18 @@ protected:
     MixVoice& voice(int i) { return player_->mixer.voices[i]; }
 
     // One tick; returns true when it was the first tick of a row.
-    bool tick()
-    {
+    bool tick() {
         const bool first = player_->tick == 0;
         player_->step_tick();
         return first;
     }
 
-    void ticks(int n)
-    {
+    void ticks(int n) {
         for (int i = 0; i < n; ++i) tick();
     }
 
     // (order, row) of every row started during the given number of ticks.
-    std::vector<std::pair<int, int>> rows_played(int tick_count)
-    {
+    std::vector<std::pair<int, int>> rows_played(int tick_count) {
         std::vector<std::pair<int, int>> rows;
         for (int i = 0; i < tick_count; ++i)
             if (tick()) rows.emplace_back(player_->order, player_->row);
@@ -52,8 +48,7 @@ protected:
 
     // Runs ticks and records a channel value after each.
     template <typename Read>
-    std::vector<int> record(int tick_count, Read read)
-    {
+    std::vector<int> record(int tick_count, Read read) {
         std::vector<int> values;
         for (int i = 0; i < tick_count; ++i) {
             tick();

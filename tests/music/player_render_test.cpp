@@ -13,8 +13,7 @@ namespace {
 
 // Two channels: a pitched note with vibrato and a slide, then a retriggered
 // note on a second instrument with a ping-pong loop.
-SongFixture make_song()
-{
+SongFixture make_song() {
     SongFixture f(2, 3, 140);
     const int p = f.add_pattern(8);
     f.set_order({p, p});
@@ -32,8 +31,7 @@ SongFixture make_song()
 
 // Four channels under the Amiga table at another tempo: a retuned (E5y)
 // note with arpeggio, a tone portamento, a pattern break and a tempo change.
-SongFixture make_other_song()
-{
+SongFixture make_other_song() {
     SongFixture f(4, 4, 99, false);
     const int p = f.add_pattern(6);
     const int q = f.add_pattern(4);
@@ -52,8 +50,7 @@ SongFixture make_other_song()
 }
 
 // Renders `total` frames with one player, in pieces of the given sizes.
-std::vector<float> render_player(XmPlayer& player, int total, const std::vector<int>& pieces)
-{
+std::vector<float> render_player(XmPlayer& player, int total, const std::vector<int>& pieces) {
     std::vector<float> out(2 * static_cast<size_t>(total));
     int done = 0;
     size_t k = 0;
@@ -65,8 +62,7 @@ std::vector<float> render_player(XmPlayer& player, int total, const std::vector<
     return out;
 }
 
-std::vector<float> render_in_pieces(int total, const std::vector<int>& pieces)
-{
+std::vector<float> render_in_pieces(int total, const std::vector<int>& pieces) {
     SongFixture f = make_song();
     XmPlayer player(f.song(), 44100);
     return render_player(player, total, pieces);
@@ -74,8 +70,7 @@ std::vector<float> render_in_pieces(int total, const std::vector<int>& pieces)
 
 // A tick is always mixed in one piece, so a volume ramp is never cut by the
 // end of a request (its level would resume rounded to 1/256).
-TEST(PlayerRender, PieceSizesDoNotChangeTheSound)
-{
+TEST(PlayerRender, PieceSizesDoNotChangeTheSound) {
     const int total = 30000;
     const std::vector<float> whole = render_in_pieces(total, {total});
     bool sound = false;
@@ -88,8 +83,7 @@ TEST(PlayerRender, PieceSizesDoNotChangeTheSound)
     }
 }
 
-TEST(PlayerRender, TickByTickMatchesContinuousRendering)
-{
+TEST(PlayerRender, TickByTickMatchesContinuousRendering) {
     const int total = 20000;
     const std::vector<float> whole = render_in_pieces(total, {total});
     SongFixture f = make_song();
@@ -105,8 +99,7 @@ TEST(PlayerRender, TickByTickMatchesContinuousRendering)
     EXPECT_EQ(ticks, whole);
 }
 
-TEST(PlayerRender, FirstTickRunsBeforeTheFirstFrame)
-{
+TEST(PlayerRender, FirstTickRunsBeforeTheFirstFrame) {
     SongFixture f = make_song();
     XmPlayer player(f.song(), 44100);
     std::vector<float> out(2);
@@ -116,8 +109,7 @@ TEST(PlayerRender, FirstTickRunsBeforeTheFirstFrame)
     EXPECT_NE(player.mixer.voices[0].sample, nullptr);
 }
 
-TEST(PlayerRender, PcmIsTheConvertedMix)
-{
+TEST(PlayerRender, PcmIsTheConvertedMix) {
     SongFixture f = make_song();
     XmPlayer player(f.song(), 44100);
     std::vector<int16_t> pcm(2 * 5000);
@@ -130,8 +122,7 @@ TEST(PlayerRender, PcmIsTheConvertedMix)
 
 // Seeking renders silently up to the point; that must leave the player
 // exactly where rendering the same frames aloud does.
-TEST(PlayerRender, SkippingIsRenderingUnheard)
-{
+TEST(PlayerRender, SkippingIsRenderingUnheard) {
     const std::vector<float> whole = render_in_pieces(25000, {25000});
     SongFixture f = make_song();
     XmPlayer player(f.song(), 44100);
@@ -149,8 +140,7 @@ TEST(PlayerRender, SkippingIsRenderingUnheard)
 // Players share nothing: two songs played side by side, one piece of each
 // in turn, each render exactly what it renders alone; so does the same song
 // in two players that started at different times.
-TEST(PlayerRender, PlayersSideBySideRenderWhatTheyRenderAlone)
-{
+TEST(PlayerRender, PlayersSideBySideRenderWhatTheyRenderAlone) {
     const int total = 40000;
     SongFixture first = make_song(), second = make_other_song();
     XmPlayer first_alone(first.song(), 44100), second_alone(second.song(), 48000);

@@ -16,16 +16,14 @@ namespace {
 
 struct Draw {
     uint32_t state;
-    uint32_t next(uint32_t bound)
-    {
+    uint32_t next(uint32_t bound) {
         state = state * 1103515245u + 12345u;
         return (state >> 8) % bound;
     }
 };
 
 void random_envelope(Draw& draw, EnvelopePoint* points, uint8_t& count, uint8_t& sustain, uint8_t& loop_start,
-                     uint8_t& loop_end, uint8_t& type)
-{
+                     uint8_t& loop_end, uint8_t& type) {
     count = static_cast<uint8_t>(2 + draw.next(11));
     uint16_t x = 0;
     for (int i = 0; i < count; ++i) {
@@ -38,8 +36,7 @@ void random_envelope(Draw& draw, EnvelopePoint* points, uint8_t& count, uint8_t&
     type = static_cast<uint8_t>(draw.next(8));
 }
 
-void add_random_instrument(SongFixture& f, Draw& draw)
-{
+void add_random_instrument(SongFixture& f, Draw& draw) {
     const uint32_t length = 1 + draw.next(3000);
     std::vector<int16_t> values(length);
     for (int16_t& v : values) v = static_cast<int16_t>(draw.next(65536) - 32768);
@@ -64,8 +61,7 @@ void add_random_instrument(SongFixture& f, Draw& draw)
     instrument.fadeout = static_cast<uint16_t>(draw.next(4096));
 }
 
-XmCell random_cell(Draw& draw)
-{
+XmCell random_cell(Draw& draw) {
     XmCell c{};
     const uint32_t kind = draw.next(10);
     if (kind < 4) c.note = static_cast<uint8_t>(1 + draw.next(96));
@@ -79,8 +75,7 @@ XmCell random_cell(Draw& draw)
     return c;
 }
 
-void expect_in_ranges(const XmPlayer& player, const char* when)
-{
+void expect_in_ranges(const XmPlayer& player, const char* when) {
     ASSERT_GE(player.global_volume, 0) << when;
     ASSERT_LE(player.global_volume, 64) << when;
     for (int i = 0; i < player.song().channel_count; ++i) {
@@ -113,11 +108,9 @@ void expect_in_ranges(const XmPlayer& player, const char* when)
 
 class RandomSongTest : public ::testing::TestWithParam<uint32_t> {};
 
-TEST_P(RandomSongTest, PlaysWithinRanges)
-{
+TEST_P(RandomSongTest, PlaysWithinRanges) {
     Draw draw{GetParam()};
-    SongFixture f(6, static_cast<int>(1 + draw.next(6)), static_cast<int>(32 + draw.next(224)),
-                  draw.next(2) == 0);
+    SongFixture f(6, static_cast<int>(1 + draw.next(6)), static_cast<int>(32 + draw.next(224)), draw.next(2) == 0);
     for (int p = 0; p < 3; ++p) f.add_pattern(static_cast<int>(1 + draw.next(24)));
     f.set_order({0, 1, 2, 1, 0});
     for (int i = 0; i < 3; ++i) add_random_instrument(f, draw);

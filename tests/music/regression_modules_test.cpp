@@ -78,8 +78,9 @@ void load_and_play(const std::vector<std::uint8_t>& bytes, const std::string& wh
         pull_block(heard.data());
         const int c = channel_out_of_range(*song);
         if (c >= 0) {
-            ADD_FAILURE() << what << ": channel " << c << " envelope outputs " << playing_player()->channels[c].volume_envelope.output
-                          << " (volume), " << playing_player()->channels[c].panning_envelope.output << " (panning) after block "
+            ADD_FAILURE() << what << ": channel " << c << " envelope outputs "
+                          << playing_player()->channels[c].volume_envelope.output << " (volume), "
+                          << playing_player()->channels[c].panning_envelope.output << " (panning) after block "
                           << block;
             return;
         }

@@ -6,8 +6,7 @@
 
 namespace {
 
-TEST(ResetNoteDefaults, ResetsVolumeEnvelopesFadeAndModulators)
-{
+TEST(ResetNoteDefaults, ResetsVolumeEnvelopesFadeAndModulators) {
     XmSample sample{};
     sample.volume = 33;
     sample.panning = 200;
@@ -43,8 +42,7 @@ TEST(ResetNoteDefaults, ResetsVolumeEnvelopesFadeAndModulators)
     EXPECT_EQ(channel.update_flags, update_volume | update_panning);
 }
 
-TEST(ResetNoteDefaults, WaveformsFromFourKeepTheirPositions)
-{
+TEST(ResetNoteDefaults, WaveformsFromFourKeepTheirPositions) {
     ChannelState channel{};
     channel.waveforms = 0x04 | 0x50;
     channel.vibrato_position = 12;

@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST_F(PlayerTest, ChannelsBeyondTheTableAreNotPlayed)
-{
+TEST_F(PlayerTest, ChannelsBeyondTheTableAreNotPlayed) {
     SongFixture f(40, 2);
     const int p = f.add_pattern(4);
     f.set_order({p});
@@ -17,8 +16,7 @@ TEST_F(PlayerTest, ChannelsBeyondTheTableAreNotPlayed)
     for (int v = 32; v < mixer_voice_count; ++v) EXPECT_EQ(voice(v).sample, nullptr) << v;
 }
 
-TEST_F(PlayerTest, OrderEntryWithoutPatternPlaysNothingAndMovesOn)
-{
+TEST_F(PlayerTest, OrderEntryWithoutPatternPlaysNothingAndMovesOn) {
     SongFixture f(1, 1);
     const int p = f.add_pattern(2);
     f.set_order({p, 9, p});
@@ -27,8 +25,7 @@ TEST_F(PlayerTest, OrderEntryWithoutPatternPlaysNothingAndMovesOn)
     EXPECT_EQ(rows_played(6), expected);
 }
 
-TEST_F(PlayerTest, EmptySongStaysSilentAtTheStart)
-{
+TEST_F(PlayerTest, EmptySongStaysSilentAtTheStart) {
     SongFixture f(4, 1);
     f.set_order({});
     start(f);
@@ -37,8 +34,7 @@ TEST_F(PlayerTest, EmptySongStaysSilentAtTheStart)
     for (const MixVoice& v : player().mixer.voices) EXPECT_EQ(v.sample, nullptr);
 }
 
-TEST_F(PlayerTest, KeymapSlotsBeyondTheSamplesPlayTheEmptySample)
-{
+TEST_F(PlayerTest, KeymapSlotsBeyondTheSamplesPlayTheEmptySample) {
     SongFixture f(1, 2);
     const int p = f.add_pattern(2);
     f.set_order({p});

@@ -12,8 +12,7 @@ struct JumpCase {
 
 class JumpBreakTest : public PlayerTest, public ::testing::WithParamInterface<JumpCase> {};
 
-TEST_P(JumpBreakTest, FollowingRow)
-{
+TEST_P(JumpBreakTest, FollowingRow) {
     const JumpCase c = GetParam();
     SongFixture f(2, 1);
     for (int i = 0; i < 8; ++i) f.add_pattern(64);
@@ -35,19 +34,18 @@ TEST_P(JumpBreakTest, FollowingRow)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JumpBreakTest,
-    ::testing::Values(JumpCase{"B05 left of D12", effect_cell(0xB, 5), effect_cell(0xD, 0x12), 1, {5, 12}},
-                      JumpCase{"D12 left of B05", effect_cell(0xD, 0x12), effect_cell(0xB, 5), 1, {5, 0}},
-                      JumpCase{"D1F is row 25", effect_cell(0xD, 0x1F), XmCell{}, 2, {3, 25}},
-                      JumpCase{"D70 is above 63", effect_cell(0xD, 0x70), XmCell{}, 2, {3, 0}},
-                      JumpCase{"D63", effect_cell(0xD, 0x63), XmCell{}, 2, {3, 63}},
-                      JumpCase{"D on the last order", effect_cell(0xD, 0x04), XmCell{}, 7, {0, 4}},
-                      JumpCase{"B beyond the song", effect_cell(0xB, 8), XmCell{}, 3, {0, 0}},
-                      JumpCase{"B backwards", effect_cell(0xB, 1), XmCell{}, 6, {1, 0}},
-                      JumpCase{"two breaks: the right one wins", effect_cell(0xD, 0x05), effect_cell(0xD, 0x07),
-                               4, {5, 7}}));
+    ::testing::Values(
+        JumpCase{"B05 left of D12", effect_cell(0xB, 5), effect_cell(0xD, 0x12), 1, {5, 12}},
+        JumpCase{"D12 left of B05", effect_cell(0xD, 0x12), effect_cell(0xB, 5), 1, {5, 0}},
+        JumpCase{"D1F is row 25", effect_cell(0xD, 0x1F), XmCell{}, 2, {3, 25}},
+        JumpCase{"D70 is above 63", effect_cell(0xD, 0x70), XmCell{}, 2, {3, 0}},
+        JumpCase{"D63", effect_cell(0xD, 0x63), XmCell{}, 2, {3, 63}},
+        JumpCase{"D on the last order", effect_cell(0xD, 0x04), XmCell{}, 7, {0, 4}},
+        JumpCase{"B beyond the song", effect_cell(0xB, 8), XmCell{}, 3, {0, 0}},
+        JumpCase{"B backwards", effect_cell(0xB, 1), XmCell{}, 6, {1, 0}},
+        JumpCase{"two breaks: the right one wins", effect_cell(0xD, 0x05), effect_cell(0xD, 0x07), 4, {5, 7}}));
 
-TEST_F(PlayerTest, BreakPastTheTargetPatternsEndStartsItAtRowZero)
-{
+TEST_F(PlayerTest, BreakPastTheTargetPatternsEndStartsItAtRowZero) {
     SongFixture f(1, 1);
     const int long_pattern = f.add_pattern(64);
     const int short_pattern = f.add_pattern(16);
@@ -58,8 +56,7 @@ TEST_F(PlayerTest, BreakPastTheTargetPatternsEndStartsItAtRowZero)
     EXPECT_EQ(rows_played(3), expected);
 }
 
-TEST_F(PlayerTest, LastRowOfAPatternMovesToTheNextOrder)
-{
+TEST_F(PlayerTest, LastRowOfAPatternMovesToTheNextOrder) {
     SongFixture f(1, 2);
     const int a = f.add_pattern(2);
     const int b = f.add_pattern(3);

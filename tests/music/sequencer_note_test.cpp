@@ -13,8 +13,7 @@ protected:
     int first_ins = f.add_instrument(first);
     int second_ins = f.add_instrument(second);
 
-    void SetUp() override
-    {
+    void SetUp() override {
         f.set_order({pattern});
         first.volume = 40;
         second.volume = 20;
@@ -22,8 +21,7 @@ protected:
     }
 };
 
-TEST_F(NoteTest, NoteWithInstrumentStartsTheSampleAtItsVolume)
-{
+TEST_F(NoteTest, NoteWithInstrumentStartsTheSampleAtItsVolume) {
     f.put(pattern, 0, 0, note_cell(49, first_ins));
     start(f);
     tick();
@@ -35,8 +33,7 @@ TEST_F(NoteTest, NoteWithInstrumentStartsTheSampleAtItsVolume)
     EXPECT_EQ(channel(0).voice->volume, 40 * 127 / 64);
 }
 
-TEST_F(NoteTest, RelativeNoteShiftsThePeriod)
-{
+TEST_F(NoteTest, RelativeNoteShiftsThePeriod) {
     f.put(pattern, 0, 0, note_cell(49, second_ins));
     start(f);
     tick();
@@ -44,16 +41,14 @@ TEST_F(NoteTest, RelativeNoteShiftsThePeriod)
     EXPECT_EQ(channel(0).period, 4608 - 768);
 }
 
-TEST_F(NoteTest, C50SetsVolume64)
-{
+TEST_F(NoteTest, C50SetsVolume64) {
     f.put(pattern, 0, 0, note_cell(49, first_ins, 0, 0xC, 0x50));
     start(f);
     tick();
     EXPECT_EQ(channel(0).volume, 64);
 }
 
-TEST_F(NoteTest, PortaRowWithInstrumentOnlyResetsAndSetsTarget)
-{
+TEST_F(NoteTest, PortaRowWithInstrumentOnlyResetsAndSetsTarget) {
     f.put(pattern, 0, 0, note_cell(49, first_ins));
     f.put(pattern, 1, 0, note_cell(61, second_ins, 0, 0x3, 0x10));
     start(f);
@@ -68,13 +63,12 @@ TEST_F(NoteTest, PortaRowWithInstrumentOnlyResetsAndSetsTarget)
     EXPECT_EQ(channel(0).volume_envelope.point, 0);
     EXPECT_EQ(channel(0).period, 4608);
     EXPECT_EQ(channel(0).porta_target, 4608 - 768);  // note 61 with the current sample (first)
-    EXPECT_EQ(channel(0).voice, voice);  // not retriggered
+    EXPECT_EQ(channel(0).voice, voice);              // not retriggered
     tick();
     EXPECT_EQ(channel(0).period, 4608 - 64);
 }
 
-TEST_F(NoteTest, NoteWithoutInstrumentKeepsVolumeAndRelease)
-{
+TEST_F(NoteTest, NoteWithoutInstrumentKeepsVolumeAndRelease) {
     f.put(pattern, 0, 0, note_cell(49, first_ins, 0x30));
     f.put(pattern, 1, 0, note_cell(note_key_off));
     f.put(pattern, 2, 0, note_cell(52));
@@ -85,8 +79,7 @@ TEST_F(NoteTest, NoteWithoutInstrumentKeepsVolumeAndRelease)
     EXPECT_EQ(channel(0).period, 4608 - 3 * 64);
 }
 
-TEST_F(NoteTest, KeyOffWithoutVolumeEnvelopeSilencesAtOnce)
-{
+TEST_F(NoteTest, KeyOffWithoutVolumeEnvelopeSilencesAtOnce) {
     f.put(pattern, 0, 0, note_cell(49, first_ins));
     f.put(pattern, 1, 0, note_cell(note_key_off));
     start(f);
@@ -97,8 +90,7 @@ TEST_F(NoteTest, KeyOffWithoutVolumeEnvelopeSilencesAtOnce)
     EXPECT_EQ(channel(0).voice->volume, 0);
 }
 
-TEST_F(NoteTest, KeyOffEffectReleasesLikeAKeyOffNote)
-{
+TEST_F(NoteTest, KeyOffEffectReleasesLikeAKeyOffNote) {
     f.put(pattern, 0, 0, note_cell(49, first_ins));
     f.put(pattern, 1, 0, effect_cell(20, 0x05));  // tick argument ignored
     start(f);
@@ -107,8 +99,7 @@ TEST_F(NoteTest, KeyOffEffectReleasesLikeAKeyOffNote)
     EXPECT_EQ(channel(0).voice->volume, 0);
 }
 
-TEST_F(NoteTest, FadeoutRunsAfterRelease)
-{
+TEST_F(NoteTest, FadeoutRunsAfterRelease) {
     f.instrument(first_ins).fadeout = 8192;
     f.instrument(first_ins).volume_type = envelope_on;
     f.instrument(first_ins).volume_points = 2;
@@ -121,8 +112,7 @@ TEST_F(NoteTest, FadeoutRunsAfterRelease)
     EXPECT_EQ(fade, (Values{65536, 65536, 65536, 57344, 49152, 40960, 32768}));
 }
 
-TEST_F(NoteTest, SampleOffsetOnARowWithoutNoteAppliesToTheNextNote)
-{
+TEST_F(NoteTest, SampleOffsetOnARowWithoutNoteAppliesToTheNextNote) {
     f.put(pattern, 0, 0, effect_cell(0x9, 0x02));
     f.put(pattern, 1, 0, note_cell(49, first_ins));
     f.put(pattern, 2, 0, note_cell(49, first_ins, 0, 0x9, 0x00));  // 900 reuses 02
@@ -136,8 +126,7 @@ TEST_F(NoteTest, SampleOffsetOnARowWithoutNoteAppliesToTheNextNote)
     EXPECT_EQ(channel(0).offset_memory, 2);
 }
 
-TEST_F(NoteTest, SampleOffsetBeyondTheSampleRestartsInsteadOfTriggering)
-{
+TEST_F(NoteTest, SampleOffsetBeyondTheSampleRestartsInsteadOfTriggering) {
     f.put(pattern, 0, 0, note_cell(49, second_ins));
     f.put(pattern, 1, 0, note_cell(49, second_ins, 0, 0x9, 0x10));  // 4096 > 2000 frames
     start(f);
@@ -149,8 +138,7 @@ TEST_F(NoteTest, SampleOffsetBeyondTheSampleRestartsInsteadOfTriggering)
     EXPECT_EQ(channel(0).voice->position, 0u);
 }
 
-TEST_F(NoteTest, NoteValuesAboveTheKeyboardAreIgnored)
-{
+TEST_F(NoteTest, NoteValuesAboveTheKeyboardAreIgnored) {
     f.put(pattern, 0, 0, note_cell(49, first_ins));
     f.put(pattern, 1, 0, note_cell(120));
     start(f);
@@ -162,8 +150,7 @@ TEST_F(NoteTest, NoteValuesAboveTheKeyboardAreIgnored)
     EXPECT_EQ(channel(0).voice, voice);
 }
 
-TEST_F(NoteTest, InstrumentBeyondTheSongPlaysTheEmptySample)
-{
+TEST_F(NoteTest, InstrumentBeyondTheSongPlaysTheEmptySample) {
     f.put(pattern, 0, 0, note_cell(49, 9));
     start(f);
     tick();
@@ -171,8 +158,7 @@ TEST_F(NoteTest, InstrumentBeyondTheSongPlaysTheEmptySample)
     EXPECT_EQ(channel(0).volume, 0);
 }
 
-TEST_F(NoteTest, TremoloOffsetStaysInTheVolumeWhenTheTremoloEnds)
-{
+TEST_F(NoteTest, TremoloOffsetStaysInTheVolumeWhenTheTremoloEnds) {
     f.put(pattern, 0, 0, note_cell(49, first_ins, 0x30, 0x7, 0x4F));
     f.put(pattern, 1, 0, effect_cell(0, 0));
     start(f);

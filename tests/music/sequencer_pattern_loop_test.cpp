@@ -5,8 +5,7 @@ namespace {
 
 class PatternLoopTest : public PlayerTest {};
 
-TEST_F(PatternLoopTest, E62AfterE60RepeatsTheSectionTwice)
-{
+TEST_F(PatternLoopTest, E62AfterE60RepeatsTheSectionTwice) {
     SongFixture f(1, 3);
     const int p = f.add_pattern(8);
     f.set_order({p});
@@ -18,8 +17,7 @@ TEST_F(PatternLoopTest, E62AfterE60RepeatsTheSectionTwice)
     EXPECT_EQ(rows_played(3 * 15), expected);
 }
 
-TEST_F(PatternLoopTest, LoopWithoutMarkStartsAtRowZeroAndCanRunAgain)
-{
+TEST_F(PatternLoopTest, LoopWithoutMarkStartsAtRowZeroAndCanRunAgain) {
     SongFixture f(1, 1);
     const int p = f.add_pattern(4);
     f.set_order({p});
@@ -30,8 +28,7 @@ TEST_F(PatternLoopTest, LoopWithoutMarkStartsAtRowZeroAndCanRunAgain)
     EXPECT_EQ(rows_played(9), expected);
 }
 
-TEST_F(PatternLoopTest, LaterTicksOfTheLoopRowKeepItsEffects)
-{
+TEST_F(PatternLoopTest, LaterTicksOfTheLoopRowKeepItsEffects) {
     SongFixture f(2, 4);
     const int p = f.add_pattern(4);
     f.set_order({p});
@@ -47,8 +44,7 @@ TEST_F(PatternLoopTest, LaterTicksOfTheLoopRowKeepItsEffects)
     EXPECT_EQ(player().row, 0);
 }
 
-TEST_F(PatternLoopTest, LoopStateIsPerChannel)
-{
+TEST_F(PatternLoopTest, LoopStateIsPerChannel) {
     SongFixture f(2, 1);
     const int p = f.add_pattern(6);
     f.set_order({p});
@@ -75,8 +71,7 @@ class LoopWithBreakTest : public PlayerTest, public ::testing::WithParamInterfac
 
 // Row 3 of order 0 loops back to row 1 (E60 there) unless a break or jump
 // in the same row, on either side, sets the following row.
-TEST_P(LoopWithBreakTest, BreakOrJumpInTheLoopRowWins)
-{
+TEST_P(LoopWithBreakTest, BreakOrJumpInTheLoopRowWins) {
     const LoopBreakCase c = GetParam();
     SongFixture f(3, 1);
     const int p = f.add_pattern(8);
@@ -92,16 +87,15 @@ TEST_P(LoopWithBreakTest, BreakOrJumpInTheLoopRowWins)
     EXPECT_EQ(rows_played(1), (Rows{c.next})) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LoopWithBreakTest,
-    ::testing::Values(LoopBreakCase{"loop alone", XmCell{}, XmCell{}, {0, 1}},
-                      LoopBreakCase{"break left", effect_cell(0xD, 0x05), XmCell{}, {1, 5}},
-                      LoopBreakCase{"break right", XmCell{}, effect_cell(0xD, 0x05), {1, 5}},
-                      LoopBreakCase{"jump right", XmCell{}, effect_cell(0xB, 0x00), {0, 0}},
-                      LoopBreakCase{"second loop right", XmCell{}, effect_cell(0xE, 0x61), {0, 1}}));
+INSTANTIATE_TEST_SUITE_P(Cases, LoopWithBreakTest,
+                         ::testing::Values(LoopBreakCase{"loop alone", XmCell{}, XmCell{}, {0, 1}},
+                                           LoopBreakCase{"break left", effect_cell(0xD, 0x05), XmCell{}, {1, 5}},
+                                           LoopBreakCase{"break right", XmCell{}, effect_cell(0xD, 0x05), {1, 5}},
+                                           LoopBreakCase{"jump right", XmCell{}, effect_cell(0xB, 0x00), {0, 0}},
+                                           LoopBreakCase{
+                                               "second loop right", XmCell{}, effect_cell(0xE, 0x61), {0, 1}}));
 
-TEST_F(PlayerTest, OfTwoLoopsInARowTheLaterCounts)
-{
+TEST_F(PlayerTest, OfTwoLoopsInARowTheLaterCounts) {
     SongFixture f(2, 1);
     const int p = f.add_pattern(8);
     f.set_order({p});

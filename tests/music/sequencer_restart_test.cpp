@@ -11,8 +11,7 @@ struct RestartCase {
 
 class RestartTest : public PlayerTest, public ::testing::WithParamInterface<RestartCase> {};
 
-TEST_P(RestartTest, LastRowOfLastOrderContinuesAtRestart)
-{
+TEST_P(RestartTest, LastRowOfLastOrderContinuesAtRestart) {
     SongFixture f(1, 1);
     const int p = f.add_pattern(2);
     f.set_order({p, p, p, p});
@@ -25,7 +24,7 @@ TEST_P(RestartTest, LastRowOfLastOrderContinuesAtRestart)
 
 // A restart position beyond the song starts it over.
 INSTANTIATE_TEST_SUITE_P(Positions, RestartTest,
-                         ::testing::Values(RestartCase{0, 0}, RestartCase{2, 2}, RestartCase{3, 3},
-                                           RestartCase{4, 0}, RestartCase{200, 0}));
+                         ::testing::Values(RestartCase{0, 0}, RestartCase{2, 2}, RestartCase{3, 3}, RestartCase{4, 0},
+                                           RestartCase{200, 0}));
 
 }  // namespace

@@ -5,8 +5,7 @@
 
 namespace {
 
-TEST_F(PlayerTest, TickLengthForEveryTempo)
-{
+TEST_F(PlayerTest, TickLengthForEveryTempo) {
     SongFixture f(1);
     f.set_order({f.add_pattern(1)});
     XmPlayer& s = start(f);
@@ -22,8 +21,7 @@ TEST_F(PlayerTest, TickLengthForEveryTempo)
     }
 }
 
-TEST_F(PlayerTest, F20SetsThirtyTwoBeatsPerMinute)
-{
+TEST_F(PlayerTest, F20SetsThirtyTwoBeatsPerMinute) {
     SongFixture f(1);
     const int p = f.add_pattern(4);
     f.set_order({p});
@@ -34,8 +32,7 @@ TEST_F(PlayerTest, F20SetsThirtyTwoBeatsPerMinute)
     EXPECT_EQ(player().samples_per_tick, 3445);
 }
 
-TEST_F(PlayerTest, SpeedSetOnTheFirstTickGovernsTheSameRow)
-{
+TEST_F(PlayerTest, SpeedSetOnTheFirstTickGovernsTheSameRow) {
     SongFixture f(1, 6);
     const int p = f.add_pattern(4);
     f.set_order({p});
@@ -45,8 +42,7 @@ TEST_F(PlayerTest, SpeedSetOnTheFirstTickGovernsTheSameRow)
     EXPECT_EQ(rows_played(6 + 2 + 2 + 2), expected);
 }
 
-TEST_F(PlayerTest, F00MakesEveryTickARow)
-{
+TEST_F(PlayerTest, F00MakesEveryTickARow) {
     SongFixture f(1, 6);
     const int p = f.add_pattern(8);
     f.set_order({p});
@@ -57,8 +53,7 @@ TEST_F(PlayerTest, F00MakesEveryTickARow)
     EXPECT_EQ(player().speed, 0);
 }
 
-TEST_F(PlayerTest, EE2AtSpeedSixLastsEighteenTicksWithEffectsRunning)
-{
+TEST_F(PlayerTest, EE2AtSpeedSixLastsEighteenTicksWithEffectsRunning) {
     SongFixture f(2, 6);
     const int p = f.add_pattern(4);
     f.set_order({p});
@@ -80,8 +75,7 @@ TEST_F(PlayerTest, EE2AtSpeedSixLastsEighteenTicksWithEffectsRunning)
     EXPECT_EQ(player().row, 2);
 }
 
-TEST_F(PlayerTest, LowDefaultTempoStartsAtThirtyTwo)
-{
+TEST_F(PlayerTest, LowDefaultTempoStartsAtThirtyTwo) {
     SongFixture f(1, 6, 0);
     f.set_order({f.add_pattern(1)});
     start(f);
@@ -89,8 +83,7 @@ TEST_F(PlayerTest, LowDefaultTempoStartsAtThirtyTwo)
     EXPECT_EQ(player().samples_per_tick, 3445);
 }
 
-TEST_F(PlayerTest, StartStateFollowsTheHeader)
-{
+TEST_F(PlayerTest, StartStateFollowsTheHeader) {
     SongFixture f(3, 5, 140);
     f.set_order({f.add_pattern(1)});
     start(f);

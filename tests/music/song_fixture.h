@@ -17,8 +17,7 @@ struct SampleStore {
     std::deque<XmSample> samples;
 
     XmSample& add(const std::vector<int16_t>& values, uint8_t loop_type = loop_none, uint32_t loop_start = 0,
-                  uint32_t loop_length = 0)
-    {
+                  uint32_t loop_length = 0) {
         std::vector<int16_t>& d = data.emplace_back(values);
         d.resize(values.size() + 8, 0);
         XmSample& s = samples.emplace_back();
@@ -44,15 +43,13 @@ struct SampleStore {
 };
 
 // A constant-valued sample of the given length.
-inline std::vector<int16_t> constant_values(size_t length, int16_t value)
-{
+inline std::vector<int16_t> constant_values(size_t length, int16_t value) {
     return std::vector<int16_t>(length, value);
 }
 
 class SongFixture {
 public:
-    explicit SongFixture(int channels, int tempo = 6, int bpm = 125, bool linear = true)
-    {
+    explicit SongFixture(int channels, int tempo = 6, int bpm = 125, bool linear = true) {
         song_ = XmSong{};
         song_.channel_count = static_cast<int16_t>(channels);
         song_.default_tempo = static_cast<int16_t>(tempo);
@@ -62,30 +59,26 @@ public:
     }
 
     // Appends an empty pattern; returns its number.
-    int add_pattern(int rows)
-    {
+    int add_pattern(int rows) {
         cells_.emplace_back(static_cast<size_t>(rows) * song_.channel_count, XmCell{});
         rows_.push_back(rows);
         return static_cast<int>(rows_.size()) - 1;
     }
 
-    void set_order(std::initializer_list<int> order)
-    {
+    void set_order(std::initializer_list<int> order) {
         int i = 0;
         for (int p : order) song_.order_table[i++] = static_cast<uint8_t>(p);
         song_.song_length = static_cast<int16_t>(i);
     }
 
-    XmCell& cell(int pattern, int row, int channel)
-    {
+    XmCell& cell(int pattern, int row, int channel) {
         return cells_[pattern][static_cast<size_t>(row) * song_.channel_count + channel];
     }
 
     void put(int pattern, int row, int channel, XmCell value) { cell(pattern, row, channel) = value; }
 
     // Adds an instrument whose whole keymap plays one sample; returns its number (1-based).
-    int add_instrument(const XmSample& sample)
-    {
+    int add_instrument(const XmSample& sample) {
         XmInstrument& instrument = instruments_.emplace_back();
         instrument = XmInstrument{};
         instrument.sample_count = 1;
@@ -97,19 +90,16 @@ public:
     XmInstrument& instrument(int number) { return instruments_[number - 1]; }
 
     // Default sample for an instrument: 1000 frames of a constant, forward loop.
-    int add_default_instrument()
-    {
+    int add_default_instrument() {
         XmSample& s = store.add(constant_values(1000, 1000), loop_forward, 0, 1000);
         return add_instrument(s);
     }
 
-    XmSong& song()
-    {
+    XmSong& song() {
         patterns_.clear();
         for (size_t p = 0; p < rows_.size(); ++p)
             patterns_.push_back(XmPattern{rows_[p], cells_[p].empty() ? nullptr : cells_[p].data()});
-        for (size_t i = 0; i < instruments_.size(); ++i)
-            instruments_[i].samples[0] = sample_slots_[i];
+        for (size_t i = 0; i < instruments_.size(); ++i) instruments_[i].samples[0] = sample_slots_[i];
         song_.patterns = patterns_.empty() ? nullptr : patterns_.data();
         song_.pattern_count = static_cast<int32_t>(patterns_.size());
         song_.used_patterns = song_.pattern_count;
@@ -130,12 +120,8 @@ private:
 };
 
 inline XmCell note_cell(uint8_t note, uint8_t instrument = 0, uint8_t volume = 0, uint8_t effect = 0,
-                        uint8_t parameter = 0)
-{
+                        uint8_t parameter = 0) {
     return XmCell{note, instrument, volume, effect, parameter};
 }
 
-inline XmCell effect_cell(uint8_t effect, uint8_t parameter)
-{
-    return XmCell{0, 0, 0, effect, parameter};
-}
+inline XmCell effect_cell(uint8_t effect, uint8_t parameter) { return XmCell{0, 0, 0, effect, parameter}; }

@@ -42,18 +42,25 @@ struct SeekCase {
 
 TEST_F(MemoryStreamTest, SeekMovesAndClampsThePosition) {
     const SeekCase cases[] = {
-        {0, 4, seek_start, 4},     {4, 3, seek_current, 7},  {4, -2, seek_current, 2},
-        {0, 0, seek_end, 10},      {0, 10, seek_end, 10},    {0, -3, seek_end, 7},
-        {5, 99, seek_start, 10},   {5, 2, 3, 5},             {5, 2, 255, 5},
+        {0, 4, seek_start, 4},
+        {4, 3, seek_current, 7},
+        {4, -2, seek_current, 2},
+        {0, 0, seek_end, 10},
+        {0, 10, seek_end, 10},
+        {0, -3, seek_end, 7},
+        {5, 99, seek_start, 10},
+        {5, 2, 3, 5},
+        {5, 2, 255, 5},
         // Before the start is held at the start so no read goes in front of the data.
-        {5, -20, seek_current, 0}, {5, -1, seek_start, 0},
+        {5, -20, seek_current, 0},
+        {5, -1, seek_start, 0},
     };
     for (const SeekCase& c : cases) {
         ModuleStream* s = stream_open("song");
         stream_seek(s, c.start, seek_start);
         stream_seek(s, c.offset, c.origin);
-        EXPECT_EQ(stream_tell(s), c.expected) << "start " << c.start << " offset " << c.offset
-                                              << " origin " << int(c.origin);
+        EXPECT_EQ(stream_tell(s), c.expected)
+            << "start " << c.start << " offset " << c.offset << " origin " << int(c.origin);
         stream_close(s);
     }
 }

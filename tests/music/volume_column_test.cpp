@@ -11,8 +11,7 @@ struct ColumnCase {
 
 class VolumeColumnTest : public ::testing::TestWithParam<ColumnCase> {};
 
-TEST_P(VolumeColumnTest, FirstTickAction)
-{
+TEST_P(VolumeColumnTest, FirstTickAction) {
     const ColumnCase c = GetParam();
     ChannelState channel{};
     channel.volume = 30;
@@ -34,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ColumnCase{0xD4, 30, 96, update_panning}, ColumnCase{0xEF, 30, 115, update_panning},
                       ColumnCase{0xA5, 30, 100, 0}, ColumnCase{0xB5, 30, 100, 0}));
 
-TEST(VolumeColumn, SlidesStopAtTheLimitsButPanningSlidesDoNot)
-{
+TEST(VolumeColumn, SlidesStopAtTheLimitsButPanningSlidesDoNot) {
     ChannelState channel{};
     channel.volume = 3;
     channel.panning = 2;
@@ -48,8 +46,7 @@ TEST(VolumeColumn, SlidesStopAtTheLimitsButPanningSlidesDoNot)
     EXPECT_EQ(channel.volume, 64);
 }
 
-TEST(VolumeColumn, VibratoParametersAndPortaTarget)
-{
+TEST(VolumeColumn, VibratoParametersAndPortaTarget) {
     ChannelState channel{};
     channel.note_period = 3000;
     channel.porta_speed = 7;
@@ -74,25 +71,22 @@ protected:
     void SetUp() override { f.set_order({pattern}); }
 };
 
-TEST_F(VolumeColumnPlayTest, PlainSlidesActOnEveryTickFineSlidesOnce)
-{
+TEST_F(VolumeColumnPlayTest, PlainSlidesActOnEveryTickFineSlidesOnce) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0x62));  // from 64, down 2 a tick, first tick too
-    f.put(pattern, 1, 0, note_cell(0, 0, 0x93));    // fine up 3, once
+    f.put(pattern, 1, 0, note_cell(0, 0, 0x93));     // fine up 3, once
     start(f);
     const Values volumes = record(8, [&] { return channel(0).volume; });
     EXPECT_EQ(volumes, (Values{62, 60, 58, 56, 59, 59, 59, 59}));
 }
 
-TEST_F(VolumeColumnPlayTest, PanningSlideOnEveryTick)
-{
+TEST_F(VolumeColumnPlayTest, PanningSlideOnEveryTick) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0xE4));
     start(f);
     const Values panning = record(4, [&] { return channel(0).panning; });
     EXPECT_EQ(panning, (Values{132, 136, 140, 144}));
 }
 
-TEST_F(VolumeColumnPlayTest, PortamentoColumnBesideANoteChangesPitchAtOnce)
-{
+TEST_F(VolumeColumnPlayTest, PortamentoColumnBesideANoteChangesPitchAtOnce) {
     f.put(pattern, 0, 0, note_cell(49, ins));
     f.put(pattern, 1, 0, note_cell(61, 0, 0xF1));
     start(f);
@@ -104,8 +98,7 @@ TEST_F(VolumeColumnPlayTest, PortamentoColumnBesideANoteChangesPitchAtOnce)
     EXPECT_EQ(channel(0).porta_target, 3840);
 }
 
-TEST_F(VolumeColumnPlayTest, VibratoColumnMovesOnLaterTicks)
-{
+TEST_F(VolumeColumnPlayTest, VibratoColumnMovesOnLaterTicks) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0xA8));
     f.put(pattern, 1, 0, note_cell(0, 0, 0xB8));
     start(f);

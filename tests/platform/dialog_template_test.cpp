@@ -68,10 +68,11 @@ TEST(DialogTemplate, EmbeddedSetupDialogHasTheEightControls) {
 TEST(DialogTemplate, QuotedTextKeepsItsSpaces) {
     DialogTemplate dialog;
     std::string error;
-    ASSERT_TRUE(parse_dialog_template("dialog 1 2 3 4 \"A  B\"\n"
-                                      "   # comment\n\n"
-                                      "control 7 checkbox notab 1 2 3 4 \"x y\"\r\n",
-                                      &dialog, &error))
+    ASSERT_TRUE(
+        parse_dialog_template("dialog 1 2 3 4 \"A  B\"\n"
+                              "   # comment\n\n"
+                              "control 7 checkbox notab 1 2 3 4 \"x y\"\r\n",
+                              &dialog, &error))
         << error;
     EXPECT_EQ(dialog.caption, "A  B");
     ASSERT_EQ(dialog.controls.size(), 1u);
@@ -120,7 +121,7 @@ TEST(DialogUnits, ConvertToPixelsRoundedToNearest) {
         PixelBox pixels;
     };
     const Case cases[] = {
-        {{0, 0, 84, 123}, {0, 0, 126, 200}},  // 123 * 13 / 8 = 199.875
+        {{0, 0, 84, 123}, {0, 0, 126, 200}},    // 123 * 13 / 8 = 199.875
         {{11, 83, 58, 15}, {17, 135, 87, 24}},  // 16.5 -> 17, 134.875 -> 135, 24.375 -> 24
         {{13, 13, 48, 10}, {20, 21, 72, 16}},   // 19.5 -> 20, 21.125 -> 21, 16.25 -> 16
     };

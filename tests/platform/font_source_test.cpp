@@ -59,7 +59,7 @@ TEST(Windows1252, MapsTheCodePage) {
     struct Case {
         int code;
         unsigned unicode;
-    } cases[] = {{'A', 'A'}, {0x80, 0x20AC}, {0x81, 0}, {0x92, 0x2019},
-                 {0x9F, 0x0178}, {0xE9, 0xE9}, {0xFF, 0xFF}, {256, 0}};
+    } cases[] = {{'A', 'A'},     {0x80, 0x20AC}, {0x81, 0},    {0x92, 0x2019},
+                 {0x9F, 0x0178}, {0xE9, 0xE9},   {0xFF, 0xFF}, {256, 0}};
     for (const Case& c : cases) EXPECT_EQ(windows_1252_to_unicode(c.code), c.unicode) << c.code;
 }

@@ -20,14 +20,12 @@ TEST(FramePacer, WithoutVsyncWaitsOnePeriodPerFrame) {
 TEST(FramePacer, LateFrameStartsANewSchedule) {
     FramePacer pacer(100, false);  // 10 ms
     EXPECT_EQ(pacer.after_present(0), 10 * MS);
-    EXPECT_EQ(pacer.after_present(15 * MS), 20 * MS);  // late but within a period: catch up
+    EXPECT_EQ(pacer.after_present(15 * MS), 20 * MS);    // late but within a period: catch up
     EXPECT_EQ(pacer.after_present(100 * MS), 100 * MS);  // far behind: no wait, new schedule
     EXPECT_EQ(pacer.after_present(101 * MS), 110 * MS);
 }
 
-TEST(FramePacer, UnknownRefreshIsSixtyHertz) {
-    EXPECT_EQ(FramePacer(0, false).period_ns(), 16666667);
-}
+TEST(FramePacer, UnknownRefreshIsSixtyHertz) { EXPECT_EQ(FramePacer(0, false).period_ns(), 16666667); }
 
 TEST(FramePacer, WorkingVsyncIsLeftAlone) {
     FramePacer pacer(60, true);
@@ -43,7 +41,7 @@ TEST(FramePacer, VsyncThatDoesNotWaitIsDetected) {
     FramePacer pacer(60, true);
     std::int64_t now = 0;
     EXPECT_EQ(pacer.after_present(now), now);  // the waiting frame
-    now += 5000 * MS;                           // start-up between it and the show
+    now += 5000 * MS;                          // start-up between it and the show
     for (int interval = 1; interval < FramePacer::WATCHED_FRAMES; ++interval) {
         EXPECT_FALSE(pacer.pacing());
         EXPECT_EQ(pacer.after_present(now), now);

@@ -24,10 +24,8 @@ void report_first_signal(int signal_number) {
 }
 
 TEST(InterruptSignalsDeathTest, FirstSignalIsNotedAndWakesAPoller) {
-    EXPECT_EXIT(report_first_signal(SIGINT), ::testing::ExitedWithCode(0),
-                "before=0 requested=1 signal=2 woken=1");
-    EXPECT_EXIT(report_first_signal(SIGTERM), ::testing::ExitedWithCode(0),
-                "before=0 requested=1 signal=15 woken=1");
+    EXPECT_EXIT(report_first_signal(SIGINT), ::testing::ExitedWithCode(0), "before=0 requested=1 signal=2 woken=1");
+    EXPECT_EXIT(report_first_signal(SIGTERM), ::testing::ExitedWithCode(0), "before=0 requested=1 signal=15 woken=1");
 }
 
 void raise_twice() {
@@ -41,8 +39,8 @@ void report_quiet_state() {
     install_interrupt_handlers();
     pollfd wake{interrupt_wake_fd(), POLLIN, 0};
     const bool woken = poll(&wake, 1, 0) == 1;
-    std::fprintf(stderr, "requested=%d signal=%d woken=%d fd_valid=%d\n", interrupt_requested(),
-                 interrupt_signal(), woken, interrupt_wake_fd() >= 0);
+    std::fprintf(stderr, "requested=%d signal=%d woken=%d fd_valid=%d\n", interrupt_requested(), interrupt_signal(),
+                 woken, interrupt_wake_fd() >= 0);
     _exit(0);
 }
 

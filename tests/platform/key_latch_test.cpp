@@ -8,7 +8,7 @@ TEST(KeyLatch, ReportsDownOrPressedSinceTheLastQuery) {
     KeyLatch latch;
     EXPECT_FALSE(latch.query(Key::Escape, false));
     EXPECT_TRUE(latch.query(Key::Escape, true));  // held
-    latch.note_press(Key::Escape);                 // tapped and released between two reads
+    latch.note_press(Key::Escape);                // tapped and released between two reads
     EXPECT_TRUE(latch.query(Key::Escape, false));
     EXPECT_FALSE(latch.query(Key::Escape, false));  // the press is reported once
 }

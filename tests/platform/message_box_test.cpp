@@ -16,8 +16,8 @@ TEST(WrapText, BreaksAtSpacesWithinTheWidth) {
     const Case cases[] = {
         {"short line", 20, "short line"},
         {"one two three four", 9, "one two\nthree\nfour"},
-        {"exactly nine", 12, "exactly nine"},              // fits to the last column
-        {"a abcdefghijkl b", 5, "a\nabcdefghijkl\nb"},       // a long word stands alone
+        {"exactly nine", 12, "exactly nine"},                         // fits to the last column
+        {"a abcdefghijkl b", 5, "a\nabcdefghijkl\nb"},                // a long word stands alone
         {"first\nsecond line here", 8, "first\nsecond\nline\nhere"},  // breaks kept
         {"two  spaces", 20, "two spaces"},
         {"para one.\n\nPara two?", 40, "para one.\n\nPara two?"},

@@ -19,9 +19,8 @@ std::vector<std::uint8_t> file_bytes(const std::string& path) {
 
 TEST(PngReader, ReadsWhatTheWriterWrote) {
     // 3 x 2, bottom-up as GL gives it; the file and the reader are top-down.
-    const std::vector<std::uint8_t> bottom_up = {
-        10, 20, 30, 255, 40, 50, 60, 255, 70, 80, 90, 255,      // bottom row
-        100, 110, 120, 255, 130, 140, 150, 255, 1, 2, 3, 255};  // top row
+    const std::vector<std::uint8_t> bottom_up = {10,  20,  30,  255, 40,  50,  60,  255, 70, 80, 90, 255,  // bottom row
+                                                 100, 110, 120, 255, 130, 140, 150, 255, 1,  2,  3,  255};  // top row
     const std::string path = ::testing::TempDir() + "png_reader_round_trip.png";
     std::string error;
     ASSERT_TRUE(write_png(path, 3, 2, bottom_up.data(), RowOrder::BOTTOM_UP, &error)) << error;

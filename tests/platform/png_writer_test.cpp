@@ -14,13 +14,10 @@ std::vector<unsigned char> read_bytes(const std::string& path) {
 }
 
 std::uint32_t big_endian(const std::vector<unsigned char>& b, std::size_t at) {
-    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 |
-           std::uint32_t(b[at + 2]) << 8 | b[at + 3];
+    return std::uint32_t(b[at]) << 24 | std::uint32_t(b[at + 1]) << 16 | std::uint32_t(b[at + 2]) << 8 | b[at + 3];
 }
 
-std::string temp_path(const char* name) {
-    return "/tmp/nolv-png-" + std::to_string(getpid()) + "-" + name + ".png";
-}
+std::string temp_path(const char* name) { return "/tmp/nolv-png-" + std::to_string(getpid()) + "-" + name + ".png"; }
 }  // namespace
 
 TEST(PngWriter, WritesAnRgbHeaderAndTheSameBytesEveryTime) {

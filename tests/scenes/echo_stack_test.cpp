@@ -64,7 +64,9 @@ TEST(EchoStackFields, WeightsAndRanges) {
 // Each frame rewrites the slot the counter points at with the mix of the
 // two patterns for that progress, then advances the counter by one.
 TEST_F(EchoStackScene, FrameWritesOneSlotWithTheCrossfade) {
-    struct Case { float p, plasma_w, ripple_w; };
+    struct Case {
+        float p, plasma_w, ripple_w;
+    };
     for (const Case c : {Case{0.2f, 1.0f, 0.0f}, Case{0.5f, 0.5f, 0.5f}, Case{0.8f, 0.0f, 1.0f}}) {
         const std::int32_t before = echo_frame_counter();
         draw_scene_frame(gl, render_echo_stack, c.p);

@@ -143,8 +143,8 @@ TEST_F(GreetingsFit, EveryLineStaysInsideThePictureWithItsMargin) {
                 Extent e;
                 for (int s = 0; s <= steps; ++s) {
                     // From the first to the last moment at which this pair shows.
-                    const float p = std::min(float((k - 1 + double(s) / steps) / 19),
-                                             std::nextafter(float(k) / 19, 0.0f));
+                    const float p =
+                        std::min(float((k - 1 + double(s) / steps) / 19), std::nextafter(float(k) / 19, 0.0f));
                     if (greeting_pair(p).k != k) continue;
                     e.add(pair_line_extent(p, line, picture.width, picture.height));
                 }

@@ -34,8 +34,8 @@ TEST(GreetingsPairing, PairAndPhaseFollowNineteenths) {
 
 TEST(GreetingsDistance, FoldsOnceAtSixty) {
     EXPECT_EQ(greeting_distance(0, 0, 3, 4), 25);
-    EXPECT_EQ(greeting_distance(0, 0, 100, 0), 400);     // folded: 120 - 100
-    EXPECT_EQ(greeting_distance(0, 0, 300, 0), 32400);   // 300 - 0 > 60 -> 120 - 300 = -180
+    EXPECT_EQ(greeting_distance(0, 0, 100, 0), 400);    // folded: 120 - 100
+    EXPECT_EQ(greeting_distance(0, 0, 300, 0), 32400);  // 300 - 0 > 60 -> 120 - 300 = -180
     EXPECT_EQ(greeting_distance(119, 0, 0, 0), 1);
 }
 

@@ -100,8 +100,7 @@ TEST(LorenzInit, DotsContinueTheSequence) {
     seed_random(4004);
     const double u1 = random_unit();
     const double u2 = random_unit();
-    const Vec3 expected = spherical_point(5.0f, static_cast<float>(u2 * 3.141592f),
-                                          static_cast<float>(u1 * 6.283184f));
+    const Vec3 expected = spherical_point(5.0f, static_cast<float>(u2 * 3.141592f), static_cast<float>(u1 * 6.283184f));
     seed_random(4004);
     init_lorenz_sphere();
     const Vec3 dot = lorenz_sphere_dots()[0];

@@ -29,20 +29,26 @@ TEST(NewtonComplex, ProductAndGuardedQuotient) {
 }
 
 TEST(NewtonComplex, AngleOfTheRatio) {
-    struct Case { Complex z; float angle; };
-    for (const Case c : {Case{Complex(1, 1), 0.7853982f}, Case{Complex(-1, 1), -0.7853982f},
-                         Case{Complex(0, 2), 1.5707964f}, Case{Complex(0, -2), -1.5707964f},
-                         Case{Complex(3, 0), 0.0f}, Case{Complex(0, 0), 0.0f}})
+    struct Case {
+        Complex z;
+        float angle;
+    };
+    for (const Case c :
+         {Case{Complex(1, 1), 0.7853982f}, Case{Complex(-1, 1), -0.7853982f}, Case{Complex(0, 2), 1.5707964f},
+          Case{Complex(0, -2), -1.5707964f}, Case{Complex(3, 0), 0.0f}, Case{Complex(0, 0), 0.0f}})
         EXPECT_FLOAT_EQ(c.z.angle_value(), c.angle) << c.z.re << " " << c.z.im;
 }
 
 // The quarter is chosen by "at most" comparisons; each quarter's parameter
 // runs over its own range.
 TEST(NewtonMaps, QuartersAndParameters) {
-    struct Case { float p; int quarter; float s; };
-    for (const Case c : {Case{0.0f, 0, 0.0f}, Case{0.25f, 0, 1.0f}, Case{0.2500001f, 1, -0.75f},
-                         Case{0.5f, 1, 1.0f}, Case{0.75f, 2, 0.5f}, Case{0.7500001f, 3, 0.7500001f},
-                         Case{1.0f, 3, 1.0f}}) {
+    struct Case {
+        float p;
+        int quarter;
+        float s;
+    };
+    for (const Case c : {Case{0.0f, 0, 0.0f}, Case{0.25f, 0, 1.0f}, Case{0.2500001f, 1, -0.75f}, Case{0.5f, 1, 1.0f},
+                         Case{0.75f, 2, 0.5f}, Case{0.7500001f, 3, 0.7500001f}, Case{1.0f, 3, 1.0f}}) {
         EXPECT_EQ(newton_quarter(c.p), c.quarter) << c.p;
         EXPECT_NEAR(newton_parameter(c.quarter, c.p), c.s, 1e-5f) << c.p;
     }
@@ -52,12 +58,16 @@ TEST(NewtonMaps, QuartersAndParameters) {
 // A root of each quarter's N is a fixed point of its step (D is not zero
 // there); the roots check the coefficients each map forms from s.
 TEST(NewtonMaps, RootsAreFixedPoints) {
-    struct Case { int quarter; float s; float root; };
-    for (const Case c : {Case{0, 0.05f, -0.3501948f},  // -2z^4 + z^3 + z^2 - 2z - 0.75
-                         Case{0, 0.0f, 0.0f},           // the start cell at p = 0 stays put
-                         Case{1, 1.0f, 0.62996052f},    // 4z^3 - 1
-                         Case{2, 0.2f, 0.81917251f},    // z^4 + z^3 - 1
-                         Case{3, 0.0f, -2.17455941f}}) { // z^3 + 2z^2 + z + 3
+    struct Case {
+        int quarter;
+        float s;
+        float root;
+    };
+    for (const Case c : {Case{0, 0.05f, -0.3501948f},     // -2z^4 + z^3 + z^2 - 2z - 0.75
+                         Case{0, 0.0f, 0.0f},             // the start cell at p = 0 stays put
+                         Case{1, 1.0f, 0.62996052f},      // 4z^3 - 1
+                         Case{2, 0.2f, 0.81917251f},      // z^4 + z^3 - 1
+                         Case{3, 0.0f, -2.17455941f}}) {  // z^3 + 2z^2 + z + 3
         const Complex next = newton_step(c.quarter, Complex(c.root, 0.0f), c.s);
         EXPECT_NEAR(next.re, c.root, 2e-5f) << c.quarter;
         EXPECT_NEAR(next.im, 0.0f, 1e-6f) << c.quarter;
@@ -138,6 +148,6 @@ TEST_F(NewtonGridScene, CellsFollowTheMapOfTheFrame) {
     const float* v = newton_cell_values();
     for (int i : {0, 17, 99})
         for (int j : {0, 42, 99})
-            EXPECT_EQ(v[i * NEWTON_GRID + j],
-                      newton_cell_value(quarter, Complex(0.02f * j, 0.02f * i), s)) << i << " " << j;
+            EXPECT_EQ(v[i * NEWTON_GRID + j], newton_cell_value(quarter, Complex(0.02f * j, 0.02f * i), s))
+                << i << " " << j;
 }

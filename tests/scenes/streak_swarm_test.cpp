@@ -12,8 +12,7 @@ TEST(StreakSwarmVelocity, RadialPartGoneAfterAQuarter) {
     EXPECT_FLOAT_EQ(start.x, 0.75f);
     EXPECT_FLOAT_EQ(start.z, 1.0f);
     EXPECT_GT(streak_swarm_velocity(far, 0.2f).length(), 50.0f);
-    for (float p : {0.25f, 0.4f, 0.8f, 1.0f})
-        EXPECT_LE(streak_swarm_velocity(far, p).length(), 5.0f + 3.4642f) << p;
+    for (float p : {0.25f, 0.4f, 0.8f, 1.0f}) EXPECT_LE(streak_swarm_velocity(far, p).length(), 5.0f + 3.4642f) << p;
 }
 
 class StreakSwarmScene : public ::testing::Test {

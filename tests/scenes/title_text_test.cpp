@@ -11,8 +11,8 @@ TEST(TitleReveal, CountsMessageCharacters) {
         float p;
         int n;
     } cases[] = {
-        {0.05f, 0},  {0.1f, 0},   {0.129f, 0}, {0.135f, 2},  {0.15f, 11},
-        {0.17f, 23}, {0.176f, 26}, {0.177f, 32}, {0.19f, 32}, {0.2f, 32}, {0.5f, 32},
+        {0.05f, 0},   {0.1f, 0},    {0.129f, 0}, {0.135f, 2}, {0.15f, 11}, {0.17f, 23},
+        {0.176f, 26}, {0.177f, 32}, {0.19f, 32}, {0.2f, 32},  {0.5f, 32},
     };
     for (const Case& c : cases) EXPECT_EQ(title_reveal_count(c.p, 0.1f, 0.2f), c.n) << c.p;
 }

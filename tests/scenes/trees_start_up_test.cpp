@@ -24,8 +24,7 @@ std::vector<float> snapshot() {
         out.push_back(tree.end);
         if (tree.segments->rewind()) do {
                 const BranchSegment& s = tree.segments->current();
-                out.insert(out.end(), {s.start.x, s.start.y, s.start.z, s.end.x, s.end.y, s.end.z,
-                                       float(s.depth)});
+                out.insert(out.end(), {s.start.x, s.start.y, s.start.z, s.end.x, s.end.y, s.end.z, float(s.depth)});
             } while (tree.segments->advance());
     }
     return out;

@@ -30,16 +30,15 @@ long ink(const std::vector<std::uint8_t>& rgba) {
 // Gives the bound framebuffer a depth buffer of the given format.
 void replace_depth_buffer(const OffscreenGL& gl, GLenum format) {
     GLint depth = 0;
-    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT,
-                                          GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &depth);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME,
+                                          &depth);
     glBindRenderbuffer(GL_RENDERBUFFER, GLuint(depth));
     glRenderbufferStorage(GL_RENDERBUFFER, format, gl.width(), gl.height());
 }
 
 int differing_pixels(const std::vector<std::uint8_t>& a, const std::vector<std::uint8_t>& b) {
     int n = 0;
-    for (std::size_t i = 0; i + 3 < a.size(); i += 4)
-        n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
+    for (std::size_t i = 0; i + 3 < a.size(); i += 4) n += a[i] != b[i] || a[i + 1] != b[i + 1] || a[i + 2] != b[i + 2];
     return n;
 }
 }  // namespace

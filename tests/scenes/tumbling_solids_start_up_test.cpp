@@ -16,9 +16,8 @@ std::vector<float> snapshot() {
     CursorList<SolidObject>& objects = *tumbling_solid_objects();
     if (objects.rewind()) do {
             const SolidObject& o = objects.current();
-            out.insert(out.end(), {o.position.x, o.position.y, o.position.z, o.start_angles.x,
-                                   o.start_angles.y, o.start_angles.z, o.end_angles.x, o.end_angles.y,
-                                   o.end_angles.z, float(o.kind)});
+            out.insert(out.end(), {o.position.x, o.position.y, o.position.z, o.start_angles.x, o.start_angles.y,
+                                   o.start_angles.z, o.end_angles.x, o.end_angles.y, o.end_angles.z, float(o.kind)});
         } while (objects.advance());
     return out;
 }

@@ -59,9 +59,16 @@ TEST(CommandLine, HelpAndVersion) {
 }
 
 TEST(CommandLine, BadArgumentsAreErrors) {
-    for (const auto& args : std::vector<std::vector<const char*>>{
-             {"--size"}, {"--size", "800x600"}, {"--size=640x480"}, {"--loud"}, {"run"}, {"--samples"},
-             {"--samples", "3"}, {"--samples", "16"}, {"--samples", "4x"}, {"--samples=-1"}}) {
+    for (const auto& args : std::vector<std::vector<const char*>>{{"--size"},
+                                                                  {"--size", "800x600"},
+                                                                  {"--size=640x480"},
+                                                                  {"--loud"},
+                                                                  {"run"},
+                                                                  {"--samples"},
+                                                                  {"--samples", "3"},
+                                                                  {"--samples", "16"},
+                                                                  {"--samples", "4x"},
+                                                                  {"--samples=-1"}}) {
         EXPECT_FALSE(parse(args).error.empty()) << args[0];
     }
 }

@@ -90,7 +90,6 @@ TEST(FrameClock, SeekOffsetAddsUpAndStartClearsIt) {
     EXPECT_EQ(clock.elapsed, 0.0f);
 }
 
-
 // Paused, the clock stands at the moment of the pause, on both time
 // sources (the tick count wrapping during the pause); resumed, it goes on
 // from there without the paused time. The seek offset still moves the

@@ -21,9 +21,7 @@ public:
     }
     void draw_waiting_frame(int, int) override { note("waiting frame"); }
     void init_scenes() override { note("init scenes"); }
-    void draw_frame(std::int32_t t, int, int, const OverlayInfo& overlay) override {
-        frames.push_back({t, overlay});
-    }
+    void draw_frame(std::int32_t t, int, int, const OverlayInfo& overlay) override { frames.push_back({t, overlay}); }
     void release() override { note("release"); }
 
     std::vector<DrawnFrame> frames;

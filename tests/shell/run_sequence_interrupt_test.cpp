@@ -49,8 +49,7 @@ TEST(RunSequenceInterrupt, EndsWithZeroAndReleasesWhatWasMade) {
         {"dialog", {"dialog"}},
         {"window", {"dialog", "window"}},
         {"init scenes",
-         {"dialog", "window", "music load", "resources", "waiting frame", "init scenes", "release",
-          "music shutdown"}},
+         {"dialog", "window", "music load", "resources", "waiting frame", "init scenes", "release", "music shutdown"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.after);

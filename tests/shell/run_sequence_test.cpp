@@ -76,9 +76,9 @@ public:  // the failure cases arrange the fixture from plain functions
 TEST_F(RunSequence, StepsRunInTheShowsOrder) {
     EXPECT_EQ(run(), 0);
     const std::vector<std::string> expected = {
-        "dialog",     "window",     "music load", "resources", "waiting frame", "present",
-        "(waiting frame shown)",    "init scenes", "music play", "clock",       "present",
-        "present",    "present",    "present",    "release",    "music shutdown"};
+        "dialog",      "window",        "music load", "resources", "waiting frame", "present", "(waiting frame shown)",
+        "init scenes", "music play",    "clock",      "present",   "present",       "present", "present",
+        "release",     "music shutdown"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(platform.window_settings.width, 1280);
     EXPECT_FALSE(platform.window_settings.fullscreen);
@@ -132,10 +132,10 @@ TEST_F(RunSequence, WithoutASoundDeviceTheViewerMayPlayWithoutMusic) {
     music.load_ok = false;
     platform.play_without_music = true;
     EXPECT_EQ(run(), 0);
-    const std::vector<std::string> expected = {
-        "dialog",      "window",  "music load", "music shutdown", "resources", "waiting frame",
-        "present",     "(waiting frame shown)", "init scenes",    "clock",     "present",
-        "present",     "present", "present",    "release"};
+    const std::vector<std::string> expected = {"dialog",      "window",        "music load", "music shutdown",
+                                               "resources",   "waiting frame", "present",    "(waiting frame shown)",
+                                               "init scenes", "clock",         "present",    "present",
+                                               "present",     "present",       "release"};
     EXPECT_EQ(log, expected);
     EXPECT_EQ(platform.offers, std::vector<std::string>{"no sound device"});
     EXPECT_TRUE(platform.failures.empty());

@@ -22,9 +22,8 @@ constexpr int W = 160, H = 120;
 // scenes: they step by the progress since their previous frame, which a
 // second start-up in the same process does not reset (they are never
 // rehearsed; the sequences test covers what they draw from).
-const std::int32_t frame_times[] = {8000,   27500,  28500,  40000,  40016,  40033,  40050,
-                                    52000,  66000,  73000,  93500,  105500, 119500, 132000,
-                                    140000, 152000, 175000, 198700, 210000, 220000};
+const std::int32_t frame_times[] = {8000,  27500,  28500,  40000,  40016,  40033,  40050,  52000,  66000,  73000,
+                                    93500, 105500, 119500, 132000, 140000, 152000, 175000, 198700, 210000, 220000};
 
 struct GlSnapshot {
     GLboolean texture_2d, blend, depth_test, fog, lighting;

@@ -9,8 +9,7 @@ class SetupDialog : public ::testing::Test {
 protected:
     DisplaySettings settings;
     SetupDialogContext context{&settings, SetupChoices{}};
-    FakeDialogHost host{&setup_dialog_proc, &context, {ID_RES_1024X768, ID_RES_1280X1024},
-                        {ID_FULLSCREEN, ID_MUSIC}};
+    FakeDialogHost host{&setup_dialog_proc, &context, {ID_RES_1024X768, ID_RES_1280X1024}, {ID_FULLSCREEN, ID_MUSIC}};
 };
 
 TEST_F(SetupDialog, InitChecksDefaultsAndShowsTheDialog) {

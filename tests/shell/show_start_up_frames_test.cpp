@@ -22,8 +22,7 @@ DarkBox dark_pixels(const std::vector<std::uint8_t>& rgba) {
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < W; ++x) {
             const std::uint8_t* p = &rgba[(std::size_t(y) * W + x) * 4];
-            if (p[0] != p[1] || p[1] != p[2] || (p[0] != 0 && p[0] != 255))
-                box.only_black_or_white = false;
+            if (p[0] != p[1] || p[1] != p[2] || (p[0] != 0 && p[0] != 255)) box.only_black_or_white = false;
             if (p[0] == 255 && p[1] == 255 && p[2] == 255) continue;
             ++box.count;
             box.min_x = std::min(box.min_x, x), box.max_x = std::max(box.max_x, x);
@@ -60,9 +59,7 @@ TEST_F(ShowFramesTest, WaitingFrameShowsBlackTextAtTheLowerLeft) {
     EXPECT_LT(box.max_y, H / 4);
 }
 
-TEST_F(ShowFramesTest, FrameWithoutOverlayIsWhite) {
-    EXPECT_EQ(frame_at(QUIET_TIME, OverlayInfo()).count, 0);
-}
+TEST_F(ShowFramesTest, FrameWithoutOverlayIsWhite) { EXPECT_EQ(frame_at(QUIET_TIME, OverlayInfo()).count, 0); }
 
 // The "aika" line stands at the top left; with music two more lines follow
 // below it, still in the top left.

@@ -20,13 +20,13 @@ TEST(ShowTime, ClockPlusOffsetTruncatedNeverBelowZero) {
         std::int32_t show_ms;
     };
     const Case cases[] = {
-        {1000.7, 0.0f, 1000},       // no offset: the clock's milliseconds, truncated
-        {1000.7, 0.5f, 1500},       // ahead
-        {1000.7, -0.25f, 750},      // back
-        {1000.7, -1.0f, 0},         // just under zero: 0, not a truncation toward zero of -0.3
-        {1000.0, -1.0f, 0},         // exactly zero
-        {500.0, -90.0f, 0},         // far before the start
-        {0.0, 120.0f, 120000},      // a start time
+        {1000.7, 0.0f, 1000},   // no offset: the clock's milliseconds, truncated
+        {1000.7, 0.5f, 1500},   // ahead
+        {1000.7, -0.25f, 750},  // back
+        {1000.7, -1.0f, 0},     // just under zero: 0, not a truncation toward zero of -0.3
+        {1000.0, -1.0f, 0},     // exactly zero
+        {500.0, -90.0f, 0},     // far before the start
+        {0.0, 120.0f, 120000},  // a start time
         {10.0, 3.0e6f, std::numeric_limits<std::int32_t>::max()},  // held for hours: no overflow
     };
     for (const Case& c : cases) {
@@ -51,8 +51,10 @@ protected:
         window.held = keys.empty() ? std::set<Key>{} : keys[0];
         window.on_present = [this, keys](ScriptedWindow& w, int presents) {
             source.advance_ms(10);
-            if (presents < static_cast<int>(keys.size())) w.held = keys[presents];
-            else w.messages.push_back(WindowMessage::Quit);
+            if (presents < static_cast<int>(keys.size()))
+                w.held = keys[presents];
+            else
+                w.messages.push_back(WindowMessage::Quit);
         };
         loop.run();
     }

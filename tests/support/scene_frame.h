@@ -11,15 +11,11 @@
 #include "toolkit/vec3.h"
 
 // A 160 x 120 offscreen context for scene tests.
-inline bool create_scene_context(OffscreenGL& gl, std::string* error) {
-    return gl.create(160, 120, error);
-}
+inline bool create_scene_context(OffscreenGL& gl, std::string* error) { return gl.create(160, 120, error); }
 
 // The main loop's per-frame state on the show's white background, set
 // explicitly: a scene drawn alone needs no show start-up first.
-inline void begin_scene_frame(const OffscreenGL& gl) {
-    show_begin_frame(gl.width(), gl.height(), Vec3(1, 1, 1));
-}
+inline void begin_scene_frame(const OffscreenGL& gl) { show_begin_frame(gl.width(), gl.height(), Vec3(1, 1, 1)); }
 
 inline std::vector<std::uint8_t> read_frame(OffscreenGL& gl) {
     std::vector<std::uint8_t> rgba;
@@ -107,10 +103,10 @@ inline TintCount count_tints(const std::vector<std::uint8_t>& rgba) {
 
 // Black ink on white (the grid and attractor scenes).
 struct InkSummary {
-    int non_white = 0;   // pixels that are not pure white
-    int dark = 0;        // pixels darker than mid grey
-    int coloured = 0;    // pixels whose channels differ (not black-on-white)
-    long long ink = 0;   // sum over pixels of 255 - red
+    int non_white = 0;  // pixels that are not pure white
+    int dark = 0;       // pixels darker than mid grey
+    int coloured = 0;   // pixels whose channels differ (not black-on-white)
+    long long ink = 0;  // sum over pixels of 255 - red
 };
 
 inline InkSummary summarise_ink(const std::vector<std::uint8_t>& rgba) {

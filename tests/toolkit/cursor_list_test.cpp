@@ -69,9 +69,7 @@ TEST_F(CursorListTest, AdvanceStopsOnTheTail) {
 
 TEST_F(CursorListTest, SeekClampsToTheLastElement) {
     fill(4);
-    const struct {
-        int n, expected;
-    } cases[] = {{0, 0}, {2, 2}, {3, 3}, {4, 3}, {100, 3}};
+    const struct { int n, expected; } cases[] = {{0, 0}, {2, 2}, {3, 3}, {4, 3}, {100, 3}};
     for (const auto& c : cases) {
         list.seek(c.n);
         EXPECT_EQ(list.current().value, c.expected) << "seek(" << c.n << ")";

@@ -34,10 +34,8 @@ OutlineContour curve_contour(OutlineSegment::Kind kind) {
 
 GlyphPoint on_curve(OutlineSegment::Kind kind, double t) {
     const double s = 1 - t;
-    if (kind == OutlineSegment::QUADRATIC)
-        return {2 * s * t * 0.1 + t * t, 2 * s * t * 0.9};
-    return {3 * s * s * t * 0.1 + 3 * s * t * t * 0.9 + t * t * t,
-            3 * s * s * t * 0.9 + 3 * s * t * t * 0.9};
+    if (kind == OutlineSegment::QUADRATIC) return {2 * s * t * 0.1 + t * t, 2 * s * t * 0.9};
+    return {3 * s * s * t * 0.1 + 3 * s * t * t * 0.9 + t * t * t, 3 * s * s * t * 0.9 + 3 * s * t * t * 0.9};
 }
 }  // namespace
 
@@ -68,8 +66,7 @@ TEST(FlattenGlyph, FinerToleranceGivesMoreChords) {
 TEST(FlattenGlyph, KeepsCornersAndDropsRepeats) {
     OutlineContour square;
     square.start = {0, 0};
-    for (GlyphPoint p : {GlyphPoint{1, 0}, GlyphPoint{1, 0}, GlyphPoint{1, 1}, GlyphPoint{0, 1},
-                         GlyphPoint{0, 0}}) {
+    for (GlyphPoint p : {GlyphPoint{1, 0}, GlyphPoint{1, 0}, GlyphPoint{1, 1}, GlyphPoint{0, 1}, GlyphPoint{0, 0}}) {
         OutlineSegment s;
         s.end = p;
         square.segments.push_back(s);

@@ -24,8 +24,7 @@ bool feed_line(const StreakParticle& particle, float alpha, FedLine* line) {
     particle.draw(alpha);
     glEnd();
     const int values = glRenderMode(GL_RENDER);
-    if (values != 1 + 2 * 7 || (buffer[0] != GL_LINE_TOKEN && buffer[0] != GL_LINE_RESET_TOKEN))
-        return false;
+    if (values != 1 + 2 * 7 || (buffer[0] != GL_LINE_TOKEN && buffer[0] != GL_LINE_RESET_TOKEN)) return false;
     for (int k = 0; k < 3; ++k) {
         line->from[k] = buffer[1 + k];
         line->to[k] = buffer[8 + k];
@@ -51,8 +50,8 @@ TEST(StreakParticleDrawing, RedLineFromPositionToPreviousFadedByLife) {
     const struct {
         float ratio, alpha, expected;
     } cases[] = {
-        {1.0f, 1.0f, 0.0f},   // invisible at birth
-        {0.5f, 0.8f, 0.8f},   // fully lit in the middle of its life
+        {1.0f, 1.0f, 0.0f},  // invisible at birth
+        {0.5f, 0.8f, 0.8f},  // fully lit in the middle of its life
         {0.05f, 1.0f, float(3 * std::sin(3.141592f * 0.05))},
     };
     for (const auto& c : cases) {

@@ -50,10 +50,8 @@ TEST_F(StreakPass, VisitsFollowerAndNewbornsOnce) {
         std::vector<float> expected_tags;  // 0 marks a newborn (its x lies in [-1, 1])
     };
     const Case cases[] = {
-        {{0.001f, 1, 1}, {1, 2, 3, 0}},
-        {{1, 0.001f, 1}, {1, 2, 3, 0}},
-        {{1, 1, 0.001f}, {1, 2, 3, 0}},
-        {{0.001f}, {1, 0}},
+        {{0.001f, 1, 1}, {1, 2, 3, 0}},         {{1, 0.001f, 1}, {1, 2, 3, 0}},
+        {{1, 1, 0.001f}, {1, 2, 3, 0}},         {{0.001f}, {1, 0}},
         {{0.001f, 0.001f, 1}, {1, 2, 3, 0, 0}},
     };
     for (const Case& c : cases) {

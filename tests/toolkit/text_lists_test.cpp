@@ -36,8 +36,8 @@ public:
     static OutlineContour square(double x, double y, double size) {
         OutlineContour c;
         c.start = {x, y};
-        for (GlyphPoint p : {GlyphPoint{x + size, y}, GlyphPoint{x + size, y + size},
-                             GlyphPoint{x, y + size}, GlyphPoint{x, y}}) {
+        for (GlyphPoint p :
+             {GlyphPoint{x + size, y}, GlyphPoint{x + size, y + size}, GlyphPoint{x, y + size}, GlyphPoint{x, y}}) {
             OutlineSegment s;
             s.end = p;
             c.segments.push_back(s);
@@ -138,14 +138,12 @@ TEST_F(TextListsTest, OverlappingContoursFillTheirUnion) {
     draw_outline_text("A");
     std::vector<std::uint8_t> rgba;
     gl.read_pixels(rgba);
-    auto red = [&](double ex, double ey) {
-        return rgba[(std::size_t(ey * 64) * 64 + std::size_t(ex * 64)) * 4];
-    };
-    EXPECT_EQ(red(0.1, 0.2), 0);   // first square only
-    EXPECT_EQ(red(0.3, 0.2), 0);   // the overlap
-    EXPECT_EQ(red(0.5, 0.2), 0);   // second square only
-    EXPECT_EQ(red(0.7, 0.2), 255); // beyond both
-    EXPECT_EQ(red(0.3, 0.6), 255); // above both
+    auto red = [&](double ex, double ey) { return rgba[(std::size_t(ey * 64) * 64 + std::size_t(ex * 64)) * 4]; };
+    EXPECT_EQ(red(0.1, 0.2), 0);    // first square only
+    EXPECT_EQ(red(0.3, 0.2), 0);    // the overlap
+    EXPECT_EQ(red(0.5, 0.2), 0);    // second square only
+    EXPECT_EQ(red(0.7, 0.2), 255);  // beyond both
+    EXPECT_EQ(red(0.3, 0.6), 255);  // above both
 }
 
 TEST_F(TextListsTest, OverlayLineStandsAtItsRow) {

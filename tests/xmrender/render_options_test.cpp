@@ -38,8 +38,9 @@ TEST(RenderOptions, OutputNameAndPlayback) {
     EXPECT_EQ(o->loops, 0);
     EXPECT_EQ(o->profile, "tracker") << "a file plays as its tracker plays it";
     EXPECT_EQ(o->interpolation, Interpolation::linear) << "as the show plays";
-    for (const auto& [name, mode] : {std::pair{"none", Interpolation::none}, std::pair{"cubic", Interpolation::cubic},
-                                     std::pair{"sinc", Interpolation::sinc}, std::pair{"linear", Interpolation::linear}}) {
+    for (const auto& [name, mode] :
+         {std::pair{"none", Interpolation::none}, std::pair{"cubic", Interpolation::cubic},
+          std::pair{"sinc", Interpolation::sinc}, std::pair{"linear", Interpolation::linear}}) {
         o = parse_render_options({"song.xm", std::string("--interpolation=") + name}, error);
         ASSERT_TRUE(o) << error;
         EXPECT_EQ(o->interpolation, mode) << name;

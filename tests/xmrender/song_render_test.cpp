@@ -119,8 +119,8 @@ TEST(SongRender, PatternLoopInsideOnePatternGoesOn) {
     m.patterns[0].at(1, 0) = {0, 0, 0, extended, 0x62};  // two more times
     const Rendered r = render(m);
     EXPECT_EQ(r.end, RenderEnd::song_repeats);
-    const std::vector<Position> expected = {{0, 0}, {0, 1}, {0, 0}, {0, 1}, {0, 0}, {0, 1},
-                                            {0, 2}, {1, 0}, {1, 1}, {1, 2}};
+    const std::vector<Position> expected = {{0, 0}, {0, 1}, {0, 0}, {0, 1}, {0, 0},
+                                            {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}};
     EXPECT_EQ(r.rows, expected);
 }
 

@@ -41,11 +41,11 @@ TEST(WavWriter, WritesA16BitStereoFileWithItsSizes) {
     EXPECT_EQ(std::memcmp(b.data(), "RIFF", 4), 0);
     EXPECT_EQ(u32_at(b, 4), 36u + 12u);
     EXPECT_EQ(std::memcmp(b.data() + 8, "WAVEfmt ", 8), 0);
-    EXPECT_EQ(b[22], 2);                 // channels
-    EXPECT_EQ(u32_at(b, 24), 44100u);    // rate
+    EXPECT_EQ(b[22], 2);               // channels
+    EXPECT_EQ(u32_at(b, 24), 44100u);  // rate
     EXPECT_EQ(u32_at(b, 28), 44100u * 4);
-    EXPECT_EQ(b[34], 16);                // bits
-    EXPECT_EQ(u32_at(b, 40), 12u);       // data bytes
+    EXPECT_EQ(b[34], 16);           // bits
+    EXPECT_EQ(u32_at(b, 40), 12u);  // data bytes
     EXPECT_EQ(b[44 + 4], 0x34);
     EXPECT_EQ(b[44 + 5], 0x12);
     EXPECT_EQ(b[44 + 6], 0x00);
@@ -78,8 +78,7 @@ class WavWriterFiles : public ::testing::Test {
 protected:
     void SetUp() override {
         // A folder of each test's own: ctest runs them side by side.
-        dir_ = ::testing::TempDir() + "wav_writer_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir_ = ::testing::TempDir() + "wav_writer_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directory(dir_);
         path_ = dir_ + "/out.wav";

@@ -38,11 +38,10 @@ TEST(XmLayout, HeaderFieldsSitAtTheirOffsets) {
         std::uint32_t value;
     };
     const Field fields[] = {
-        {"marker", 37, 1, 0x1A},     {"version", 58, 2, 0x0104}, {"header size", 60, 4, 276},
-        {"song length", 64, 2, 3},   {"restart", 66, 2, 1},      {"channels", 68, 2, 20},
-        {"patterns", 70, 2, 3},      {"instruments", 72, 2, 11}, {"flags", 74, 2, 1},
-        {"tempo", 76, 2, 3},         {"bpm", 78, 2, 64},         {"order 0", 80, 1, 2},
-        {"order 2", 82, 1, 1},       {"order 3", 83, 1, 0},
+        {"marker", 37, 1, 0x1A}, {"version", 58, 2, 0x0104}, {"header size", 60, 4, 276}, {"song length", 64, 2, 3},
+        {"restart", 66, 2, 1},   {"channels", 68, 2, 20},    {"patterns", 70, 2, 3},      {"instruments", 72, 2, 11},
+        {"flags", 74, 2, 1},     {"tempo", 76, 2, 3},        {"bpm", 78, 2, 64},          {"order 0", 80, 1, 2},
+        {"order 2", 82, 1, 1},   {"order 3", 83, 1, 0},
     };
     for (const Field& f : fields) {
         const std::uint32_t got = f.size == 1 ? b.at(f.offset) : f.size == 2 ? u16(b, f.offset) : u32(b, f.offset);
@@ -58,9 +57,9 @@ TEST(XmLayout, PatternHeaderAndPackedCells) {
     m.channel_count = 2;
     m.orders = {0};
     xmwriter::Pattern p = xmwriter::make_pattern(2, 2);
-    p.at(0, 0) = {49, 1, 0, 0x0C, 0x20};       // note, instrument, effect, parameter
-    p.at(0, 1) = {1, 2, 0x40, 0x0F, 0x06};     // all five: written as plain bytes
-    p.at(1, 1) = {97, 0, 0, 0, 0};             // key off
+    p.at(0, 0) = {49, 1, 0, 0x0C, 0x20};    // note, instrument, effect, parameter
+    p.at(0, 1) = {1, 2, 0x40, 0x0F, 0x06};  // all five: written as plain bytes
+    p.at(1, 1) = {97, 0, 0, 0, 0};          // key off
     m.patterns = {p};
     const Bytes b = xmwriter::write_xm(m);
     const std::size_t at = xmwriter::header_bytes;
@@ -115,7 +114,7 @@ TEST(XmLayout, InstrumentSampleHeadersAndDeltaData) {
     EXPECT_EQ(u16(b, ins_at + 129 + 4), 8u);  // volume point 1 x
     EXPECT_EQ(b[ins_at + 225], 2);            // volume points
     EXPECT_EQ(b[ins_at + 233], xmwriter::envelope_on);
-    EXPECT_EQ(b[ins_at + 237], 9);            // vibrato depth
+    EXPECT_EQ(b[ins_at + 237], 9);  // vibrato depth
     EXPECT_EQ(u16(b, ins_at + 239), 0x1234u);
 
     const std::size_t s0 = ins_at + 263;
@@ -124,12 +123,12 @@ TEST(XmLayout, InstrumentSampleHeadersAndDeltaData) {
     EXPECT_EQ(u32(b, s0 + 8), 2u);  // loop length
     EXPECT_EQ(b[s0 + 12], 64);      // volume
     EXPECT_EQ(static_cast<std::int8_t>(b[s0 + 13]), -8);
-    EXPECT_EQ(b[s0 + 14], 1);       // forward loop, 8-bit
-    EXPECT_EQ(b[s0 + 16], 12);      // relative note
+    EXPECT_EQ(b[s0 + 14], 1);   // forward loop, 8-bit
+    EXPECT_EQ(b[s0 + 16], 12);  // relative note
     const std::size_t s1 = s0 + 40;
-    EXPECT_EQ(u32(b, s1), 4u);      // 2 frames of 16 bits
+    EXPECT_EQ(u32(b, s1), 4u);  // 2 frames of 16 bits
     EXPECT_EQ(u32(b, s1 + 8), 4u);
-    EXPECT_EQ(b[s1 + 14], 0x12);    // ping-pong, 16-bit
+    EXPECT_EQ(b[s1 + 14], 0x12);  // ping-pong, 16-bit
 
     const std::size_t data = s1 + 40;
     const Bytes deltas8 = {10, 246, 5};

@@ -42,8 +42,7 @@ void CaptureMusic::pull_until(std::int64_t end) {
         // Before the pull the heard block is the one about to be copied out:
         // its record is the position the overlay shows while it plays.
         const BlockInfo* info = heard_block_info();
-        positions_.push_back({pulled_, info ? int(info->order.load()) : 0,
-                              info ? int(info->row.load()) : 0});
+        positions_.push_back({pulled_, info ? int(info->order.load()) : 0, info ? int(info->row.load()) : 0});
         pull_block(block_.data());
         held_.insert(held_.end(), block_.begin(), block_.end());
         pulled_ += block_frames();

@@ -43,16 +43,14 @@ bool parse_size(const std::string& text, CaptureOptions& options, std::string* e
     long w = 0, h = 0;
     if (x == std::string::npos || !parse_int(text.substr(0, x), 1, max_output_width, &w) ||
         !parse_int(text.substr(x + 1), 1, max_output_height, &h))
-        return fail(error, "--size wants WIDTHxHEIGHT like 1920x1080, at most " +
-                               std::to_string(max_output_width) + "x" +
-                               std::to_string(max_output_height) + ", not \"" + text + "\"");
+        return fail(error, "--size wants WIDTHxHEIGHT like 1920x1080, at most " + std::to_string(max_output_width) +
+                               "x" + std::to_string(max_output_height) + ", not \"" + text + "\"");
     options.width = int(w);
     options.height = int(h);
     return true;
 }
 // Notes a mistake in args for anything but a time within the show.
-void read_show_time(ArgumentList& args, const char* name, const std::string& text,
-                    std::int32_t* ms) {
+void read_show_time(ArgumentList& args, const char* name, const std::string& text, std::int32_t* ms) {
     long value = 0;
     if (!parse_int(text, 0, 245000, &value))
         args.fail(std::string(name) + " wants milliseconds from 0 to 245000, not \"" + text + "\"");
@@ -60,8 +58,7 @@ void read_show_time(ArgumentList& args, const char* name, const std::string& tex
 }
 }  // namespace
 
-bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& options,
-                           std::string* error) {
+bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& options, std::string* error) {
     bool span_given = false;
     ArgumentList args(argc, argv);
     std::string v;
@@ -104,13 +101,11 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
             options.crf_given = true;
         } else if (args.option({"--supersample"}, "a factor", &v)) {
             long n = 0;
-            if (!parse_int(v, 1, 4, &n))
-                args.fail("--supersample wants 1, 2, 3 or 4, not \"" + v + "\"");
+            if (!parse_int(v, 1, 4, &n)) args.fail("--supersample wants 1, 2, 3 or 4, not \"" + v + "\"");
             options.supersample = int(n);
         } else if (args.option({"-j", "--jobs"}, "a number of workers", &v)) {
             long jobs = 0;
-            if (!parse_int(v, 1, 64, &jobs))
-                args.fail("--jobs wants a whole number from 1 to 64, not \"" + v + "\"");
+            if (!parse_int(v, 1, 64, &jobs)) args.fail("--jobs wants a whole number from 1 to 64, not \"" + v + "\"");
             options.jobs = int(jobs);
         } else if (args.option({"--size"}, "WIDTHxHEIGHT", &v)) {
             std::string reason;
@@ -133,10 +128,8 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
         return true;
     }
     if (options.jobs > 0) return fail(error, "--jobs belongs to a video: give -o FILE");
-    if (span_given || !options.audio)
-        return fail(error, "--from, --to and --no-audio belong to a video: give -o FILE");
-    if (options.png_at.empty())
-        return fail(error, "nothing to capture: give -o FILE or --png-at MS[,MS...]");
+    if (span_given || !options.audio) return fail(error, "--from, --to and --no-audio belong to a video: give -o FILE");
+    if (options.png_at.empty()) return fail(error, "nothing to capture: give -o FILE or --png-at MS[,MS...]");
     if (options.png_dir.empty()) return fail(error, "--png-at needs --png-dir DIR");
     return true;
 }

@@ -66,8 +66,7 @@ constexpr auto exit_grace = std::chrono::seconds(5);
 
 FfmpegProcess::~FfmpegProcess() { abort(); }
 
-bool FfmpegProcess::start(const std::vector<std::string>& arguments, bool audio_pipe,
-                          std::string* error) {
+bool FfmpegProcess::start(const std::vector<std::string>& arguments, bool audio_pipe, std::string* error) {
     int video[2] = {-1, -1}, audio[2] = {-1, -1}, errors[2] = {-1, -1};
     if (!make_pipe(video) || (audio_pipe && !make_pipe(audio)) || !make_pipe(errors)) {
         for (int fd : {video[0], video[1], audio[0], audio[1], errors[0], errors[1]})
@@ -133,8 +132,7 @@ bool FfmpegProcess::drain_errors(bool wait) {
         const ssize_t n = read(error_fd_, buffer, sizeof buffer);
         if (n > 0) {
             errors_.append(buffer, std::size_t(n));
-            if (errors_.size() > kept_error_bytes)
-                errors_.erase(0, errors_.size() - kept_error_bytes);
+            if (errors_.size() > kept_error_bytes) errors_.erase(0, errors_.size() - kept_error_bytes);
             continue;
         }
         if (n == 0) {  // ffmpeg closed its standard error
@@ -248,23 +246,25 @@ bool FfmpegProcess::wait_for_exit(std::string* status_text, Stop stop) {
             if (status_text) *status_text = "lost track of ffmpeg";
             return false;
         }
-        const bool stop_now = stop == Stop::now || interrupted() ||
-                              (stop == Stop::after_grace && clock::now() - begun >= exit_grace);
+        const bool stop_now =
+            stop == Stop::now || interrupted() || (stop == Stop::after_grace && clock::now() - begun >= exit_grace);
         if (stop_now && !stopping) {
             stopping = true;
             kill(-pid_, SIGTERM);
             kill_at = clock::now() + stop_grace;
         }
         if (clock::now() >= kill_at) kill(-pid_, SIGKILL);
-        if (errors_open_) drain_errors(true);
-        else poll(nullptr, 0, wait_slice_ms);
+        if (errors_open_)
+            drain_errors(true);
+        else
+            poll(nullptr, 0, wait_slice_ms);
     }
     pid_ = -1;
     if (errors_open_) drain_errors(false);
     const bool clean = WIFEXITED(status) && WEXITSTATUS(status) == 0;
     if (status_text)
         *status_text = WIFEXITED(status) ? "exit status " + std::to_string(WEXITSTATUS(status))
-                                   : "killed by signal " + std::to_string(WTERMSIG(status));
+                                         : "killed by signal " + std::to_string(WTERMSIG(status));
     return clean;
 }
 
@@ -282,7 +282,8 @@ std::string FfmpegProcess::last_error_line() const {
     std::size_t end = errors_.find_last_not_of("\r\n \t");
     if (end == std::string::npos) return {};
     const std::size_t begin = errors_.find_last_of("\r\n", end);
-    return errors_.substr(begin == std::string::npos ? 0 : begin + 1, end - (begin == std::string::npos ? 0 : begin + 1) + 1);
+    return errors_.substr(begin == std::string::npos ? 0 : begin + 1,
+                          end - (begin == std::string::npos ? 0 : begin + 1) + 1);
 }
 
 std::string FfmpegProcess::failure(const std::string& what) const {

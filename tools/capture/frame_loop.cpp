@@ -79,8 +79,7 @@ public:
                 if (!hand_over_oldest(error)) return false;
             forget_unwanted_audio(frame);
             if (settings_.progress && frame % progress_every == 0)
-                print_progress("capture: frame %lld, show time %d ms\n",
-                               static_cast<long long>(frame), int(t));
+                print_progress("capture: frame %lld, show time %d ms\n", static_cast<long long>(frame), int(t));
             if (t > LAST_SHOW_MILLISECOND) break;
         }
         while (!ring_.empty())
@@ -138,8 +137,7 @@ private:
 };
 }  // namespace
 
-bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink,
-                    std::string* error) {
+bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink, std::string* error) {
     if (!start_up(gl, error)) return false;
     if (settings.music != nullptr && !settings.music->start()) {
         show_release();

@@ -29,8 +29,8 @@ public:
     // wanted. A wanted frame is handed to take() later, in the same order.
     virtual bool claim(std::int64_t frame, std::int32_t t) = 0;
     // rgba is the frame as GL reads it, rows bottom-up.
-    virtual bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width,
-                      int height, std::string* error) = 0;
+    virtual bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
+                      std::string* error) = 0;
     // True once nothing more will be claimed: the loop stops drawing.
     virtual bool finished() const = 0;
     // Where the capture stands while frame is drawn, numbered as the
@@ -44,7 +44,7 @@ public:
 struct FrameLoopSettings {
     FrameRate fps = 60;
     bool overlay = false;
-    bool progress = true;          // a line on stderr now and then
+    bool progress = true;           // a line on stderr now and then
     CaptureMusic* music = nullptr;  // loaded, not started; none for no sound
     // Frames before the wanted ones skip what leaves nothing behind (see
     // warm_up_plan.h); without it every frame is drawn in full, as the show
@@ -58,5 +58,4 @@ struct FrameLoopSettings {
 // Runs the whole sequence in gl (already created and current). Stops after
 // the frame the sink finishes on or after the show's last frame. False with
 // a reason in *error when start-up or the sink fails.
-bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink,
-                    std::string* error);
+bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink, std::string* error);

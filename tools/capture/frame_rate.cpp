@@ -22,8 +22,7 @@ bool read_decimal(const std::string& text, std::int64_t* num, std::int64_t* den)
     const std::size_t dot = text.find('.');
     std::int64_t whole = 0, fraction = 0;
     const std::string digits = text.substr(dot + 1);
-    if (dot == 0 || !read_digits(text.substr(0, dot), &whole) || digits.size() > 6 ||
-        !read_digits(digits, &fraction))
+    if (dot == 0 || !read_digits(text.substr(0, dot), &whole) || digits.size() > 6 || !read_digits(digits, &fraction))
         return false;
     std::int64_t scale = 1;
     for (std::size_t i = 0; i < digits.size(); ++i) scale *= 10;
@@ -58,8 +57,10 @@ bool parse_frame_rate(const std::string& text, FrameRate* rate, std::string* err
     }
     if (!read || den <= 0 || num < den || num > 1000 * den || num > largest_term || den > largest_term) {
         if (error)
-            *error = "--fps wants frames a second from 1 to 1000, whole (60), a fraction (30000/1001) "
-                     "or a decimal (29.97), not \"" + text + "\"";
+            *error =
+                "--fps wants frames a second from 1 to 1000, whole (60), a fraction (30000/1001) "
+                "or a decimal (29.97), not \"" +
+                text + "\"";
         return false;
     }
     *rate = FrameRate(num, den);

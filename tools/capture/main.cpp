@@ -33,7 +33,6 @@ FrameLoopSettings loop_settings(const CaptureOptions& options) {
     return settings;
 }
 
-
 int capture_stills(const CaptureOptions& options) {
     std::string error;
     if (!check_output_dir(options.png_dir, &error)) return fail(error);
@@ -41,9 +40,8 @@ int capture_stills(const CaptureOptions& options) {
     if (!options.replace && !stills.check_none_exists(&error)) return fail(error);
     const std::int32_t last = last_frame_time_ms(options.fps);
     if (options.png_at.back() > last)
-        return fail("no frame at or after " + std::to_string(options.png_at.back()) +
-                    " ms: at " + frame_rate_text(options.fps) + " fps the show's last frame is at " +
-                    std::to_string(last) + " ms");
+        return fail("no frame at or after " + std::to_string(options.png_at.back()) + " ms: at " +
+                    frame_rate_text(options.fps) + " fps the show's last frame is at " + std::to_string(last) + " ms");
     catch_interruptions();
     print_progress("%s\n", describe_show_fonts().c_str());
     const CaptureLayout layout = capture_layout(options.width, options.height, options.supersample);
@@ -94,8 +92,7 @@ int capture_video(const CaptureOptions& options) {
     if (!video_file.open(options.output, options.replace, &error)) return fail(error);
     request.path = video_file.writing_path();
     FfmpegProcess ffmpeg;
-    if (!ffmpeg.start(ffmpeg_arguments(request), request.audio, &error))
-        return fail(error + video_file.discard());
+    if (!ffmpeg.start(ffmpeg_arguments(request), request.audio, &error)) return fail(error + video_file.discard());
 
     VideoWriter writer(ffmpeg, options.audio ? &music : nullptr, span, request.path);
     FrameLoopSettings settings = loop_settings(options);
@@ -106,15 +103,12 @@ int capture_video(const CaptureOptions& options) {
         ffmpeg.abort();
         return fail(naming_output(error, video_file, options.output) + video_file.discard());
     }
-    if (!ffmpeg.finish(&error))
-        return fail(naming_output(error, video_file, options.output) + video_file.discard());
+    if (!ffmpeg.finish(&error)) return fail(naming_output(error, video_file, options.output) + video_file.discard());
     writer.report_done();
     if (!video_file.commit(&error)) return fail(error + video_file.discard());
-    print_progress("capture: %s: %lld frames at %s fps, %lld audio frames at %d Hz\n",
-                   options.output.c_str(), static_cast<long long>(writer.frames_written()),
-                   frame_rate_text(options.fps).c_str(),
-                   static_cast<long long>(writer.audio_frames_written()),
-                   capture_audio_rate);
+    print_progress("capture: %s: %lld frames at %s fps, %lld audio frames at %d Hz\n", options.output.c_str(),
+                   static_cast<long long>(writer.frames_written()), frame_rate_text(options.fps).c_str(),
+                   static_cast<long long>(writer.audio_frames_written()), capture_audio_rate);
     return exit_success;
 }
 }  // namespace

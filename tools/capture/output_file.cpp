@@ -12,9 +12,7 @@
 #include "cli/temporary_file.h"
 
 namespace {
-std::string already_there(const std::string& path) {
-    return path + " already exists (-y replaces it)";
-}
+std::string already_there(const std::string& path) { return path + " already exists (-y replaces it)"; }
 
 // path itself, or the file a symbolic link at path names.
 std::string resolved(const std::string& path) {
@@ -30,8 +28,7 @@ bool reserve_output_file(const std::string& path, std::string* error) {
         return true;
     }
     if (error)
-        *error = errno == EEXIST ? already_there(path)
-                                 : "cannot write the video " + path + ": " + std::strerror(errno);
+        *error = errno == EEXIST ? already_there(path) : "cannot write the video " + path + ": " + std::strerror(errno);
     return false;
 }
 }  // namespace

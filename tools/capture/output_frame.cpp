@@ -20,16 +20,15 @@ CaptureLayout capture_layout(int output_width, int output_height, int supersampl
     return layout;
 }
 
-OutputFrameSink::OutputFrameSink(const CaptureLayout& layout, FrameSink& output)
-    : layout_(layout), output_(output) {
+OutputFrameSink::OutputFrameSink(const CaptureLayout& layout, FrameSink& output) : layout_(layout), output_(output) {
     if (layout_.direct()) return;
     // Opaque black everywhere: what the picture does not cover stays so.
     frame_.assign(std::size_t(layout_.output_width) * layout_.output_height * 4, 0);
     for (std::size_t i = 3; i < frame_.size(); i += 4) frame_[i] = 255;
 }
 
-bool OutputFrameSink::take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width,
-                           int height, std::string* error) {
+bool OutputFrameSink::take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
+                           std::string* error) {
     if (layout_.direct()) return output_.take(frame, t, rgba, width, height, error);
     const PixelRect& at = layout_.picture;
     const std::size_t stride = std::size_t(layout_.output_width) * 4;

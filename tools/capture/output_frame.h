@@ -19,9 +19,7 @@ struct CaptureLayout {
     int drawn_width() const { return picture.width * supersample; }
     int drawn_height() const { return picture.height * supersample; }
     // The drawn frame is the output frame as it stands.
-    bool direct() const {
-        return supersample == 1 && picture.width == output_width && picture.height == output_height;
-    }
+    bool direct() const { return supersample == 1 && picture.width == output_width && picture.height == output_height; }
 };
 
 CaptureLayout capture_layout(int output_width, int output_height, int supersample);

@@ -37,8 +37,8 @@ int cores() { return int(std::max(1u, std::thread::hardware_concurrency())); }
 
 // --- the workers --------------------------------------------------------
 
-int run_worker(const CaptureOptions& options, const VideoRequest& request, JobBoard& board,
-               int worker, const PiecePlan& plan, const std::string& dir, int threads) {
+int run_worker(const CaptureOptions& options, const VideoRequest& request, JobBoard& board, int worker,
+               const PiecePlan& plan, const std::string& dir, int threads) {
     setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 1);
     std::string error;
     const CaptureLayout layout = capture_layout(options.width, options.height, options.supersample);
@@ -72,9 +72,8 @@ int run_worker(const CaptureOptions& options, const VideoRequest& request, JobBo
 }
 
 // A forked worker never returns into the caller's code: it ends here.
-[[noreturn]] void worker_process(const CaptureOptions& options, const VideoRequest& request,
-                                 JobBoard& board, int worker, const PiecePlan& plan,
-                                 const std::string& dir, int threads, pid_t parent) {
+[[noreturn]] void worker_process(const CaptureOptions& options, const VideoRequest& request, JobBoard& board,
+                                 int worker, const PiecePlan& plan, const std::string& dir, int threads, pid_t parent) {
     // A capture that dies without stopping its workers ends them anyway.
     prctl(PR_SET_PDEATHSIG, SIGTERM);
     if (getppid() != parent) _exit(exit_failure);
@@ -87,10 +86,26 @@ int run_worker(const CaptureOptions& options, const VideoRequest& request, JobBo
 
 // The sound of the span alone, encoded as a serial capture encodes it.
 std::vector<std::string> sound_arguments(const VideoRequest& r, const std::string& path) {
-    std::vector<std::string> a = {"ffmpeg", "-hide_banner", "-nostdin", "-nostats", "-loglevel",
-                                  "error", "-y", "-xerror", "-probesize", "32",
-                                  "-analyzeduration", "0", "-f", "s16le", "-ar",
-                                  std::to_string(capture_audio_rate), "-ac", "2", "-i", "pipe:0"};
+    std::vector<std::string> a = {"ffmpeg",
+                                  "-hide_banner",
+                                  "-nostdin",
+                                  "-nostats",
+                                  "-loglevel",
+                                  "error",
+                                  "-y",
+                                  "-xerror",
+                                  "-probesize",
+                                  "32",
+                                  "-analyzeduration",
+                                  "0",
+                                  "-f",
+                                  "s16le",
+                                  "-ar",
+                                  std::to_string(capture_audio_rate),
+                                  "-ac",
+                                  "2",
+                                  "-i",
+                                  "pipe:0"};
     if (r.container == VideoContainer::mp4)
         a.insert(a.end(), {"-c:a", "aac", "-b:a", "192k", "-f", "mp4"});
     else
@@ -105,8 +120,7 @@ std::string sound_path(const std::string& dir, VideoContainer container) {
 
 // The song pulled as the frame loop pulls it, from the show's first frame;
 // the audio of the span's frames goes to ffmpeg.
-bool render_sound(const VideoRequest& request, const VideoSpan& span, const std::string& path,
-                  std::string* error) {
+bool render_sound(const VideoRequest& request, const VideoSpan& span, const std::string& path, std::string* error) {
     CaptureMusic music;
     if (!music.load(error)) return false;
     if (!music.start()) {
@@ -143,11 +157,10 @@ bool render_sound(const VideoRequest& request, const VideoSpan& span, const std:
 
 // --- joining ------------------------------------------------------------
 
-std::vector<std::string> join_arguments(const VideoRequest& r, const std::string& list,
-                                        const std::string& sound) {
-    std::vector<std::string> a = {"ffmpeg", "-hide_banner", "-nostdin", "-nostats", "-loglevel",
-                                  "error", "-y", "-xerror", "-f", "concat", "-safe", "0",
-                                  "-i", "file:" + list};
+std::vector<std::string> join_arguments(const VideoRequest& r, const std::string& list, const std::string& sound) {
+    std::vector<std::string> a = {"ffmpeg", "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error",
+                                  "-y",     "-xerror",      "-f",       "concat",   "-safe",     "0",
+                                  "-i",     "file:" + list};
     if (r.audio) a.insert(a.end(), {"-i", "file:" + sound});
     a.insert(a.end(), {"-map", "0:v"});
     if (r.audio) a.insert(a.end(), {"-map", "1:a"});
@@ -157,8 +170,7 @@ std::vector<std::string> join_arguments(const VideoRequest& r, const std::string
     return a;
 }
 
-bool join_pieces(const VideoRequest& request, const PiecePlan& plan, const std::string& dir,
-                 std::string* error) {
+bool join_pieces(const VideoRequest& request, const PiecePlan& plan, const std::string& dir, std::string* error) {
     const std::string list = dir + "/pieces.txt";
     {
         std::ofstream out(list);
@@ -171,9 +183,7 @@ bool join_pieces(const VideoRequest& request, const PiecePlan& plan, const std::
         }
     }
     FfmpegProcess ffmpeg;
-    if (!ffmpeg.start(join_arguments(request, list, sound_path(dir, request.container)), false,
-                      error))
-        return false;
+    if (!ffmpeg.start(join_arguments(request, list, sound_path(dir, request.container)), false, error)) return false;
     return ffmpeg.finish(error);
 }
 
@@ -220,8 +230,7 @@ public:
                 report(std::chrono::duration<double>(now - started).count(), false);
             }
         }
-        if (!stopping)
-            report(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), true);
+        if (!stopping) report(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count(), true);
         return !stopping;
     }
 
@@ -230,10 +239,9 @@ private:
         const std::string failure = board_.failure_of(worker);
         if (!failure.empty()) return failure;
         if (WIFSIGNALED(status))
-            return "worker " + std::to_string(worker + 1) + " was killed by signal " +
-                   std::to_string(WTERMSIG(status));
-        return "worker " + std::to_string(worker + 1) + " failed (exit status " +
-               std::to_string(WEXITSTATUS(status)) + ")";
+            return "worker " + std::to_string(worker + 1) + " was killed by signal " + std::to_string(WTERMSIG(status));
+        return "worker " + std::to_string(worker + 1) + " failed (exit status " + std::to_string(WEXITSTATUS(status)) +
+               ")";
     }
 
     void stop(const std::vector<bool>& running) {
@@ -247,8 +255,8 @@ private:
         const double left = rate > 0 ? double(total_ - done) / rate : 0.0;
         const int shown = int(last ? wall : left);
         print_progress("capture: frame %lld of %lld by %zu workers, %.1f frames/s, %s %d:%02d\n",
-                       static_cast<long long>(done), static_cast<long long>(total_), pids_.size(),
-                       rate, last ? "took" : "ETA", shown / 60, shown % 60);
+                       static_cast<long long>(done), static_cast<long long>(total_), pids_.size(), rate,
+                       last ? "took" : "ETA", shown / 60, shown % 60);
     }
 
     JobBoard& board_;
@@ -268,8 +276,7 @@ int default_jobs(const VideoSpan& span) {
 
 int threads_per_job(int jobs) { return std::max(1, cores() / std::max(1, jobs)); }
 
-int capture_in_parallel(const CaptureOptions& options, const VideoRequest& video,
-                        const VideoSpan& span, int jobs) {
+int capture_in_parallel(const CaptureOptions& options, const VideoRequest& video, const VideoSpan& span, int jobs) {
     std::string error;
     PiecesFolder folder;
     if (!folder.create(options.output, &error)) return fail(error);
@@ -297,8 +304,8 @@ int capture_in_parallel(const CaptureOptions& options, const VideoRequest& video
         }
         workers.add(pid);
     }
-    print_progress("capture: %s: %d workers with %d renderer threads each, %d pieces\n",
-                   options.output.c_str(), jobs, threads, plan.count());
+    print_progress("capture: %s: %d workers with %d renderer threads each, %d pieces\n", options.output.c_str(), jobs,
+                   threads, plan.count());
 
     std::string sound_error;
     const bool sound = !started || !request.audio ||

@@ -26,5 +26,4 @@ int threads_per_job(int jobs);
 // jobs workers; the exit status, after one line on stderr naming the cause
 // when it fails (every worker is then stopped, and the pieces and the
 // unfinished output are removed).
-int capture_in_parallel(const CaptureOptions& options, const VideoRequest& request,
-                        const VideoSpan& span, int jobs);
+int capture_in_parallel(const CaptureOptions& options, const VideoRequest& request, const VideoSpan& span, int jobs);

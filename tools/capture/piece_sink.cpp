@@ -5,13 +5,11 @@
 
 std::string piece_path(const std::string& dir, int piece, VideoContainer container) {
     char name[32];
-    std::snprintf(name, sizeof name, "/piece-%04d.%s", piece,
-                  container == VideoContainer::mp4 ? "mp4" : "mkv");
+    std::snprintf(name, sizeof name, "/piece-%04d.%s", piece, container == VideoContainer::mp4 ? "mp4" : "mkv");
     return dir + name;
 }
 
-PieceSink::PieceSink(JobBoard& board, int worker, const PiecePlan& plan, const VideoRequest& format,
-                     std::string dir)
+PieceSink::PieceSink(JobBoard& board, int worker, const PiecePlan& plan, const VideoRequest& format, std::string dir)
     : board_(board), worker_(worker), plan_(plan), format_(format), dir_(std::move(dir)) {
     format_.audio = false;
     take_next_piece();
@@ -47,8 +45,8 @@ bool PieceSink::claim(std::int64_t frame, std::int32_t) {
     return true;
 }
 
-bool PieceSink::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgba, int width,
-                     int height, std::string* error) {
+bool PieceSink::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgba, int width, int height,
+                     std::string* error) {
     if (writing_.empty()) {
         if (error) *error = "frame " + std::to_string(frame) + " belongs to no piece";
         return false;

@@ -21,8 +21,7 @@ class PieceSink : public FrameSink {
 public:
     // format: size, rate and container of the pieces (its path and audio
     // are not used).
-    PieceSink(JobBoard& board, int worker, const PiecePlan& plan, const VideoRequest& format,
-              std::string dir);
+    PieceSink(JobBoard& board, int worker, const PiecePlan& plan, const VideoRequest& format, std::string dir);
 
     bool claim(std::int64_t frame, std::int32_t t) override;
     bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,

@@ -28,9 +28,7 @@ bool StillWriter::claim(std::int64_t, std::int32_t t) {
     return true;
 }
 
-std::string StillWriter::path_for(std::int32_t ms) const {
-    return dir_ + "/frame-" + std::to_string(ms) + ".png";
-}
+std::string StillWriter::path_for(std::int32_t ms) const { return dir_ + "/frame-" + std::to_string(ms) + ".png"; }
 
 bool StillWriter::check_none_exists(std::string* error) const {
     for (const std::int32_t ms : times_) {
@@ -44,8 +42,8 @@ bool StillWriter::check_none_exists(std::string* error) const {
     return true;
 }
 
-bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width,
-                       int height, std::string* error) {
+bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
+                       std::string* error) {
     for (; next_ < claimed_ && times_[next_] <= t; ++next_) {
         // Written under a temporary name and renamed: an interrupted or
         // failed run never leaves a truncated still under the final name.
@@ -67,8 +65,7 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
             unlink(temporary.c_str());
             return false;
         }
-        print_progress("capture: frame %lld at %d ms -> %s\n",
-                       static_cast<long long>(frame), int(t), path.c_str());
+        print_progress("capture: frame %lld at %d ms -> %s\n", static_cast<long long>(frame), int(t), path.c_str());
     }
     return true;
 }

@@ -8,15 +8,13 @@ bool ends_with(const std::string& text, const std::string& end) {
 }
 }  // namespace
 
-bool choose_container(const std::string& path, int width, int height, VideoContainer* container,
-                      std::string* error) {
+bool choose_container(const std::string& path, int width, int height, VideoContainer* container, std::string* error) {
     if (ends_with(path, ".mp4")) {
         // yuv420p halves the colour planes in both directions.
         if (width % 2 != 0 || height % 2 != 0) {
             if (error)
-                *error = "H.264 (.mp4) needs an even width and height, not " +
-                         std::to_string(width) + "x" + std::to_string(height) +
-                         " (or use .mkv)";
+                *error = "H.264 (.mp4) needs an even width and height, not " + std::to_string(width) + "x" +
+                         std::to_string(height) + " (or use .mkv)";
             return false;
         }
         *container = VideoContainer::mp4;
@@ -26,13 +24,13 @@ bool choose_container(const std::string& path, int width, int height, VideoConta
         *container = VideoContainer::mkv;
         return true;
     }
-    if (error) *error = "-o wants a file ending in .mp4 (H.264 + AAC) or .mkv (lossless FFV1 + FLAC), not \"" + path + "\"";
+    if (error)
+        *error = "-o wants a file ending in .mp4 (H.264 + AAC) or .mkv (lossless FFV1 + FLAC), not \"" + path + "\"";
     return false;
 }
 
 std::vector<std::string> ffmpeg_arguments(const VideoRequest& r) {
-    std::vector<std::string> a = {"ffmpeg", "-hide_banner", "-nostdin", "-nostats",
-                                  "-loglevel", "error", "-y",
+    std::vector<std::string> a = {"ffmpeg", "-hide_banner", "-nostdin", "-nostats", "-loglevel", "error", "-y",
                                   // a failed write (full disk) ends ffmpeg with an error
                                   "-xerror"};
     const std::string size = std::to_string(r.width) + "x" + std::to_string(r.height);
@@ -41,19 +39,17 @@ std::vector<std::string> ffmpeg_arguments(const VideoRequest& r) {
     // other is full.
     const std::vector<std::string> no_probe = {"-probesize", "32", "-analyzeduration", "0"};
     a.insert(a.end(), no_probe.begin(), no_probe.end());
-    a.insert(a.end(), {"-thread_queue_size", "64", "-f", "rawvideo", "-pix_fmt", "rgba",
-                       "-video_size", size, "-framerate",
-                       std::to_string(r.fps.num) + "/" + std::to_string(r.fps.den),
-                       "-i", "pipe:0"});
+    a.insert(a.end(), {"-thread_queue_size", "64", "-f", "rawvideo", "-pix_fmt", "rgba", "-video_size", size,
+                       "-framerate", std::to_string(r.fps.num) + "/" + std::to_string(r.fps.den), "-i", "pipe:0"});
     if (r.audio) a.insert(a.end(), no_probe.begin(), no_probe.end());
     if (r.audio)
-        a.insert(a.end(), {"-thread_queue_size", "256", "-f", "s16le", "-ar",
-                           std::to_string(capture_audio_rate), "-ac", "2", "-i", "pipe:3"});
+        a.insert(a.end(), {"-thread_queue_size", "256", "-f", "s16le", "-ar", std::to_string(capture_audio_rate), "-ac",
+                           "2", "-i", "pipe:3"});
     a.insert(a.end(), {"-map", "0:v"});
     if (r.audio) a.insert(a.end(), {"-map", "1:a"});
     if (r.container == VideoContainer::mp4) {
-        a.insert(a.end(), {"-c:v", "libx264", "-preset", "medium", "-crf", std::to_string(r.crf), "-pix_fmt",
-                           "yuv420p"});
+        a.insert(a.end(),
+                 {"-c:v", "libx264", "-preset", "medium", "-crf", std::to_string(r.crf), "-pix_fmt", "yuv420p"});
         if (r.audio) a.insert(a.end(), {"-c:a", "aac", "-b:a", "192k"});
         a.insert(a.end(), {"-movflags", "+faststart"});
     } else {

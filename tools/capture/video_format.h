@@ -24,8 +24,7 @@ struct VideoRequest {
 
 // The container from the name's ending (.mp4, .mkv); false with a reason
 // for any other ending, and for sizes the container's codec cannot take.
-bool choose_container(const std::string& path, int width, int height, VideoContainer* container,
-                      std::string* error);
+bool choose_container(const std::string& path, int width, int height, VideoContainer* container, std::string* error);
 
 // The argument vector: raw RGBA frames (rows top-down) on standard input,
 // 16-bit stereo at 44100 Hz on descriptor 3.

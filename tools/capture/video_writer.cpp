@@ -15,33 +15,32 @@ VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, FrameRate fps) {
     return {first_frame_at(from_ms, fps), first_frame_at(to_ms, fps), fps};
 }
 
-VideoWriter::VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan span,
-                         std::string output)
-    : ffmpeg_(ffmpeg), music_(music), span_(span), output_(std::move(output)),
+VideoWriter::VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan span, std::string output)
+    : ffmpeg_(ffmpeg),
+      music_(music),
+      span_(span),
+      output_(std::move(output)),
       audio_first_(audio_frame_at(span.first_frame, span.fps)),
-      audio_end_(audio_frame_at(span.end_frame, span.fps)), audio_queued_(audio_first_),
-      started_(std::chrono::steady_clock::now()), last_report_(started_) {
-    if (music_ != nullptr)
-        ffmpeg_.set_audio_source([this](std::vector<std::uint8_t>& out) { return next_audio(out); });
+      audio_end_(audio_frame_at(span.end_frame, span.fps)),
+      audio_queued_(audio_first_),
+      started_(std::chrono::steady_clock::now()),
+      last_report_(started_) {
+    if (music_ != nullptr) ffmpeg_.set_audio_source([this](std::vector<std::uint8_t>& out) { return next_audio(out); });
 }
-
 
 bool VideoWriter::claim(std::int64_t frame, std::int32_t t) {
     next_claim_ = frame + 1;
     if (frame == 0) started_ = std::chrono::steady_clock::now();  // the scenes are built
     if (music_ != nullptr && frame >= span_.first_frame && frame < span_.end_frame)
         keep_audio_until(audio_frame_at(frame + 1, span_.fps));
-    if (frame < span_.first_frame && frame % frames_in_seconds(span_.fps, 10) == 0)
-        report_warm_up(frame, t);
+    if (frame < span_.first_frame && frame % frames_in_seconds(span_.fps, 10) == 0) report_warm_up(frame, t);
     return frame >= span_.first_frame && frame < span_.end_frame;
 }
 
 std::string VideoWriter::position(std::int64_t frame) const {
     if (frame < span_.first_frame)
-        return "frame " + std::to_string(frame) + " of " + std::to_string(span_.first_frame) +
-               " drawn up to the span";
-    return "frame " + std::to_string(written_) + " of " +
-           std::to_string(span_.end_frame - span_.first_frame);
+        return "frame " + std::to_string(frame) + " of " + std::to_string(span_.first_frame) + " drawn up to the span";
+    return "frame " + std::to_string(written_) + " of " + std::to_string(span_.end_frame - span_.first_frame);
 }
 
 // The frames before the span are drawn only; the time left is theirs.
@@ -56,8 +55,8 @@ void VideoWriter::report_warm_up(std::int64_t frame, std::int32_t t) const {
                    static_cast<long long>(frame), static_cast<long long>(span_.first_frame), int(t), eta);
 }
 
-bool VideoWriter::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgba, int width,
-                       int height, std::string* error) {
+bool VideoWriter::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgba, int width, int height,
+                       std::string* error) {
     if (written_ == 0) started_ = last_report_ = std::chrono::steady_clock::now();
     const std::size_t row = std::size_t(width) * 4;
     top_down_.resize(row * std::size_t(height));
@@ -113,11 +112,11 @@ void VideoWriter::report_progress(bool last) const {
     const double eta = rate > 0 ? double(total - written_) / rate : 0.0;
     struct stat info {};
     const double megabytes = stat(output_.c_str(), &info) == 0 ? double(info.st_size) / 1e6 : 0.0;
-    print_progress("capture: frame %lld of %lld, %.1f frames/s, %s %d:%02d, %.1f MB written "
-                   "(%.0f MB piped)\n",
-                   static_cast<long long>(written_), static_cast<long long>(total), rate,
-                   last ? "took" : "ETA", int(last ? wall : eta) / 60, int(last ? wall : eta) % 60,
-                   megabytes, double(bytes_piped_) / 1e6);
+    print_progress(
+        "capture: frame %lld of %lld, %.1f frames/s, %s %d:%02d, %.1f MB written "
+        "(%.0f MB piped)\n",
+        static_cast<long long>(written_), static_cast<long long>(total), rate, last ? "took" : "ETA",
+        int(last ? wall : eta) / 60, int(last ? wall : eta) % 60, megabytes, double(bytes_piped_) / 1e6);
 }
 
 void VideoWriter::report_done() const { report_progress(true); }

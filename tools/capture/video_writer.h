@@ -58,9 +58,9 @@ private:
     std::int64_t next_claim_ = 0;
     std::int64_t written_ = 0;
     std::int64_t audio_first_ = 0, audio_end_ = 0;  // the span's audio frames
-    std::int64_t audio_queued_ = 0;                  // handed to ffmpeg up to here
-    bool audio_lost_ = false;                        // a stretch was not rendered
-    std::vector<std::uint8_t> audio_backlog_;        // taken, not yet handed over
+    std::int64_t audio_queued_ = 0;                 // handed to ffmpeg up to here
+    bool audio_lost_ = false;                       // a stretch was not rendered
+    std::vector<std::uint8_t> audio_backlog_;       // taken, not yet handed over
     std::uint64_t bytes_piped_ = 0;
     std::vector<std::uint8_t> top_down_;
     std::vector<std::int16_t> audio_;

@@ -8,8 +8,7 @@ void WarmUpPlan::aim_at(std::int64_t target, FrameRate fps) {
     target_ = target;
     for (int i = 0; i < SCENE_COUNT; ++i) {
         const TimeWindow& window = scene_table[i].window;
-        const std::int64_t last =
-            std::min(target - 1, first_frame_at(window.end + 1, fps) - 1);
+        const std::int64_t last = std::min(target - 1, first_frame_at(window.end + 1, fps) - 1);
         last_frame_[i] = last >= 0 && frame_time_ms(last, fps) >= window.start ? last : -1;
     }
 }

@@ -264,8 +264,7 @@ void steer_global_volume(Score& score, const Section& last) {
 
 void steer_order(Score& score) {
     for (const OrderSlot& slot : score.layout().orders) {
-        if (slot.break_row >= 0)
-            score.control({slot.start_row + slot.break_row}, {fx::pattern_break}, {0x00});
+        if (slot.break_row >= 0) score.control({slot.start_row + slot.break_row}, {fx::pattern_break}, {0x00});
         if (slot.loop_rows > 0)
             score.control({slot.start_row, slot.start_row + slot.loop_rows - 1}, {fx::extended, fx::extended},
                           {fx::ext(fx::ext_pattern_loop, 0), fx::ext(fx::ext_pattern_loop, 1)});
@@ -282,8 +281,8 @@ void arrange_song(Score& score) {
         sections.push_back(Section{layout.section_starts[i], end});
     }
     using Writer = void (*)(Score&, const Section&);
-    static constexpr Writer writers[] = {title,  solids,    echo_stack, newton, lorenz,   rossler, aggregate,
-                                         greetings, helix, streak_flow, trees, fractals, red_swarm};
+    static constexpr Writer writers[] = {title,     solids, echo_stack,  newton, lorenz,   rossler,  aggregate,
+                                         greetings, helix,  streak_flow, trees,  fractals, red_swarm};
     for (std::size_t i = 0; i < sections.size(); ++i) writers[i](score, sections[i]);
     steer_global_volume(score, sections.back());
     steer_order(score);

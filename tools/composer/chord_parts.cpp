@@ -104,7 +104,10 @@ void pluck_arpeggio(Score& score, const Span& span, int volume, bool shimmer) {
 
 void bell_figure(Score& score, const Span& span, int volume, bool sparse) {
     // A two-bar figure: falling through the chord, then turning back up.
-    struct Hit { int step; int tone; };
+    struct Hit {
+        int step;
+        int tone;
+    };
     static constexpr Hit first_bar[] = {{0, 2}, {3, 1}, {6, 0}, {10, 1}, {12, 3}};
     static constexpr Hit second_bar[] = {{0, 2}, {6, 1}, {8, 0}, {11, 3}};
     static constexpr Hit sparse_bar[] = {{0, 2}, {10, 0}};

@@ -77,7 +77,8 @@ xmwriter::Instrument make_snare(std::uint32_t seed) {
         const double t = static_cast<double>(i) / synth_rate;
         phase_a += two_pi * (175.0 + 40.0 * std::exp(-t / 0.01)) / synth_rate;
         phase_b += two_pi * 330.0 / synth_rate;
-        const double body = 0.8 * std::sin(phase_a) * std::exp(-t / 0.06) + 0.35 * std::sin(phase_b) * std::exp(-t / 0.04);
+        const double body =
+            0.8 * std::sin(phase_a) * std::exp(-t / 0.06) + 0.35 * std::sin(phase_b) * std::exp(-t / 0.04);
         const double hiss = 1.3 * noise[static_cast<std::size_t>(i)] * std::exp(-t / 0.11);
         x[static_cast<std::size_t>(i)] = std::tanh(1.4 * (body + hiss));
     }

@@ -1,5 +1,8 @@
 #include "tools/composer/harmony.h"
 
+// Hand-laid tables: the formatter leaves this file as it is.
+// clang-format off
+
 namespace composer {
 namespace {
 
@@ -39,3 +42,4 @@ const Chord& chord_at(Progression progression, int bar) {
 const Chord& final_chord() { return d_minor_add9; }
 
 }  // namespace composer
+// clang-format on

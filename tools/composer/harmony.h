@@ -9,10 +9,10 @@ constexpr int rows_per_bar = 16;
 constexpr int pitch(int octave, int semitone) { return octave * 12 + semitone; }
 
 struct Chord {
-    int bass;                     // root, octave 1-2
-    std::array<int, 4> pad;       // close voicing around octave 3-4
-    std::array<int, 4> arp;       // chord tones for plucks and bells, octave 4-5
-    std::array<int, 3> strings;   // three bowed voices
+    int bass;                    // root, octave 1-2
+    std::array<int, 4> pad;      // close voicing around octave 3-4
+    std::array<int, 4> arp;      // chord tones for plucks and bells, octave 4-5
+    std::array<int, 3> strings;  // three bowed voices
     bool major;
 };
 

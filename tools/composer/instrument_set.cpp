@@ -6,8 +6,8 @@
 
 namespace composer {
 
-xmwriter::Envelope make_envelope(std::vector<xmwriter::EnvelopePoint> points, std::uint8_t flags,
-                                 std::uint8_t sustain, std::uint8_t loop_start, std::uint8_t loop_end) {
+xmwriter::Envelope make_envelope(std::vector<xmwriter::EnvelopePoint> points, std::uint8_t flags, std::uint8_t sustain,
+                                 std::uint8_t loop_start, std::uint8_t loop_end) {
     xmwriter::Envelope e;
     e.points = std::move(points);
     e.flags = flags;

@@ -6,9 +6,10 @@
 
 int main(int argc, char** argv) {
     if (argc == 2 && (std::strcmp(argv[1], "--help") == 0 || std::strcmp(argv[1], "-h") == 0)) {
-        std::puts("usage: nolv-composer OUTPUT.xm\n"
-                  "Synthesises the show's instruments, writes its patterns and saves the song\n"
-                  "as an XM module (the same bytes on every run). The build runs it.");
+        std::puts(
+            "usage: nolv-composer OUTPUT.xm\n"
+            "Synthesises the show's instruments, writes its patterns and saves the song\n"
+            "as an XM module (the same bytes on every run). The build runs it.");
         return 0;
     }
     if (argc != 2) {

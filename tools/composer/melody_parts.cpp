@@ -5,6 +5,9 @@
 #include "tools/composer/instrument_set.h"
 #include "tools/composer/parts.h"
 
+// Hand-laid tables: the formatter leaves this file as it is.
+// clang-format off
+
 namespace composer {
 namespace {
 
@@ -119,3 +122,4 @@ void noise_fall(Score& score, int start, int rows, int volume) {
 }
 
 }  // namespace composer
+// clang-format on

@@ -12,7 +12,7 @@ namespace composer {
 namespace channel {
 constexpr int kick = 0, snare = 1, closed_hat = 2, open_hat = 3, perc = 4, bass = 5, pad = 6,  // pad: 6..9
     lead = 10, lead_echo = 11, pluck = 12, pluck_echo = 13, bell = 14, bell_echo = 15, sweep = 16,
-    strings = 17;  // strings: 17..19
+              strings = 17;  // strings: 17..19
 }
 
 struct Span {

@@ -65,32 +65,32 @@ void bassline(Score& score, const Span& span, BassStyle style, int volume) {
         const Chord& chord = span.chord(row);
         const int root = chord.bass;
         switch (style) {
-            case BassStyle::offbeat:
-                if (s % 4 == 2) {
-                    score.note(row, ch, s == 14 ? root + 12 : root, bass, volume);
-                    score.key_off(row + 1, ch);
-                }
-                break;
-            case BassStyle::driving:
-                if (s % 4 != 0) {
-                    const bool octave = s % 4 == 3 && s != 15;
-                    score.note(row, ch, octave ? root + 12 : root, bass, s % 4 == 2 ? volume : volume * 3 / 4);
-                }
-                break;
-            case BassStyle::slides: {
-                const int next_root = chord_at(span.progression, span.bar(row) + 1).bass;
-                if (s == 0) score.note(row, ch, root, bass, volume);
-                if (s == 6) score.note(row, ch, root + 12, bass, volume * 3 / 4);
-                if (s == 8) score.note(row, ch, root, bass, volume);
-                // Glide towards the next chord's root; the next bar starts on it.
-                if (s == 12) score.note(row, ch, next_root, 0, -1, fx::tone_porta, 0x10);
-                if (s > 12) score.effect(row, ch, fx::tone_porta, 0x00);
-                break;
+        case BassStyle::offbeat:
+            if (s % 4 == 2) {
+                score.note(row, ch, s == 14 ? root + 12 : root, bass, volume);
+                score.key_off(row + 1, ch);
             }
-            case BassStyle::held:
-                if (s == 0 || row == span.start) score.note(row, ch, root, bass, volume);
-                if (s == 14) score.key_off(row, ch);
-                break;
+            break;
+        case BassStyle::driving:
+            if (s % 4 != 0) {
+                const bool octave = s % 4 == 3 && s != 15;
+                score.note(row, ch, octave ? root + 12 : root, bass, s % 4 == 2 ? volume : volume * 3 / 4);
+            }
+            break;
+        case BassStyle::slides: {
+            const int next_root = chord_at(span.progression, span.bar(row) + 1).bass;
+            if (s == 0) score.note(row, ch, root, bass, volume);
+            if (s == 6) score.note(row, ch, root + 12, bass, volume * 3 / 4);
+            if (s == 8) score.note(row, ch, root, bass, volume);
+            // Glide towards the next chord's root; the next bar starts on it.
+            if (s == 12) score.note(row, ch, next_root, 0, -1, fx::tone_porta, 0x10);
+            if (s > 12) score.effect(row, ch, fx::tone_porta, 0x00);
+            break;
+        }
+        case BassStyle::held:
+            if (s == 0 || row == span.start) score.note(row, ch, root, bass, volume);
+            if (s == 14) score.key_off(row, ch);
+            break;
         }
     }
 }

@@ -12,10 +12,9 @@
 namespace composer {
 
 namespace fx {  // effect numbers as the file stores them
-constexpr std::uint8_t arpeggio = 0x0, porta_up = 0x1, porta_down = 0x2, tone_porta = 0x3, vibrato = 0x4,
-                       tremolo = 0x7, set_panning = 0x8, sample_offset = 0x9, volume_slide = 0xA,
-                       pattern_break = 0xD, extended = 0xE, global_volume = 0x10, global_slide = 0x11,
-                       panning_slide = 0x19, multi_retrig = 0x1B;
+constexpr std::uint8_t arpeggio = 0x0, porta_up = 0x1, porta_down = 0x2, tone_porta = 0x3, vibrato = 0x4, tremolo = 0x7,
+                       set_panning = 0x8, sample_offset = 0x9, volume_slide = 0xA, pattern_break = 0xD, extended = 0xE,
+                       global_volume = 0x10, global_slide = 0x11, panning_slide = 0x19, multi_retrig = 0x1B;
 constexpr std::uint8_t ext(int sub, int y) { return static_cast<std::uint8_t>(sub << 4 | y); }
 constexpr int ext_retrigger = 0x9, ext_note_delay = 0xD, ext_pattern_loop = 0x6;
 }  // namespace fx

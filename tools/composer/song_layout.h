@@ -10,11 +10,11 @@ namespace composer {
 
 struct OrderSlot {
     int section = 0;
-    int start_row = 0;     // first song row this position plays
-    int played_rows = 0;   // rows it plays, repeats included
-    int stored_rows = 0;   // rows its pattern holds
-    int loop_rows = 0;     // the first loop_rows rows play twice (pattern loop)
-    int break_row = -1;    // a pattern break on this row ends the position
+    int start_row = 0;    // first song row this position plays
+    int played_rows = 0;  // rows it plays, repeats included
+    int stored_rows = 0;  // rows its pattern holds
+    int loop_rows = 0;    // the first loop_rows rows play twice (pattern loop)
+    int break_row = -1;   // a pattern break on this row ends the position
 };
 
 struct SongLayout {

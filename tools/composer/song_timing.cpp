@@ -11,13 +11,9 @@ int frames_per_tick(int bpm, int rate) {
 
 int frames_per_row() { return frames_per_tick(song_bpm, output_rate) * song_speed; }
 
-double row_start_ms(long row) {
-    return static_cast<double>(row) * frames_per_row() * 1000.0 / output_rate;
-}
+double row_start_ms(long row) { return static_cast<double>(row) * frames_per_row() * 1000.0 / output_rate; }
 
-int nearest_row(double ms) {
-    return static_cast<int>(std::lround(ms * output_rate / 1000.0 / frames_per_row()));
-}
+int nearest_row(double ms) { return static_cast<int>(std::lround(ms * output_rate / 1000.0 / frames_per_row())); }
 
 std::vector<int> section_row_counts() {
     std::vector<int> starts = {0};

@@ -10,7 +10,7 @@
 namespace composer {
 
 constexpr int output_rate = 44100;
-constexpr int song_speed = 3;   // ticks per row
+constexpr int song_speed = 3;  // ticks per row
 constexpr int song_bpm = 64;
 
 // The show's scene changes, in milliseconds, and the end of the show.

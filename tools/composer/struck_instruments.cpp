@@ -40,10 +40,12 @@ xmwriter::Instrument make_bell(std::uint32_t seed) {
     // strike and are gone by the loop; the lower ones keep ringing in the
     // loop and the volume envelope lets them die away.
     constexpr int loop = 16384, base = 194, attack = 22050;
-    struct Mode { double ratio, amplitude, steady; };
-    static constexpr Mode modes[] = {{0.5, 0.35, 0.6},  {1.0, 1.0, 0.6},  {1.1892, 0.45, 0.3}, {1.5, 0.3, 0.15},
-                                     {2.0, 0.45, 0.2},  {2.74, 0.35, 0.0}, {3.76, 0.25, 0.0},  {5.4, 0.18, 0.0},
-                                     {8.0, 0.1, 0.0}};
+    struct Mode {
+        double ratio, amplitude, steady;
+    };
+    static constexpr Mode modes[] = {{0.5, 0.35, 0.6},  {1.0, 1.0, 0.6},  {1.1892, 0.45, 0.3},
+                                     {1.5, 0.3, 0.15},  {2.0, 0.45, 0.2}, {2.74, 0.35, 0.0},
+                                     {3.76, 0.25, 0.0}, {5.4, 0.18, 0.0}, {8.0, 0.1, 0.0}};
     SynthRng rng(seed);
     std::vector<Partial> partials;
     for (const Mode& m : modes) {
@@ -60,9 +62,10 @@ xmwriter::Instrument make_bell(std::uint32_t seed) {
     std::vector<double> x = render_partials(partials, attack, loop);
     fade_in(x, 24);
     normalize(x, 0.9);
-    xmwriter::Instrument ins =
-        single_sample_instrument("bell", looped_sample(x, attack, xmwriter::LoopType::forward, partial_hz(base, loop), 64));
-    ins.volume_envelope = make_envelope({{0, 64}, {6, 50}, {20, 34}, {60, 16}, {140, 4}, {220, 0}}, xmwriter::envelope_on);
+    xmwriter::Instrument ins = single_sample_instrument(
+        "bell", looped_sample(x, attack, xmwriter::LoopType::forward, partial_hz(base, loop), 64));
+    ins.volume_envelope =
+        make_envelope({{0, 64}, {6, 50}, {20, 34}, {60, 16}, {140, 4}, {220, 0}}, xmwriter::envelope_on);
     ins.fadeout = 256;
     return ins;
 }

@@ -16,10 +16,10 @@ constexpr int synth_rate = 44100;  // every sample is synthesised at this rate
 // raised by `transient`, which dies away (time constant `decay_s`) and is
 // shaped to reach exactly 0 at the loop start.
 struct Partial {
-    int cycles = 1;           // cycles per loop
+    int cycles = 1;  // cycles per loop
     double amplitude = 0.0;
-    double phase = 0.0;       // radians
-    double transient = 0.0;   // extra amplitude at the very start, relative
+    double phase = 0.0;      // radians
+    double transient = 0.0;  // extra amplitude at the very start, relative
     double decay_s = 0.1;
 };
 

@@ -15,8 +15,8 @@ public:
         state_ ^= state_ << 5;
         return state_;
     }
-    double unit() { return next() / 4294967296.0; }          // [0, 1)
-    double bipolar() { return unit() * 2.0 - 1.0; }          // [-1, 1)
+    double unit() { return next() / 4294967296.0; }  // [0, 1)
+    double bipolar() { return unit() * 2.0 - 1.0; }  // [-1, 1)
 
 private:
     std::uint32_t state_;

@@ -45,10 +45,10 @@ xmwriter::Instrument make_bass(std::uint32_t seed) {
     std::vector<double> x = render_partials(partials, attack, loop);
     fade_in(x, 32);
     normalize(x, 0.9);
-    xmwriter::Instrument ins =
-        single_sample_instrument("bass", looped_sample(x, attack, xmwriter::LoopType::forward, partial_hz(cycles, loop), 64));
-    ins.volume_envelope = make_envelope({{0, 64}, {4, 54}, {12, 44}, {18, 0}},
-                                        xmwriter::envelope_on | xmwriter::envelope_sustain, 2);
+    xmwriter::Instrument ins = single_sample_instrument(
+        "bass", looped_sample(x, attack, xmwriter::LoopType::forward, partial_hz(cycles, loop), 64));
+    ins.volume_envelope =
+        make_envelope({{0, 64}, {4, 54}, {12, 44}, {18, 0}}, xmwriter::envelope_on | xmwriter::envelope_sustain, 2);
     ins.fadeout = 1024;
     return ins;
 }
@@ -87,10 +87,10 @@ xmwriter::Instrument make_lead(std::uint32_t seed) {
     std::vector<double> x = render_partials(partials, attack, loop);
     fade_in(x, 64);
     normalize(x, 0.9);
-    xmwriter::Instrument ins =
-        single_sample_instrument("lead", looped_sample(x, attack, xmwriter::LoopType::forward, partial_hz(cycles, loop), 64));
-    ins.volume_envelope = make_envelope({{0, 64}, {2, 60}, {6, 50}, {12, 0}},
-                                        xmwriter::envelope_on | xmwriter::envelope_sustain, 2);
+    xmwriter::Instrument ins = single_sample_instrument(
+        "lead", looped_sample(x, attack, xmwriter::LoopType::forward, partial_hz(cycles, loop), 64));
+    ins.volume_envelope =
+        make_envelope({{0, 64}, {2, 60}, {6, 50}, {12, 0}}, xmwriter::envelope_on | xmwriter::envelope_sustain, 2);
     ins.fadeout = 512;
     // A vibrato that creeps in on held notes.
     ins.vibrato_type = 0;

@@ -117,11 +117,12 @@ std::vector<std::uint8_t> downsample(const std::vector<std::uint8_t>& big, int s
 
 int main(int argc, char** argv) {
     if (argc >= 2 && (std::string(argv[1]) == "--help" || std::string(argv[1]) == "-h")) {
-        std::fputs("usage: nolv_make_icon OUT.png [SIZE]\n"
-                   "Draws the program's icon (the show's Lorenz curve on a white disc ringed in\n"
-                   "red, transparent around it; SIZE x SIZE pixels, 256 unless given, 16 to 1024)\n"
-                   "and writes it as a PNG. The build runs it for each installed size.\n",
-                   stdout);
+        std::fputs(
+            "usage: nolv_make_icon OUT.png [SIZE]\n"
+            "Draws the program's icon (the show's Lorenz curve on a white disc ringed in\n"
+            "red, transparent around it; SIZE x SIZE pixels, 256 unless given, 16 to 1024)\n"
+            "and writes it as a PNG. The build runs it for each installed size.\n",
+            stdout);
         return 0;
     }
     if (argc < 2 || argc > 3) {

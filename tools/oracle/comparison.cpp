@@ -16,8 +16,8 @@ std::string position_text(const RowStart& r) {
 
 // Pearson correlation of one side (0 left, 1 right) over frames [from, to).
 // Two silent stretches correlate fully; silence against sound does not.
-double correlation(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b, int side,
-                   std::size_t from, std::size_t to) {
+double correlation(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b, int side, std::size_t from,
+                   std::size_t to) {
     double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
     const double n = static_cast<double>(to - from);
     for (std::size_t i = from; i < to; ++i) {

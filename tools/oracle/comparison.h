@@ -15,7 +15,7 @@ struct PathDifference {
 PathDifference compare_paths(const Rendition& a, const Rendition& b);
 
 struct SoundComparison {
-    double left = 1, right = 1;   // Pearson correlation of each side over the common length
+    double left = 1, right = 1;  // Pearson correlation of each side over the common length
     double worst() const { return left < right ? left : right; }
     double first_divergence = -1;  // seconds: start of the first 0.1 s window below the threshold, -1 = none
 };

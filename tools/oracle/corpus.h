@@ -17,11 +17,11 @@ using Entries = std::vector<Entry>;
 
 // Instruments of the base module.
 enum Instrument : std::uint8_t {
-    lead = 1,      // looped 16-bit wave, no envelope
-    pluck = 2,     // one-shot 8-bit decay, no envelope
-    pad = 3,       // looped, volume envelope with sustain, fadeout
-    sweep = 4,     // looped, panning envelope, volume envelope with loop
-    wobble = 5,    // looped, auto-vibrato
+    lead = 1,    // looped 16-bit wave, no envelope
+    pluck = 2,   // one-shot 8-bit decay, no envelope
+    pad = 3,     // looped, volume envelope with sustain, fadeout
+    sweep = 4,   // looped, panning envelope, volume envelope with loop
+    wobble = 5,  // looped, auto-vibrato
 };
 
 // C-4 and friends as the file stores them.

@@ -24,7 +24,8 @@ xmwriter::Sample decaying_pluck() {
     xmwriter::Sample s;
     for (int i = 0; i < 12000; ++i) {
         const double env = std::exp(-i / 3000.0);
-        s.pcm.push_back(static_cast<std::int16_t>(std::lround(100 * env * std::sin(i * 0.11) + 20 * env * std::sin(i * 0.37))));
+        s.pcm.push_back(
+            static_cast<std::int16_t>(std::lround(100 * env * std::sin(i * 0.11) + 20 * env * std::sin(i * 0.37))));
     }
     return s;
 }

@@ -1,6 +1,9 @@
 // Modules on the per-channel effects and the volume column.
 #include "tools/oracle/corpus.h"
 
+// Hand-laid tables: the formatter leaves this file as it is.
+// clang-format off
+
 namespace corpus {
 
 namespace {
@@ -86,3 +89,4 @@ Entries effect_modules() {
 }
 
 }  // namespace corpus
+// clang-format on

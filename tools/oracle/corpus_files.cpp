@@ -12,7 +12,8 @@ xmwriter::Module song() {
     const int second = add_pattern(m, 24);
     m.orders = {0, 1, 0};
     for (int r = 0; r < 16; r += 2) put(m, r, 1, {static_cast<std::uint8_t>(A3 + r), r % 4 ? pluck : sweep, 0, 0, 0});
-    for (int r = 0; r < 24; r += 3) put(m, r, 2, {static_cast<std::uint8_t>(C4 + r), r % 2 ? pad : wobble, 0, 0, 0}, second);
+    for (int r = 0; r < 24; r += 3)
+        put(m, r, 2, {static_cast<std::uint8_t>(C4 + r), r % 2 ? pad : wobble, 0, 0, 0}, second);
     put(m, 20, 2, {xmwriter::key_off, 0, 0, 0, 0}, second);
     return m;
 }

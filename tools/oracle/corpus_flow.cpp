@@ -14,7 +14,8 @@ xmwriter::Module two_patterns(int rows = 16) {
     m.orders = {0, 1, 0, 1};
     for (int p = 0; p <= second; ++p) {
         bed(m, p);
-        for (int r = 0; r < rows; r += 4) put(m, r, 1, {static_cast<std::uint8_t>(A3 + r / 4 + p * 5), pluck, 0, 0, 0}, p);
+        for (int r = 0; r < rows; r += 4)
+            put(m, r, 1, {static_cast<std::uint8_t>(A3 + r / 4 + p * 5), pluck, 0, 0, 0}, p);
     }
     return m;
 }

@@ -1,6 +1,9 @@
 // Modules on instruments, envelopes and samples.
 #include "tools/oracle/corpus.h"
 
+// Hand-laid tables: the formatter leaves this file as it is.
+// clang-format off
+
 namespace corpus {
 
 namespace {
@@ -88,3 +91,4 @@ Entries instrument_modules() {
 }
 
 }  // namespace corpus
+// clang-format on

@@ -7,11 +7,12 @@
 
 int main(int argc, char** argv) {
     if (argc != 2 || std::strcmp(argv[1], "-h") == 0 || std::strcmp(argv[1], "--help") == 0) {
-        std::fputs("usage: xm-oracle-corpus FOLDER\n"
-                   "\n"
-                   "Writes the oracle's small test modules (one behaviour each) into FOLDER,\n"
-                   "which must exist; then run xm-oracle FOLDER/*.xm.\n",
-                   argc == 2 ? stdout : stderr);
+        std::fputs(
+            "usage: xm-oracle-corpus FOLDER\n"
+            "\n"
+            "Writes the oracle's small test modules (one behaviour each) into FOLDER,\n"
+            "which must exist; then run xm-oracle FOLDER/*.xm.\n",
+            argc == 2 ? stdout : stderr);
         return argc == 2 ? 0 : 2;
     }
     corpus::Entries all = corpus::flow_modules();

@@ -60,8 +60,9 @@ bool parse(int argc, char** argv, Options& o, bool& help) {
             return true;
         } else if ((a == "--seconds" || a == "--sequence-seconds" || a == "--threshold") && has_value &&
                    parse_number(argv[i + 1], value)) {
-            (a == "--seconds" ? o.request.audio_seconds
-                              : a == "--threshold" ? o.threshold : o.request.sequence_seconds) = value;
+            (a == "--seconds"     ? o.request.audio_seconds
+             : a == "--threshold" ? o.threshold
+                                  : o.request.sequence_seconds) = value;
             ++i;
         } else if (a == "--profile" && has_value) {
             o.request.profile = argv[++i];
@@ -92,8 +93,8 @@ bool read_file(const std::string& path, oracle::Bytes& bytes) {
 }
 
 struct Tally {
-    int modules = 0, all_load = 0, peers_same_path = 0, ours_same_path = 0, peers_same_sound = 0,
-        ours_same_sound = 0, matched = 0;
+    int modules = 0, all_load = 0, peers_same_path = 0, ours_same_path = 0, peers_same_sound = 0, ours_same_sound = 0,
+        matched = 0;
 };
 
 std::string sound_text(const oracle::SoundComparison& s) {
@@ -126,8 +127,8 @@ bool compare_module(const std::string& path, const Options& o, Tally& tally) {
         const bool peers_load = xmp.loaded && mpt.loaded;
         const bool matched = !peers_load || ours.loaded;
         std::printf("%s: %s | %s | %s%s\n", path.c_str(), ours.loaded ? "ours loads" : ours.error.c_str(),
-                    xmp.loaded ? "libxmp loads" : xmp.error.c_str(), mpt.loaded ? "libopenmpt loads" : mpt.error.c_str(),
-                    matched ? "" : "  LOAD");
+                    xmp.loaded ? "libxmp loads" : xmp.error.c_str(),
+                    mpt.loaded ? "libopenmpt loads" : mpt.error.c_str(), matched ? "" : "  LOAD");
         if (matched) ++tally.matched;
         return matched;
     }
@@ -154,8 +155,8 @@ bool compare_module(const std::string& path, const Options& o, Tally& tally) {
         print_path("libopenmpt", mpt);
     }
     if (o.brief) {
-        std::printf("%-40s %-10s peers %.4f  ours~xmp %.4f  ours~mpt %.4f  path %s/%s\n", path.c_str(),
-                    verdict.c_str(), peers_sound.worst(), vs_xmp.worst(), vs_mpt.worst(),
+        std::printf("%-40s %-10s peers %.4f  ours~xmp %.4f  ours~mpt %.4f  path %s/%s\n", path.c_str(), verdict.c_str(),
+                    peers_sound.worst(), vs_xmp.worst(), vs_mpt.worst(),
                     peers_agree_path ? "peers-same" : "peers-differ", our_path.same ? "ours-same" : "ours-differs");
         return matched;
     }

@@ -77,8 +77,8 @@ Rendition render_libopenmpt(const Bytes& module, const RenderRequest& request) {
     Rendition r;
     const openmpt_module_initial_ctl ctls[] = {{"play.at_end", "stop"}, {nullptr, nullptr}};
     int error = 0;
-    openmpt_module* mod = openmpt_module_create_from_memory2(module.data(), module.size(), nullptr, nullptr,
-                                                             nullptr, nullptr, &error, nullptr, ctls);
+    openmpt_module* mod = openmpt_module_create_from_memory2(module.data(), module.size(), nullptr, nullptr, nullptr,
+                                                             nullptr, &error, nullptr, ctls);
     if (mod == nullptr) {
         r.error = "libopenmpt cannot load it (error " + std::to_string(error) + ")";
         return r;

@@ -67,8 +67,10 @@ XmSong* load_song(const RenderOptions& o, std::string& source) {
     }
     install_file_stream();
     XmSong* song = xm_load(o.input.c_str());
-    if (!song) std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), xm_last_error());
-    else if (*xm_last_warning()) std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), xm_last_warning());
+    if (!song)
+        std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), xm_last_error());
+    else if (*xm_last_warning())
+        std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), xm_last_warning());
     return song;
 }
 

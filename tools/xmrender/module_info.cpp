@@ -46,8 +46,8 @@ void print_instruments(std::FILE* out, const ModuleTexts& texts) {
 
 }  // namespace
 
-void print_module_info(std::FILE* out, const std::string& source, std::size_t file_bytes,
-                       const XmSong& song, const ModuleTexts& texts, const PlayedLength& length) {
+void print_module_info(std::FILE* out, const std::string& source, std::size_t file_bytes, const XmSong& song,
+                       const ModuleTexts& texts, const PlayedLength& length) {
     char version[16];
     std::snprintf(version, sizeof version, "%d.%02x", texts.version >> 8, texts.version & 0xFF);
     line(out, "Filename", source);
@@ -58,12 +58,11 @@ void print_module_info(std::FILE* out, const std::string& source, std::size_t fi
     line(out, "Duration", duration(length.frames, length.rate));
     line(out, "Loops", loop_text(song, length));
     line(out, "Channels", std::to_string(song.channel_count));
-    line(out, "Orders", std::to_string(song.song_length) + ", restart at " +
-                            std::to_string(song.restart_position));
+    line(out, "Orders", std::to_string(song.song_length) + ", restart at " + std::to_string(song.restart_position));
     line(out, "Patterns", std::to_string(song.pattern_count));
     line(out, "Frequencies", (song.flags & linear_frequencies) ? "linear" : "Amiga");
-    line(out, "Tempo", std::to_string(song.default_tempo) + " ticks a row, " +
-                           std::to_string(song.default_bpm) + " BPM");
+    line(out, "Tempo",
+         std::to_string(song.default_tempo) + " ticks a row, " + std::to_string(song.default_bpm) + " BPM");
     line(out, "Instruments", std::to_string(song.instrument_count));
     print_instruments(out, texts);
 }

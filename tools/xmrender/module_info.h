@@ -13,8 +13,8 @@ struct XmSong;
 struct PlayedLength {
     std::int64_t frames = 0;  // until the song repeats, or the 20-minute cap
     std::int32_t rate = 44100;
-    int loop_order = -1;      // order position the song comes back to; -1: it does not
+    int loop_order = -1;  // order position the song comes back to; -1: it does not
 };
 
-void print_module_info(std::FILE* out, const std::string& source, std::size_t file_bytes,
-                       const XmSong& song, const ModuleTexts& texts, const PlayedLength& length);
+void print_module_info(std::FILE* out, const std::string& source, std::size_t file_bytes, const XmSong& song,
+                       const ModuleTexts& texts, const PlayedLength& length);

@@ -93,7 +93,8 @@ std::optional<RenderOptions> parse_render_options(const std::vector<std::string>
             if (o.output.empty()) args.fail("-o needs a file name (or - for stdout)");
         } else if (args.option({"--seconds"}, "a number of seconds", &value)) {
             double s = 0;
-            if (!parse_seconds(value, s)) args.fail("--seconds needs a number of seconds from 0 to 86400, not \"" + value + "\"");
+            if (!parse_seconds(value, s))
+                args.fail("--seconds needs a number of seconds from 0 to 86400, not \"" + value + "\"");
             o.seconds = s;
         } else if (args.option({"--rate"}, "a rate in Hz", &value)) {
             long rate = 0;
@@ -115,8 +116,7 @@ std::optional<RenderOptions> parse_render_options(const std::vector<std::string>
             o.loops = static_cast<int>(loops);
             loops_given = true;
         } else if (args.option({"--profile"}, "a profile", &value)) {
-            if (value != "tracker" && value != "show")
-                args.fail("--profile is tracker or show, not \"" + value + "\"");
+            if (value != "tracker" && value != "show") args.fail("--profile is tracker or show, not \"" + value + "\"");
             o.profile = value;
         } else if (args.flag({"--rows"})) {
             o.rows = true;
@@ -134,11 +134,11 @@ std::optional<RenderOptions> parse_render_options(const std::vector<std::string>
     }
     if (args.failed()) return error = args.error(), std::nullopt;
     if (o.help || o.version) return o;
-    if (o.embedded && !o.input.empty()) return error = "give either an input file or --embedded, not both", std::nullopt;
+    if (o.embedded && !o.input.empty())
+        return error = "give either an input file or --embedded, not both", std::nullopt;
     if (!o.embedded && o.input.empty()) return error = "no input file (or --embedded) given", std::nullopt;
     if (o.seconds && loops_given) return error = "--seconds and --loops do not go together", std::nullopt;
-    if (o.rows && o.output == "-")
-        return error = "--rows prints on stdout, where -o - writes the WAV", std::nullopt;
+    if (o.rows && o.output == "-") return error = "--rows prints on stdout, where -o - writes the WAV", std::nullopt;
     if (o.info && (!o.output.empty() || o.rows))
         return error = "--info writes no WAV: -o and --rows do not go with it", std::nullopt;
     if (o.output.empty() && !o.info) o.output = default_output_name(o);

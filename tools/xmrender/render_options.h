@@ -8,22 +8,22 @@
 #include "music/mixer.h"
 
 struct RenderOptions {
-    std::string input;           // module file; empty with embedded
-    bool embedded = false;       // the song linked into the program
-    std::string output;          // WAV file, "-" for standard output
+    std::string input;              // module file; empty with embedded
+    bool embedded = false;          // the song linked into the program
+    std::string output;             // WAV file, "-" for standard output
     std::optional<double> seconds;  // fixed length instead of "until the song repeats"
-    bool rows = false;           // print "order row" at every row start
-    bool info = false;           // describe the module instead of rendering it
-    std::int32_t rate = 44100;   // output frames a second
-    int start_order = 0;         // order position played first
-    int loops = 0;               // extra passes through the song's loop
+    bool rows = false;              // print "order row" at every row start
+    bool info = false;              // describe the module instead of rendering it
+    std::int32_t rate = 44100;      // output frames a second
+    int start_order = 0;            // order position played first
+    int loops = 0;                  // extra passes through the song's loop
     Interpolation interpolation = Interpolation::linear;
     // Playback profile: "show" or "tracker"; empty = tracker for a file,
     // show for the embedded song.
     std::string profile;
     bool help = false;
     bool version = false;
-    bool quiet = false;             // -q: no progress line
+    bool quiet = false;  // -q: no progress line
 };
 
 extern const char* const xmrender_usage;

@@ -158,11 +158,13 @@ std::vector<std::uint8_t> encode_sample(const Sample& s) {
     std::int16_t previous = 0;
     for (std::int16_t v : s.pcm) {
         if (s.sixteen_bit) {
-            const auto delta = static_cast<std::uint16_t>(static_cast<std::uint16_t>(v) - static_cast<std::uint16_t>(previous));
+            const auto delta =
+                static_cast<std::uint16_t>(static_cast<std::uint16_t>(v) - static_cast<std::uint16_t>(previous));
             out.push_back(static_cast<std::uint8_t>(delta & 0xFF));
             out.push_back(static_cast<std::uint8_t>(delta >> 8));
         } else {
-            out.push_back(static_cast<std::uint8_t>(static_cast<std::uint8_t>(v) - static_cast<std::uint8_t>(previous)));
+            out.push_back(
+                static_cast<std::uint8_t>(static_cast<std::uint8_t>(v) - static_cast<std::uint8_t>(previous)));
         }
         previous = v;
     }

@@ -53,8 +53,8 @@ enum class Packing {
 
 struct Pattern {
     int rows = 64;
-    int channels = 0;          // cells per row in `cells`
-    std::vector<Cell> cells;   // row-major, rows x channels; missing cells are written empty
+    int channels = 0;         // cells per row in `cells`
+    std::vector<Cell> cells;  // row-major, rows x channels; missing cells are written empty
     Packing packing = Packing::packed;
     // An all-empty pattern is written with packed size 0 and no data, as FT2 does.
     bool omit_empty_data = true;
@@ -84,8 +84,8 @@ struct Envelope {
     std::uint8_t sustain = 0;
     std::uint8_t loop_start = 0;
     std::uint8_t loop_end = 0;
-    std::uint8_t flags = 0;                          // EnvelopeFlags
-    std::optional<std::uint8_t> point_count_field;   // overrides the stored point count
+    std::uint8_t flags = 0;                         // EnvelopeFlags
+    std::optional<std::uint8_t> point_count_field;  // overrides the stored point count
 };
 
 enum class LoopType { none, forward, ping_pong };
@@ -127,11 +127,11 @@ struct Instrument {
     std::uint8_t vibrato_depth = 0;
     std::uint8_t vibrato_rate = 0;
     std::uint16_t fadeout = 0;
-    std::optional<std::uint32_t> header_size_field;     // default 263, or 29 without samples
+    std::optional<std::uint32_t> header_size_field;  // default 263, or 29 without samples
     // The sample header size the instrument states, default 40; the headers
     // themselves are always written with their 40 bytes.
     std::optional<std::uint32_t> sample_header_size_field;
-    std::optional<std::uint16_t> sample_count_field;    // overrides the stored sample count
+    std::optional<std::uint16_t> sample_count_field;  // overrides the stored sample count
 };
 
 struct Module {
@@ -141,10 +141,10 @@ struct Module {
     // the patterns and all sample data after them, and 0x0102 writes 8-byte
     // pattern headers with one byte of rows minus one.
     std::uint16_t version = 0x0104;
-    std::vector<std::uint8_t> orders;   // at most 256 are stored
+    std::vector<std::uint8_t> orders;  // at most 256 are stored
     std::uint16_t restart_position = 0;
     std::uint16_t channel_count = 4;
-    std::uint16_t flags = 1;            // bit 0: linear frequency table
+    std::uint16_t flags = 1;  // bit 0: linear frequency table
     std::uint16_t default_tempo = 6;
     std::uint16_t default_bpm = 125;
     std::vector<Pattern> patterns;

@@ -43,7 +43,7 @@ struct InstrumentInfo {
 struct SongInfo {
     std::string title;
     int channels = 0;
-    int orders = 0;    // order positions that are played
+    int orders = 0;  // order positions that are played
     int patterns = 0;
     int restart_order = 0;
     int initial_speed = 0;  // ticks per row
