@@ -1,4 +1,4 @@
-# Sourced by the shell's end-to-end scripts: an Xvfb of their own on :91,
+# Sourced by the shell's end-to-end scripts: an Xvfb of their own,
 # the program under test, and helpers to find windows and read pixels.
 bin=${NOLV_BINARY_DIR:?}/shell/nolvemarisca
 export SDL_AUDIODRIVER=dummy
@@ -15,19 +15,21 @@ trap cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; [ -s "$work/app.err" ] && sed 's/^/  program: /' "$work/app.err" >&2; exit 1; }
 
-# start_x [WxH]: the screen size, 1280x1024 unless given.
+# start_x [WxH]: the screen size, 1280x1024 unless given. Xvfb picks a free
+# display itself (-displayfd), so parallel runs do not collide.
 start_x() {
-  if [ -e /tmp/.X91-lock ] && kill -0 "$(tr -d ' ' </tmp/.X91-lock)" 2>/dev/null; then
-    fail "display :91 is already in use"
-  fi
-  Xvfb :91 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  export DISPLAY=:91
   for _ in $(seq 1 100); do
-    xdpyinfo >/dev/null 2>&1 && return 0
+    if [ -s "$work/display" ]; then
+      export DISPLAY=":$(tr -d ' \n' <"$work/display")"
+      xdpyinfo >/dev/null 2>&1 && return 0
+    fi
+    kill -0 "$xvfb_pid" 2>/dev/null || break
     sleep 0.1
   done
-  fail "Xvfb :91 did not start"
+  fail "Xvfb did not start: $(tail -n 1 "$work/xvfb.log")"
 }
 
 # start_app args...: runs the program in the background, output in $work.
