@@ -54,7 +54,7 @@ struct Mixer {
     Interpolation interpolation = Interpolation::linear;  // set_interpolation chooses another
     // The tracker profile swings the panning envelope at full resolution.
     PlaybackProfile profile = PlaybackProfile::show;
-    // The frequency last worked out on each voice and the period, period
+    // The 32.32 step last worked out on each voice and the period, period
     // offset and table (linear or not) it was for. The frequency is a power
     // of two in the linear table, and most ticks ask again for the same
     // period, so it is worked out again only when one of them changes.
@@ -63,7 +63,7 @@ struct Mixer {
         int32_t period_offset;
         bool linear;
         bool valid;
-        int64_t frequency;
+        uint64_t step;
     } frequency_memo[mixer_voice_count];
 };
 

@@ -12,6 +12,7 @@ void set_output_rate(Mixer& mixer, int32_t rate) {
     mixer.ramp_length = rate * 128 / 44100;
     if (mixer.ramp_length < 1) mixer.ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
     mixer.ramp_length_reciprocal = 1.0f / static_cast<float>(mixer.ramp_length);
+    for (Mixer::FrequencyMemo& memo : mixer.frequency_memo) memo.valid = false;  // steps are per output frame
 }
 
 void set_interpolation(Mixer& mixer, Interpolation interpolation) {
@@ -85,18 +86,26 @@ void apply_panning_request(const ChannelState& channel, PlaybackProfile profile,
 }
 
 // Frequencies are capped at 2^31 - 1 Hz so that any period gives a defined
-// 32.32 step; such steps are far beyond anything audible anyway.
-int64_t voice_frequency(const ChannelState& channel, bool linear) {
+// 32.32 step; such steps are far beyond anything audible anyway. The show
+// steps by whole hertz; the tracker keeps the fraction, which a long note
+// or a slide otherwise loses as a drift of its phase (up to 1 Hz in 25 kHz),
+// and its Amiga table gives C-4 (period 1712) exactly 8363 Hz.
+uint64_t voice_step(const ChannelState& channel, bool linear, PlaybackProfile profile, int32_t output_rate) {
     const int32_t period = channel.period + channel.period_offset;
-    int64_t f;
+    double hz;
     if (linear) {
         constexpr double per_octave = 0.0013020834f;  // 1/768
-        const double hz = std::pow(2.0, (4608 - channel.period + channel.period_offset) * per_octave) * 8363;
-        f = hz >= 2147483647.0 ? 2147483647 : static_cast<int64_t>(hz);
+        hz = std::pow(2.0, (4608 - channel.period + channel.period_offset) * per_octave) * 8363;
     } else {
-        f = 14317056 / period;
+        hz = profile == PlaybackProfile::tracker ? 8363.0 * 1712 / period : static_cast<double>(14317056 / period);
     }
-    return f < 100 ? 100 : f;
+    if (hz >= 2147483647.0) hz = 2147483647.0;
+    if (profile == PlaybackProfile::show) hz = std::trunc(hz);
+    if (hz < 100) hz = 100;
+    if (profile == PlaybackProfile::tracker) return static_cast<uint64_t>(hz * 4294967296.0 / output_rate);
+    const auto f = static_cast<int64_t>(hz);
+    return (static_cast<uint64_t>(f / output_rate) << 32) |
+           static_cast<uint64_t>(((f % output_rate) << 32) / output_rate);
 }
 
 void apply_frequency_request(Mixer& mixer, const ChannelState& channel, bool linear, MixVoice& voice) {
@@ -105,11 +114,10 @@ void apply_frequency_request(Mixer& mixer, const ChannelState& channel, bool lin
     Mixer::FrequencyMemo& memo = mixer.frequency_memo[voice.index];
     if (!memo.valid || memo.period != channel.period || memo.period_offset != channel.period_offset ||
         memo.linear != linear)
-        memo = {channel.period, channel.period_offset, linear, true, voice_frequency(channel, linear)};
-    const int64_t f = memo.frequency;
-    const int32_t output_rate = mixer.output_rate;
-    voice.step_integer = static_cast<uint32_t>(f / output_rate);
-    voice.step_fraction = static_cast<uint32_t>(((f % output_rate) << 32) / output_rate);
+        memo = {channel.period, channel.period_offset, linear, true,
+                voice_step(channel, linear, mixer.profile, mixer.output_rate)};
+    voice.step_integer = static_cast<uint32_t>(memo.step >> 32);
+    voice.step_fraction = static_cast<uint32_t>(memo.step);
 }
 
 }  // namespace

@@ -103,3 +103,56 @@ TEST_F(MixerTest, HalfRateOutputDoublesTheStep) {
 }
 
 }  // namespace
+
+// The show steps by whole hertz; the tracker profile keeps the fraction of
+// the frequency (a phase that would otherwise drift over a long note), and
+// its Amiga table is 8363 * 1712 / period. Steps are 32.32 at 44100 Hz.
+struct ProfileStepCase {
+    bool linear;
+    int32_t period;
+    int32_t period_offset;
+    uint64_t show_step;
+    uint64_t tracker_step;
+};
+
+class MixerProfileStepTest : public MixerTest, public ::testing::WithParamInterface<ProfileStepCase> {};
+
+// The 32.32 step a frequency request gives voice 2.
+uint64_t requested_step(Mixer& mixer, bool linear, int32_t period, int32_t period_offset) {
+    ChannelState channel{};
+    channel.voice = &mixer.voices[2];
+    channel.period = period;
+    channel.period_offset = period_offset;
+    channel.update_flags = update_frequency;
+    update_voice(mixer, channel, empty_sample, linear, 0);
+    return (uint64_t{mixer.voices[2].step_integer} << 32) | mixer.voices[2].step_fraction;
+}
+
+TEST_P(MixerProfileStepTest, EachProfileStepsItsOwnFrequency) {
+    const ProfileStepCase c = GetParam();
+    for (PlaybackProfile profile : {PlaybackProfile::show, PlaybackProfile::tracker}) {
+        mixer.profile = profile;
+        reset_voice_table(mixer);
+        EXPECT_EQ(requested_step(mixer, c.linear, c.period, c.period_offset),
+                  profile == PlaybackProfile::show ? c.show_step : c.tracker_step)
+            << (profile == PlaybackProfile::show ? "show" : "tracker");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Periods, MixerProfileStepTest,
+    ::testing::Values(ProfileStepCase{true, 4608, 0, 814485521, 814485521},       // C-4: 8363 Hz in both
+                      ProfileStepCase{true, 5376, 0, 407194064, 407242752},       // C-3: 4181 / 4181.4999 Hz
+                      ProfileStepCase{true, 4160, 0, 1220316104, 1220349435},     // G-4: 12530 / 12530.342 Hz
+                      ProfileStepCase{true, 4608, -5, 810784642, 810818292},      // 8325 / 8325.346 Hz
+                      ProfileStepCase{true, 12000, 0, 9739154, 9739154},          // ~10 Hz raised to 100 in both
+                      ProfileStepCase{false, 1712, 0, 814388129, 814485521},      // 8362 / 8363 Hz
+                      ProfileStepCase{false, 428, 0, 3257844694, 3257942085},     // 33451 / 33452 Hz
+                      ProfileStepCase{false, 1000, 0, 1394354802, 1394399212}));  // 14317 / 14317.456 Hz
+
+// A step worked out for one output rate is not kept for another.
+TEST_F(MixerTest, NewOutputRateWorksTheStepOutAgain) {
+    EXPECT_EQ(requested_step(mixer, true, 3840, 0), (16726ull << 32) / 44100);  // 16726 Hz
+    set_output_rate(mixer, 48000);
+    EXPECT_EQ(requested_step(mixer, true, 3840, 0), (16726ull << 32) / 48000);
+}

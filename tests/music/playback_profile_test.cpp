@@ -203,6 +203,11 @@ const ProfileCase cases[] = {
      1, [](const XmPlayer& p) { return p.channels[0].voice->panning; },
      {124},
      {125}},
+    {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
+     {{0, 0, {G4, 1, 0, 0, 0}}},
+     1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },
+     {1220316104},
+     {1220349435}},
 };
 
 // The loop case's row paths are long; they are spelt out here.

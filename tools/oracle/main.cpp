@@ -3,6 +3,7 @@
 // where their order/row paths part and how well their mixes correlate.
 #include "tools/oracle/comparison.h"
 #include "tools/oracle/rendition.h"
+#include "tools/xmrender/wav_writer.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,7 +16,7 @@ namespace {
 
 const char* const usage =
     "usage: xm-oracle [--seconds S] [--sequence-seconds S] [--profile show|tracker]\n"
-    "                 [--threshold C] [--brief] [--paths] MODULE.xm...\n"
+    "                 [--threshold C] [--brief] [--paths] [--dump DIR] MODULE.xm...\n"
     "\n"
     "Plays every module with the show's player, with libxmp (FastTracker 2 mode) and\n"
     "with libopenmpt, all at 44100 Hz with linear interpolation, and prints:\n"
@@ -33,6 +34,8 @@ const char* const usage =
     "  --threshold C         correlation that counts as the same sound, default 0.99\n"
     "  --brief               one line per module\n"
     "  --paths               also print each player's whole order/row path\n"
+    "  --dump DIR            also write each player's sound as DIR/NAME.ours.wav,\n"
+    "                        NAME.libxmp.wav and NAME.libopenmpt.wav\n"
     "  -h, --help            this text\n";
 
 struct Options {
@@ -40,6 +43,7 @@ struct Options {
     double threshold = 0.99;
     bool brief = false;
     bool paths = false;
+    std::string dump;  // directory for the three renders, empty = none
     std::vector<std::string> files;
 };
 
@@ -70,6 +74,8 @@ bool parse(int argc, char** argv, Options& o, bool& help) {
                 std::fprintf(stderr, "xm-oracle: --profile is show or tracker, not %s\n", argv[i]);
                 return false;
             }
+        } else if (a == "--dump" && has_value) {
+            o.dump = argv[++i];
         } else if (a == "--brief") {
             o.brief = true;
         } else if (a == "--paths") {
@@ -90,6 +96,18 @@ bool read_file(const std::string& path, oracle::Bytes& bytes) {
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return true;
+}
+
+// Writes one player's sound beside the others for a closer look.
+void dump_render(const Options& o, const std::string& path, const char* player, const oracle::Rendition& r) {
+    const std::size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    if (name.size() > 3 && name.compare(name.size() - 3, 3, ".xm") == 0) name.resize(name.size() - 3);
+    const std::string out = o.dump + "/" + name + "." + player + ".wav";
+    WavWriter wav;
+    if (!wav.open(out, oracle::rate) || !wav.write(r.pcm.data(), static_cast<std::int32_t>(r.pcm.size() / 2)) ||
+        !wav.close())
+        std::fprintf(stderr, "xm-oracle: %s: %s\n", out.c_str(), wav.error().c_str());
 }
 
 struct Tally {
@@ -133,6 +151,11 @@ bool compare_module(const std::string& path, const Options& o, Tally& tally) {
         return matched;
     }
     ++tally.all_load;
+    if (!o.dump.empty()) {
+        dump_render(o, path, "ours", ours);
+        dump_render(o, path, "libxmp", xmp);
+        dump_render(o, path, "libopenmpt", mpt);
+    }
     const oracle::PathDifference peers_path = oracle::compare_paths(xmp, mpt);
     const oracle::PathDifference our_path = oracle::compare_paths(ours, xmp);
     const oracle::SoundComparison peers_sound = oracle::compare_sound(xmp, mpt, o.threshold);
