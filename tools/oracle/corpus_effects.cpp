@@ -1,6 +1,8 @@
 // Modules on the per-channel effects and the volume column.
 #include "tools/oracle/corpus.h"
 
+#include <cmath>
+
 // Hand-laid tables: the formatter leaves this file as it is.
 // clang-format off
 
@@ -31,12 +33,90 @@ xmwriter::Module line(std::initializer_list<xmwriter::Cell> cells, std::uint16_t
 
 constexpr std::uint8_t B7 = n(7, 11), E = 0x0E;
 
+// One channel, no bed: a looped sine of 256 frames (so xm-oracle --ticks
+// can read its pitch) with the given relative note, then the cells from row 0.
+xmwriter::Module sine_line(std::int8_t relative_note, std::initializer_list<xmwriter::Cell> cells, int channels = 1) {
+    xmwriter::Module m = base(channels, 16);
+    xmwriter::Sample& s = m.instruments[0].samples[0];
+    s.pcm.clear();
+    for (int i = 0; i < 256; ++i) s.pcm.push_back(static_cast<std::int16_t>(std::lround(12000 * std::sin(i * 0.0245436926))));
+    s.loop_start = 0;
+    s.loop_length = 256;
+    s.relative_note = relative_note;
+    int r = 0;
+    for (const xmwriter::Cell& c : cells) put(m, r++, 0, c);
+    return m;
+}
+
+// The sine line of `cells` in channel 0, and in channel 1 an EEy on row 1.
+xmwriter::Module delayed(std::initializer_list<xmwriter::Cell> cells, std::uint8_t delay = 0xE2) {
+    xmwriter::Module m = sine_line(24, cells, 2);
+    put(m, 1, 1, {0, 0, 0, E, delay});
+    return m;
+}
+
 }  // namespace
 
 Entries effect_modules() {
     Entries e;
     e.push_back(entry("arpeggio", effect_run(0x00, 0x37, 0x37)));
     e.push_back(entry("arpeggio_top_clamp", line({{B7, lead, 0, 0, 0xCF}, {0, 0, 0, 0, 0xFF}, {n(7, 4), 0, 0, 0, 0x7C}})));
+    // Arpeggio steps past C-8 play C-8. The peers part on a finetuned sample,
+    // on a zero step of a note above C-8 and on a note moved by a slide.
+    e.push_back(entry("arpeggio_top_note", sine_line(0, {{B7, lead, 0, 0, 0x12}, {0, 0, 0, 0, 0x1F}, {0, 0, 0, 0, 0xF1}, {n(7, 4), 0, 0, 0, 0x7C}, {n(7, 4), 0, 0, 0, 0xFF}})));
+    e.push_back(entry("arpeggio_top_relative_note", sine_line(12, {{B7, lead, 0, 0, 0x12}, {0, 0, 0, 0, 0x1F}, {0, 0, 0, 0, 0xF1}, {n(7, 4), 0, 0, 0, 0x7C}, {n(7, 4), 0, 0, 0, 0xFF}})));
+    e.push_back(entry("arpeggio_top_finetune", [] {
+        auto m = sine_line(12, {{B7, lead, 0, 0, 0x12}, {n(7, 4), 0, 0, 0, 0x7C}});
+        m.instruments[0].samples[0].finetune = 64;
+        return m;
+    }()));
+    e.push_back(entry("arpeggio_top_amiga", [] {
+        auto m = sine_line(12, {{B7, lead, 0, 0, 0x12}, {n(7, 4), 0, 0, 0, 0x7C}, {n(5, 4), 0, 0, 0, 0x7C}});
+        m.flags = 0;
+        return m;
+    }()));
+    e.push_back(entry("arpeggio_after_slide", sine_line(0, {{n(7, 0), lead, 0, 1, 0x20}, {0, 0, 0, 1, 0x20}, {0, 0, 0, 0, 0x0C}, {0, 0, 0, 0, 0x04}})));
+    e.push_back(entry("arpeggio_top_zero_step", sine_line(12, {{B7, lead, 0, 0, 0x0C}, {0, 0, 0, 0, 0xC0}})));
+    // A pattern delay beside the row's other effects (channel 1 holds the
+    // EEy). The peers agree that the repeats start no note and repeat no
+    // fine slide, and that the later-tick effects run through all of them;
+    // they part on fine volume slides (libxmp repeats them), on volume
+    // slides (libxmp skips each repeat's first tick), on EDy (libopenmpt
+    // starts the note in every repeat) and on Rxy (libxmp does not retrigger).
+    e.push_back(entry("pattern_delay_row_note", delayed({{C5, pluck, 0, 0, 0}, {C5, pluck, 0, 0, 0}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_note_volume", delayed({{C5, pluck, 0, 0, 0}, {C5, pluck, 0x20, 0, 0}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_fine_volume", delayed({{C5, lead, 0x20, 0, 0}, {0, 0, 0, E, 0xA4}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_fine_volume_down", delayed({{C5, lead, 0x30, 0, 0}, {0, 0, 0, E, 0xB4}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_fine_porta", delayed({{C5, lead, 0, 0, 0}, {0, 0, 0, E, 0x14}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_xfine_porta", delayed({{C5, lead, 0, 0, 0}, {0, 0, 0, 33, 0x1F}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_volcol_fine", delayed({{C5, lead, 0x20, 0, 0}, {0, 0, 0x84, 0, 0}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_volcol_slide", delayed({{C5, lead, 0x50, 0, 0}, {0, 0, 0x62, 0, 0}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_volume_slide", delayed({{C5, lead, 0x50, 0, 0}, {0, 0, 0, 0x0A, 0x02}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_porta", delayed({{C5, lead, 0, 0, 0}, {0, 0, 0, 1, 0x08}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_retrigger", delayed({{C5, pluck, 0, 0, 0}, {0, 0, 0, E, 0x94}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_note_cut", delayed({{C5, lead, 0x30, 0, 0}, {C5, lead, 0, E, 0xC3}, {C5, lead, 0, 0, 0}}, 0xE1)));
+    e.push_back(entry("pattern_delay_row_note_delay", delayed({{C5, pluck, 0, 0, 0}, {C5, pluck, 0, E, 0xD3}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_set_volume", delayed({{C5, lead, 0x50, 0, 0}, {0, 0, 0, 0x0C, 0x20}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_vibrato", delayed({{C5, lead, 0, 0, 0}, {0, 0, 0, 4, 0x4F}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_tremor", delayed({{C5, lead, 0, 0, 0}, {0, 0, 0, 29, 0x12}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_multi_retrig", delayed({{C5, pluck, 0, 0, 0}, {0, 0, 0, 27, 0x84}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_key_off", delayed({{C5, lead, 0x30, 0, 0}, {0, 0, 0, 20, 0x08}, {0, 0, 0, 0, 0}})));
+    // Effect memories: E1y, E2y, EAy and EBy each keep their own, shared with
+    // no other effect and kept across notes (the peers agree).
+    e.push_back(entry("memory_fine_porta", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, E, 0x14}, {0, 0, 0, E, 0x10}, {0, 0, 0, E, 0x28}, {0, 0, 0, E, 0x10}, {0, 0, 0, E, 0x13}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x10}})));
+    e.push_back(entry("memory_fine_porta_vs_porta", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, 1, 0x08}, {0, 0, 0, E, 0x10}, {0, 0, 0, 2, 0x0C}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x20}})));
+    e.push_back(entry("memory_fine_porta_vs_xfine", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, 33, 0x14}, {0, 0, 0, E, 0x10}, {0, 0, 0, 33, 0x28}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x20}})));
+    e.push_back(entry("memory_fine_volume_vs_slide", sine_line(24, {{C5, lead, 0x20, 0, 0}, {0, 0, 0, 0x0A, 0x40}, {0, 0, 0, E, 0xA0}, {0, 0, 0, 0x0A, 0x04}, {0, 0, 0, E, 0xB0}, {0, 0, 0, E, 0xB0}})));
+    e.push_back(entry("memory_across_notes", sine_line(24, {{C5, lead, 0x20, E, 0x14}, {C5, lead, 0x20, E, 0x10}, {C5, lead, 0x20, E, 0xA4}, {C5, lead, 0x20, E, 0xA0}, {C5, pluck, 0x20, E, 0xA0}, {C5, lead, 0x20, E, 0x10}})));
+    // A note above A#9 neither starts nor moves the pitch; its instrument and
+    // volume still act. The peers part on a tone portamento to it.
+    e.push_back(entry("top_note_row", sine_line(24, {{n(7, 10), lead, 0x20, 0, 0}, {B7, lead, 0, 0, 0}, {n(7, 10), lead, 0x20, 0, 0}, {B7, 0, 0x30, 0, 0}, {B7, pluck, 0, 0, 0}, {n(7, 8), lead, 0x20, 0, 0}, {B7, 0, 0, 3, 0x10}, {0, 0, 0, 3, 0}})));
+    e.push_back(entry("top_note_sequence", sine_line(24, {{n(7, 9), lead, 0, 0, 0}, {n(7, 10), lead, 0, 0, 0}, {n(7, 11), lead, 0, 0, 0}, {n(7, 10), lead, 0, 0, 0}})));
+    e.push_back(entry("top_note_pluck", [] {
+        auto m = sine_line(24, {{n(7, 10), pluck, 0, 0, 0}, {0, 0, 0, 0, 0}, {B7, pluck, 0, 0, 0}, {0, 0, 0, 0, 0}, {B7, 0, 0, 0, 0}});
+        m.instruments[1].samples[0].relative_note = 24;
+        return m;
+    }()));
     e.push_back(entry("arpeggio_amiga", line({{C5, lead, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0, 0x3C}}, 0)));
     e.push_back(entry("arpeggio_speed_odd", [] {
         auto m = effect_run(0x00, 0x47, 0x47);

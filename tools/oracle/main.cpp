@@ -4,6 +4,7 @@
 #include "tools/oracle/comparison.h"
 #include "tools/oracle/rendition.h"
 #include "tools/xmrender/wav_writer.h"
+#include "tools/oracle/tick_probe.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +17,8 @@ namespace {
 
 const char* const usage =
     "usage: xm-oracle [--seconds S] [--sequence-seconds S] [--profile show|tracker]\n"
-    "                 [--threshold C] [--brief] [--paths] [--dump DIR] MODULE.xm...\n"
+    "                 [--threshold C] [--brief] [--paths] [--dump DIR]\n"
+    "                 [--ticks N] MODULE.xm...\n"
     "\n"
     "Plays every module with the show's player, with libxmp (FastTracker 2 mode) and\n"
     "with libopenmpt, all at 44100 Hz with linear interpolation, and prints:\n"
@@ -36,6 +38,9 @@ const char* const usage =
     "  --paths               also print each player's whole order/row path\n"
     "  --dump DIR            also write each player's sound as DIR/NAME.ours.wav,\n"
     "                        NAME.libxmp.wav and NAME.libopenmpt.wav\n"
+    "  --ticks N             also print the pitch (Hz) and peak level of each of\n"
+    "                        the first N ticks for each player (at the module's\n"
+    "                        default tempo; for one-voice modules of a plain wave)\n"
     "  -h, --help            this text\n";
 
 struct Options {
@@ -44,6 +49,7 @@ struct Options {
     bool brief = false;
     bool paths = false;
     std::string dump;  // directory for the three renders, empty = none
+    int ticks = 0;
     std::vector<std::string> files;
 };
 
@@ -76,6 +82,9 @@ bool parse(int argc, char** argv, Options& o, bool& help) {
             }
         } else if (a == "--dump" && has_value) {
             o.dump = argv[++i];
+        } else if (a == "--ticks" && has_value && parse_number(argv[i + 1], value)) {
+            o.ticks = static_cast<int>(value);
+            ++i;
         } else if (a == "--brief") {
             o.brief = true;
         } else if (a == "--paths") {
@@ -130,6 +139,19 @@ void print_path(const char* player, const oracle::Rendition& r) {
     std::printf("\n");
 }
 
+void print_ticks(const oracle::Bytes& module, const oracle::Rendition& ours, const oracle::Rendition& xmp,
+                 const oracle::Rendition& mpt, int ticks) {
+    const int frames = oracle::frames_per_tick_of(module);
+    if (frames <= 0) return;
+    const auto a = oracle::measure_ticks(ours, frames, ticks);
+    const auto b = oracle::measure_ticks(xmp, frames, ticks);
+    const auto c = oracle::measure_ticks(mpt, frames, ticks);
+    std::printf("  tick        ours Hz  peak     libxmp Hz  peak  libopenmpt Hz  peak\n");
+    for (std::size_t t = 0; t < a.size() && t < b.size() && t < c.size(); ++t)
+        std::printf("  %4zu  %12.1f %5d  %12.1f %5d  %12.1f %5d\n", t, a[t].hz, a[t].peak, b[t].hz, b[t].peak, c[t].hz,
+                    c[t].peak);
+}
+
 // One module: prints the comparison and counts it; true when it matched.
 bool compare_module(const std::string& path, const Options& o, Tally& tally) {
     ++tally.modules;
@@ -177,6 +199,7 @@ bool compare_module(const std::string& path, const Options& o, Tally& tally) {
         print_path("libxmp", xmp);
         print_path("libopenmpt", mpt);
     }
+    if (o.ticks > 0) print_ticks(bytes, ours, xmp, mpt, o.ticks);
     if (o.brief) {
         std::printf("%-40s %-10s peers %.4f  ours~xmp %.4f  ours~mpt %.4f  path %s/%s\n", path.c_str(), verdict.c_str(),
                     peers_sound.worst(), vs_xmp.worst(), vs_mpt.worst(),
