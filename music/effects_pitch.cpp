@@ -6,6 +6,9 @@
 namespace {
 
 constexpr int32_t lowest_porta_period = 56;
+// The tracker's arpeggio plays no note above C-8 (real note 96): a step
+// that would go higher plays C-8 itself.
+constexpr int32_t arpeggio_top_note = 96;
 
 void stop_note_start(ChannelState& channel) { channel.update_flags &= ~(update_trigger | update_frequency); }
 
@@ -98,7 +101,11 @@ void later_arpeggio(EffectContext& c) {
         const int32_t in_row = c.player.tick % speed;
         step = in_row == 0 ? 0 : (speed - in_row) % 3;
     }
-    const int32_t semitones = step == 0 ? 0 : (step == 1 ? c.x : c.y);
+    int32_t semitones = step == 0 ? 0 : (step == 1 ? c.x : c.y);
+    // The tracker clamps a step past the top at C-8, even below the base
+    // note when the sample's relative note has put it higher.
+    if (c.player.tracker() && semitones != 0 && channel.real_note + semitones > arpeggio_top_note)
+        semitones = arpeggio_top_note - channel.real_note;
     if (c.song.flags & linear_frequencies) {
         channel.period_offset = semitones * 64;
     } else {

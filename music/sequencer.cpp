@@ -22,6 +22,11 @@ int32_t pattern_rows(const XmSong& song, int32_t order) {
     return pattern_number < song.pattern_count ? song.patterns[pattern_number].rows : 0;
 }
 
+// The tracker plays no real note above A#9 (note plus the sample's relative
+// note): such a note neither starts nor changes the pitch, while the cell's
+// instrument and volume still act.
+constexpr int tracker_top_note = 118;
+
 bool is_note(uint8_t note) {
     // 98..254 never occur in a loaded song (97 is stored as key off); they
     // are no note, so they neither start a sample nor index the keymap.
@@ -62,7 +67,7 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     channel.volume_offset = 0;
     channel.update_flags = 0;
 
-    if (is_note(cell.note)) {
+    if (is_note(cell.note) && !(player.tracker() && sample.relative_note + cell.note - 1 > tracker_top_note)) {
         channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
         channel.note_period = note_period_for(song, channel.real_note, note_finetune(player, cell, selection));
         if (!porta_row) channel.period = channel.note_period;

@@ -23,6 +23,7 @@ using xmwriter::Cell;
 using Values = std::vector<int>;
 
 constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7), C5 = xmwriter::note_of(5, 0);
+constexpr std::uint8_t E7 = xmwriter::note_of(7, 4), As7 = xmwriter::note_of(7, 10), B7 = xmwriter::note_of(7, 11);
 constexpr std::uint8_t fx_E = 0x0E, fx_K = 20, fx_T = 29;
 
 struct Put {
@@ -159,6 +160,46 @@ const ProfileCase cases[] = {
      6, [](const XmPlayer& p) { return p.channels[0].period_offset; },
      {0, 192, 448, 0, 192, 448},
      {0, 448, 192, 0, 448, 192}},
+    {"arpeggio: a step past C-8 plays C-8",
+     {{0, 0, {B7, 1, 0, 0, 0x12}}, {1, 0, {E7, 1, 0, 0, 0x7C}}},
+     12, [](const XmPlayer& p) { return p.channels[0].period_offset; },
+     {0, 64, 128, 0, 64, 128, 0, 448, 768, 0, 448, 768},
+     {0, 64, 64, 0, 64, 64, 0, 512, 448, 0, 512, 448}},
+    {"arpeggio: a step past C-8 plays C-8, from a relative note above it too",
+     {{0, 0, {B7, 1, 0, 0, 0x12}}, {1, 0, {B7, 1, 0, 0, 0x20}}},
+     12, [](const XmPlayer& p) { return p.channels[0].period_offset; },
+     {0, 64, 128, 0, 64, 128, 0, 128, 0, 0, 128, 0},
+     {0, -704, -704, 0, -704, -704, 0, 0, -704, 0, 0, -704},
+     [](xmwriter::Module& m) { m.instruments[0].samples[0].relative_note = 12; }},
+    {"arpeggio in Amiga periods: a step past C-8 plays C-8",
+     {{0, 0, {B7, 1, 0, 0, 0x12}}},
+     6, [](const XmPlayer& p) { return p.channels[0].period_offset; },
+     {0, -6, -13, 0, -6, -13},
+     {0, -6, -6, 0, -6, -6},
+     [](xmwriter::Module& m) { m.flags = 0; }},
+    {"a note above A#9 is not played, while its instrument sets the volume",
+     {{0, 0, {As7, 1, 0x20, 0, 0}}, {1, 0, {B7, 1, 0, 0, 0}}},
+     7, [](const XmPlayer& p) {
+         const ChannelState& c = p.channels[0];
+         return c.period * 1000 + c.volume * 10 + c.voice->index / 32;
+     },
+     {128160, 128160, 128160, 128160, 128160, 128160, 64641},
+     {128160, 128160, 128160, 128160, 128160, 128160, 128640},
+     [](xmwriter::Module& m) { m.instruments[0].samples[0].relative_note = 24; }},
+    // The same in both profiles, as in the tracker: the repeats of a
+    // delayed row are no new first ticks.
+    {"pattern delay: the row's note starts once and a fine slide acts once",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {C4, 1, 0, fx_E, 0x14}}, {1, 1, {0, 0, 0, fx_E, 0xE1}}},
+     19, [](const XmPlayer& p) { return p.channels[0].period * 100 + p.channels[0].voice->index; },
+     {460800, 460800, 460800, 460800, 460800, 460800, 459232, 459232, 459232, 459232, 459232, 459232, 459232,
+      459232, 459232, 459232, 459232, 459232, 459232},
+     {460800, 460800, 460800, 460800, 460800, 460800, 459232, 459232, 459232, 459232, 459232, 459232, 459232,
+      459232, 459232, 459232, 459232, 459232, 459232}},
+    {"pattern delay: a portamento runs on through the repeats",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, 1, 0x01}}, {1, 1, {0, 0, 0, fx_E, 0xE1}}},
+     19, period_of(0),
+     {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4604, 4600, 4596, 4592, 4588, 4584, 4580, 4576, 4572, 4568, 4564, 4564},
+     {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4604, 4600, 4596, 4592, 4588, 4584, 4580, 4576, 4572, 4568, 4564, 4564}},
     {"Gxx reaches the channels left of it in the same tick",
      {{0, 0, {C4, 1, 0, 0, 0}}, {1, 1, {0, 0, 0, 16, 0x20}}},
      7, heard_volume_of(0),
