@@ -10,6 +10,19 @@ constexpr int32_t lowest_porta_period = 56;
 // that would go higher plays C-8 itself.
 constexpr int32_t arpeggio_top_note = 96;
 
+// The tracker picks the arpeggio's note from the ticks left in the row
+// (each pattern-delay repeat of the row counts on its own, and its first
+// tick is a later tick like the others): 0 for the base note, 1 for x, 2
+// for y. With 1..15 ticks left that is x on the tick before the last, y on
+// the one before that, and so on back; with 16 left the base note, with
+// more than 16 always y (rows of speed 17 and above).
+int tracker_arpeggio_step(const XmPlayer& player) {
+    const int32_t speed = player.speed > 0 ? player.speed : 1;
+    const int32_t left = speed - player.tick % speed;
+    if (left > 16) return 2;
+    return left == 16 ? 0 : left % 3;
+}
+
 void stop_note_start(ChannelState& channel) { channel.update_flags &= ~(update_trigger | update_frequency); }
 
 }  // namespace
@@ -91,16 +104,7 @@ void first_tremolo_waveform(EffectContext& c) {
 void later_arpeggio(EffectContext& c) {
     if (c.parameter == 0) return;
     ChannelState& channel = c.channel;
-    int step = c.player.tick % 3;
-    if (c.player.tracker()) {
-        // The tracker picks the note from the ticks left in the row: x on
-        // the tick before the last, y on the one before that, and so on
-        // back, so the order depends on the speed (each pattern-delay
-        // repeat of the row counts on its own).
-        const int32_t speed = c.player.speed > 0 ? c.player.speed : 1;
-        const int32_t in_row = c.player.tick % speed;
-        step = in_row == 0 ? 0 : (speed - in_row) % 3;
-    }
+    const int step = c.player.tracker() ? tracker_arpeggio_step(c.player) : c.player.tick % 3;
     int32_t semitones = step == 0 ? 0 : (step == 1 ? c.x : c.y);
     // The tracker clamps a step past the top at C-8, even below the base
     // note when the sample's relative note has put it higher.

@@ -117,6 +117,15 @@ Entries effect_modules() {
         m.instruments[1].samples[0].relative_note = 24;
         return m;
     }()));
+    e.push_back(entry("arpeggio_pattern_delay", [] {
+        auto m = delayed({{C5, lead, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}}, 0xE1);
+        m.default_tempo = 5;
+        return m;
+    }()));
+    e.push_back(entry("arpeggio_speed_high", [] {
+        auto m = sine_line(24, {{C5, lead, 0, 0x0F, 20}, {C5, lead, 0, 0, 0x47}, {0, 0, 0, 0x0F, 31}, {0, 0, 0, 0, 0x47}});
+        return m;
+    }()));
     e.push_back(entry("arpeggio_amiga", line({{C5, lead, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0, 0x3C}}, 0)));
     e.push_back(entry("arpeggio_speed_odd", [] {
         auto m = effect_run(0x00, 0x47, 0x47);
