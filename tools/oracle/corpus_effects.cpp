@@ -103,6 +103,11 @@ Entries effect_modules() {
     e.push_back(entry("pattern_delay_row_key_off", delayed({{C5, lead, 0x30, 0, 0}, {0, 0, 0, 20, 0x08}, {0, 0, 0, 0, 0}})));
     // Effect memories: E1y, E2y, EAy and EBy each keep their own, shared with
     // no other effect and kept across notes (the peers agree).
+    e.push_back(entry("pattern_delay_row_tremolo", delayed({{C5, lead, 0, 0, 0}, {0, 0, 0, 7, 0x4F}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_tone_porta", delayed({{C5, lead, 0, 0, 0}, {G4, 0, 0, 3, 0x04}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_global_slide", delayed({{C5, lead, 0, 0, 0}, {0, 0, 0, 17, 0x02}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_volcol_vibrato", delayed({{C5, lead, 0xA4, 0, 0}, {0, 0, 0xB8, 0, 0}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("pattern_delay_row_volcol_porta", delayed({{C5, lead, 0, 0, 0}, {G4, 0, 0xF1, 0, 0}, {0, 0, 0, 0, 0}})));
     e.push_back(entry("memory_fine_porta", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, E, 0x14}, {0, 0, 0, E, 0x10}, {0, 0, 0, E, 0x28}, {0, 0, 0, E, 0x10}, {0, 0, 0, E, 0x13}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x10}})));
     e.push_back(entry("memory_fine_porta_vs_porta", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, 1, 0x08}, {0, 0, 0, E, 0x10}, {0, 0, 0, 2, 0x0C}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x20}})));
     e.push_back(entry("memory_fine_porta_vs_xfine", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, 33, 0x14}, {0, 0, 0, E, 0x10}, {0, 0, 0, 33, 0x28}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x20}})));
