@@ -112,6 +112,7 @@ Entries effect_modules() {
     e.push_back(entry("memory_fine_porta_vs_porta", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, 1, 0x08}, {0, 0, 0, E, 0x10}, {0, 0, 0, 2, 0x0C}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x20}})));
     e.push_back(entry("memory_fine_porta_vs_xfine", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, 33, 0x14}, {0, 0, 0, E, 0x10}, {0, 0, 0, 33, 0x28}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x20}})));
     e.push_back(entry("memory_fine_volume_vs_slide", sine_line(24, {{C5, lead, 0x20, 0, 0}, {0, 0, 0, 0x0A, 0x40}, {0, 0, 0, E, 0xA0}, {0, 0, 0, 0x0A, 0x04}, {0, 0, 0, E, 0xB0}, {0, 0, 0, E, 0xB0}})));
+    e.push_back(entry("memory_zero_retrigger_cut_delay", sine_line(24, {{C5, pluck, 0, E, 0x93}, {0, 0, 0, E, 0x90}, {C5, pluck, 0, E, 0xC3}, {C5, pluck, 0, E, 0xC0}, {C5, pluck, 0, E, 0xD3}, {C5, pluck, 0, E, 0xD0}})));
     e.push_back(entry("memory_across_notes", sine_line(24, {{C5, lead, 0x20, E, 0x14}, {C5, lead, 0x20, E, 0x10}, {C5, lead, 0x20, E, 0xA4}, {C5, lead, 0x20, E, 0xA0}, {C5, pluck, 0x20, E, 0xA0}, {C5, lead, 0x20, E, 0x10}})));
     // A note above A#9 neither starts nor moves the pitch; its instrument and
     // volume still act. The peers part on a tone portamento to it.
@@ -129,6 +130,13 @@ Entries effect_modules() {
     }()));
     e.push_back(entry("arpeggio_speed_high", [] {
         auto m = sine_line(24, {{C5, lead, 0, 0x0F, 20}, {C5, lead, 0, 0, 0x47}, {0, 0, 0, 0x0F, 31}, {0, 0, 0, 0, 0x47}});
+        return m;
+    }()));
+    // Arpeggio beside a volume-column vibrato or an auto-vibrato: the peers part.
+    e.push_back(entry("arpeggio_volume_column_vibrato", sine_line(24, {{C5, lead, 0xA4, 0, 0x47}, {0, 0, 0xB8, 0, 0x47}, {0, 0, 0xB8, 0, 0x47}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("arpeggio_auto_vibrato", sine_line(24, {{C5, wobble, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}})));
+    e.push_back(entry("arpeggio_slow_speeds", [] {
+        auto m = sine_line(24, {{C5, lead, 0, 0x0F, 1}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0x0F, 2}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0x0F, 3}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0x0F, 4}, {0, 0, 0, 0, 0x47}});
         return m;
     }()));
     e.push_back(entry("arpeggio_amiga", line({{C5, lead, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0, 0x3C}}, 0)));
