@@ -17,9 +17,12 @@ class Helpers {
 public:
     ~Helpers() { stop(); }
 
+    // A new helper waits for the job after the last one run: the last job's
+    // context is long gone.
     void start(int threads) {
         stop();
-        for (int i = 1; i < threads; ++i) threads_.emplace_back([this, i] { serve(i); });
+        const unsigned last_run = generation_;
+        for (int i = 1; i < threads; ++i) threads_.emplace_back([this, i, last_run] { serve(i, last_run); });
     }
 
     void stop() {
@@ -56,8 +59,7 @@ private:
         if (begin < end) job.body(job.context, int(begin), int(end));
     }
 
-    void serve(int piece) {
-        unsigned seen = 0;
+    void serve(int piece, unsigned seen) {
         for (;;) {
             Job job;
             {

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "toolkit/parallel_range.h"
+
+namespace {
+// Counts how often each index of the range was visited.
+void count_visits(void* context, int begin, int end) {
+    auto& visits = *static_cast<std::vector<int>*>(context);
+    for (int i = begin; i < end; ++i) ++visits[std::size_t(i)];
+}
+
+std::vector<int> visits_of(int count) {
+    std::vector<int> visits(std::size_t(count), 0);
+    parallel_range(count, count_visits, &visits);
+    return visits;
+}
+}  // namespace
+
+// Every index once, with or without helpers, also when there are fewer
+// indices than threads.
+TEST(ParallelRange, VisitsEveryIndexOnce) {
+    for (int threads : {0, 1, 3, 8}) {
+        start_parallel_helpers(threads);
+        for (int count : {1, 2, 7, 1000})
+            EXPECT_EQ(visits_of(count), std::vector<int>(std::size_t(count), 1))
+                << count << " indices, " << threads << " threads";
+        stop_parallel_helpers();
+    }
+}
+
+// Helpers started again (one frame loop after another in one process) wait
+// for a new job: the last one's context no longer exists.
+TEST(ParallelRange, RestartedHelpersDoNotRunTheLastJobAgain) {
+    std::vector<int> first(64, 0);
+    start_parallel_helpers(4);
+    parallel_range(64, count_visits, &first);
+    stop_parallel_helpers();
+    start_parallel_helpers(4);
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the new helpers are up
+    EXPECT_EQ(visits_of(16), std::vector<int>(16, 1));
+    stop_parallel_helpers();
+    EXPECT_EQ(first, std::vector<int>(64, 1));
+}
