@@ -108,6 +108,17 @@ Entries effect_modules() {
     e.push_back(entry("pattern_delay_row_global_slide", delayed({{C5, lead, 0, 0, 0}, {0, 0, 0, 17, 0x02}, {0, 0, 0, 0, 0}})));
     e.push_back(entry("pattern_delay_row_volcol_vibrato", delayed({{C5, lead, 0xA4, 0, 0}, {0, 0, 0xB8, 0, 0}, {0, 0, 0, 0, 0}})));
     e.push_back(entry("pattern_delay_row_volcol_porta", delayed({{C5, lead, 0, 0, 0}, {G4, 0, 0xF1, 0, 0}, {0, 0, 0, 0, 0}})));
+    // Two pattern delays in one row: EE2 then EE1, EE1 then EE3, EE2 then EE0.
+    e.push_back(entry("pattern_delay_twice", [] {
+        auto m = sine_line(24, {{C5, lead, 0, 0, 0}, {E4, lead, 0, 0, 0}, {G4, lead, 0, 0, 0}, {C5, lead, 0, 0, 0}, {E4, lead, 0, 0, 0}}, 3);
+        put(m, 1, 1, {0, 0, 0, E, 0xE2});
+        put(m, 1, 2, {0, 0, 0, E, 0xE1});
+        put(m, 2, 1, {0, 0, 0, E, 0xE1});
+        put(m, 2, 2, {0, 0, 0, E, 0xE3});
+        put(m, 3, 1, {0, 0, 0, E, 0xE2});
+        put(m, 3, 2, {0, 0, 0, E, 0xE0});
+        return m;
+    }()));
     e.push_back(entry("memory_fine_porta", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, E, 0x14}, {0, 0, 0, E, 0x10}, {0, 0, 0, E, 0x28}, {0, 0, 0, E, 0x10}, {0, 0, 0, E, 0x13}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x10}})));
     e.push_back(entry("memory_fine_porta_vs_porta", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, 1, 0x08}, {0, 0, 0, E, 0x10}, {0, 0, 0, 2, 0x0C}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x20}})));
     e.push_back(entry("memory_fine_porta_vs_xfine", sine_line(24, {{C5, lead, 0, 0, 0}, {0, 0, 0, 33, 0x14}, {0, 0, 0, E, 0x10}, {0, 0, 0, 33, 0x28}, {0, 0, 0, E, 0x20}, {0, 0, 0, E, 0x20}})));
@@ -137,6 +148,11 @@ Entries effect_modules() {
     e.push_back(entry("arpeggio_auto_vibrato", sine_line(24, {{C5, wobble, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}})));
     e.push_back(entry("arpeggio_slow_speeds", [] {
         auto m = sine_line(24, {{C5, lead, 0, 0x0F, 1}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0x0F, 2}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0x0F, 3}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0x0F, 4}, {0, 0, 0, 0, 0x47}});
+        return m;
+    }()));
+    e.push_back(entry("top_note_delayed", [] {
+        auto m = sine_line(24, {{n(7, 10), pluck, 0, 0, 0}, {B7, pluck, 0, E, 0xD3}, {0, 0, 0, 0, 0}, {B7, 0, 0, E, 0xD2}, {0, 0, 0, 0, 0}});
+        m.instruments[1].samples[0].relative_note = 24;
         return m;
     }()));
     e.push_back(entry("arpeggio_amiga", line({{C5, lead, 0, 0, 0x47}, {0, 0, 0, 0, 0x47}, {0, 0, 0, 0, 0x3C}}, 0)));
