@@ -41,7 +41,7 @@ void advance_vibrato_position(ChannelState& channel) {
     channel.vibrato_position = advance_position(channel.vibrato_position, channel.vibrato_speed);
 }
 
-void tremolo(ChannelState& channel) {
+void tremolo_offset(ChannelState& channel) {
     const int32_t p = channel.tremolo_position;
     int32_t value;
     switch ((channel.waveforms >> 4) & 3) {
@@ -54,8 +54,12 @@ void tremolo(ChannelState& channel) {
         channel.volume_offset = channel.volume + d > 64 ? 64 - channel.volume : d;
     else
         channel.volume_offset = d > channel.volume ? -channel.volume : -d;
-    channel.tremolo_position = advance_position(channel.tremolo_position, channel.tremolo_speed);
     channel.update_flags |= update_volume;
+}
+
+void tremolo(ChannelState& channel) {
+    tremolo_offset(channel);
+    channel.tremolo_position = advance_position(channel.tremolo_position, channel.tremolo_speed);
 }
 
 void tremor(ChannelState& channel) {

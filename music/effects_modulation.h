@@ -9,7 +9,9 @@ struct XmInstrument;
 void vibrato(ChannelState& channel);
 // The vibrato position moves by vibrato_speed, staying in -32..31.
 void advance_vibrato_position(ChannelState& channel);
-// volume_offset from the tremolo position, then the position moves.
+// volume_offset from the tremolo position (the position does not move).
+void tremolo_offset(ChannelState& channel);
+// tremolo_offset, then the position moves.
 void tremolo(ChannelState& channel);
 // Mutes the channel during the off part of its Txy cycle.
 void tremor(ChannelState& channel);

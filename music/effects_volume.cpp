@@ -50,10 +50,13 @@ void first_set_volume(EffectContext& c) {
     c.channel.update_flags |= update_volume;
 }
 
-// The first tick only takes the parameters: it plays the base volume.
+// The first tick takes the parameters and plays the base volume; the
+// tracker's first tick plays the tremolo at its position, which moves on
+// the later ticks only (as the vibrato does).
 void first_tremolo(EffectContext& c) {
     if (c.x != 0) c.channel.tremolo_speed = c.x;
     if (c.y != 0) c.channel.tremolo_depth = c.y;
+    if (c.player.tracker()) tremolo_offset(c.channel);
 }
 
 void first_global_volume(EffectContext& c) {

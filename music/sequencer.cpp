@@ -58,8 +58,9 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     const int32_t row_start_period = channel.period;
     const int32_t row_start_panning = channel.panning;
 
-    // The last tremolo offset stays in the volume when the tremolo ends.
-    if (channel.last_effect == 7 && cell.effect != 7) channel.volume += channel.volume_offset;
+    // The last tremolo offset stays in the volume when the tremolo ends; the
+    // tracker's volume returns to where the tremolo found it.
+    if (!player.tracker() && channel.last_effect == 7 && cell.effect != 7) channel.volume += channel.volume_offset;
     // The tracker keeps a note silenced by a tremor's off phase silent until
     // a volume is set.
     const bool tremor_silenced = player.tracker() && channel.last_effect == 29 && !channel.tremor_phase_on;
