@@ -52,7 +52,9 @@ struct Mixer {
     int32_t ramp_length;
     float ramp_length_reciprocal;
     Interpolation interpolation = Interpolation::linear;  // set_interpolation chooses another
-    // The tracker profile swings the panning envelope at full resolution.
+    // The tracker profile swings the panning envelope at full resolution,
+    // steps by the exact frequency and ramps for 2 ms (set_output_rate
+    // reads it).
     PlaybackProfile profile = PlaybackProfile::show;
     // The 32.32 step last worked out on each voice and the period, period
     // offset and table (linear or not) it was for. The frequency is a power
@@ -67,7 +69,7 @@ struct Mixer {
     } frequency_memo[mixer_voice_count];
 };
 
-// Stores the output rate with its ramp length and reciprocal.
+// Stores the output rate with its ramp length (by the profile) and reciprocal.
 void set_output_rate(Mixer& mixer, int32_t rate);
 // Chooses the interpolation (and builds what it needs, so the mixing thread
 // never does).

@@ -21,8 +21,8 @@ XmPlayer::XmPlayer(const XmSong& song, int32_t rate, PlaybackProfile profile)
                  max_instrument_samples),
       tick_buffer_(longest_tick_frames(rate) * 2),
       pcm_scratch_(static_cast<std::size_t>(pcm_chunk_frames) * 2) {
-    set_output_rate(mixer, rate);
     mixer.profile = profile;
+    set_output_rate(mixer, rate);
     restart();
 }
 

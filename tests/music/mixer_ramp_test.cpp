@@ -81,3 +81,30 @@ TEST_F(MixerTest, SettledTargetsMixAtConstantGain) {
 }
 
 }  // namespace
+
+// The show ramps for 128 frames at 44100 Hz (2.9 ms); the tracker profile
+// for 2 ms. A rise from silence takes exactly that many frames under each.
+TEST_F(MixerTest, EachProfileRampsForItsOwnLength) {
+    struct Case {
+        PlaybackProfile profile;
+        int32_t rate;
+        int32_t frames;
+    };
+    const Case cases[] = {{PlaybackProfile::show, 44100, 128},   {PlaybackProfile::show, 48000, 139},
+                          {PlaybackProfile::tracker, 44100, 88}, {PlaybackProfile::tracker, 48000, 96},
+                          {PlaybackProfile::tracker, 22050, 44}, {PlaybackProfile::tracker, 400, 1}};
+    SampleStore store;
+    const XmSample& sample = store.add(constant_values(4000, 1000), loop_forward, 0, 4000);
+    for (const Case& c : cases) {
+        mixer.profile = c.profile;
+        set_output_rate(mixer, c.rate);
+        EXPECT_EQ(mixer.ramp_length, c.frames) << c.rate;
+        MixVoice& v = place_voice(0, sample, 1.0, 0, 0);
+        v.left_target = 100;
+        mix(c.frames - 1);
+        EXPECT_LT(v.left_level, 100 * 256) << c.rate;
+        mix(1);
+        EXPECT_EQ(v.left_level, 100 * 256) << c.rate;
+        EXPECT_EQ(v.ramp_frames_left, 0) << c.rate;
+    }
+}
