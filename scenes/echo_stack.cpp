@@ -126,6 +126,11 @@ void advance_echo_stack(float p) {
     advance_field_history(p);
 }
 
+void pass_over_echo_stack() {
+    if (field_history.size() != ECHO_LAYERS) return;
+    ++field_frame_counter;
+}
+
 void rehearse_echo_stack(float p) {
     if (field_history.size() != ECHO_LAYERS) return;
     set_echo_view(p);

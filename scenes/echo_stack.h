@@ -13,6 +13,10 @@ void init_echo_stack();
 void render_echo_stack(float p);
 // This frame's field into the history, as render_echo_stack makes it, without drawing.
 void advance_echo_stack(float p);
+// A frame whose field no drawn frame will show (at least ECHO_LAYERS
+// frames of this scene come before the next drawn one, and those overwrite
+// its slot): the history only moves on by one slot.
+void pass_over_echo_stack();
 void release_echo_stack();
 // The GL work of a frame at p over the history as it stands, without
 // computing a field or moving the history on: start-up runs it so the

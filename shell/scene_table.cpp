@@ -18,27 +18,38 @@
 #include "scenes/streak_flow.h"
 #include "scenes/streak_swarm.h"
 
-// One row per scene; a scene joins the show by filling in its functions.
+// One row per scene; a scene joins the show by filling in its functions:
+// name, window, init, render, then advance, release, pass_over, forgotten_after.
+// clang-format off
 const SceneEntry scene_table[SCENE_COUNT] = {
-    {"title", {0, 29000}, nullptr, render_title, nullptr, nullptr},
-    {"tumbling solids", {27000, 40000}, init_tumbling_solids, render_tumbling_solids, nullptr, release_tumbling_solids},
-    {"echo stack", {40000, 66000}, init_echo_stack, render_echo_stack, advance_echo_stack, release_echo_stack},
-    {"newton grid", {66000, 94000}, init_newton_grid, render_newton_grid, nullptr, release_newton_grid},
-    {"lorenz sphere", {93000, 106000}, init_lorenz_sphere, render_lorenz_sphere, nullptr, release_lorenz_sphere},
-    {"rossler chords", {105000, 120000}, init_rossler_chords, render_rossler_chords, nullptr, release_rossler_chords},
-    {"aggregate", {119000, 132000}, init_aggregate, render_aggregate, nullptr, release_aggregate},
-    {"greetings", {132000, 145000}, init_greetings, render_greetings, nullptr, release_greetings},
-    {"helix strands", {145000, 159000}, init_helix_strands, render_helix_strands, nullptr, release_helix_strands},
-    {"streak flow", {159000, 172000}, init_streak_flow, render_streak_flow, advance_streak_flow, release_streak_flow},
-    {"trees", {171000, 199000}, init_trees, render_trees, nullptr, release_trees},
-    {"fractals", {198500, 225000}, nullptr, render_fractals, advance_fractals, nullptr},
-    {"streak swarm",
-     {225000, 244000},
-     init_streak_swarm,
-     render_streak_swarm,
-     advance_streak_swarm,
-     release_streak_swarm},
+    {"title",           {0, 29000},       nullptr,              render_title,
+     nullptr,              nullptr,                 nullptr,              0},
+    {"tumbling solids", {27000, 40000},   init_tumbling_solids, render_tumbling_solids,
+     nullptr,              release_tumbling_solids, nullptr,              0},
+    {"echo stack",      {40000, 66000},   init_echo_stack,      render_echo_stack,
+     advance_echo_stack,   release_echo_stack,      pass_over_echo_stack, ECHO_LAYERS},
+    {"newton grid",     {66000, 94000},   init_newton_grid,     render_newton_grid,
+     nullptr,              release_newton_grid,     nullptr,              0},
+    {"lorenz sphere",   {93000, 106000},  init_lorenz_sphere,   render_lorenz_sphere,
+     nullptr,              release_lorenz_sphere,   nullptr,              0},
+    {"rossler chords",  {105000, 120000}, init_rossler_chords,  render_rossler_chords,
+     nullptr,              release_rossler_chords,  nullptr,              0},
+    {"aggregate",       {119000, 132000}, init_aggregate,       render_aggregate,
+     nullptr,              release_aggregate,       nullptr,              0},
+    {"greetings",       {132000, 145000}, init_greetings,       render_greetings,
+     nullptr,              release_greetings,       nullptr,              0},
+    {"helix strands",   {145000, 159000}, init_helix_strands,   render_helix_strands,
+     nullptr,              release_helix_strands,   nullptr,              0},
+    {"streak flow",     {159000, 172000}, init_streak_flow,     render_streak_flow,
+     advance_streak_flow,  release_streak_flow,     nullptr,              0},
+    {"trees",           {171000, 199000}, init_trees,           render_trees,
+     nullptr,              release_trees,           nullptr,              0},
+    {"fractals",        {198500, 225000}, nullptr,              render_fractals,
+     advance_fractals,     nullptr,                 nullptr,              0},
+    {"streak swarm",    {225000, 244000}, init_streak_swarm,    render_streak_swarm,
+     advance_streak_swarm, release_streak_swarm,    nullptr,              0},
 };
+// clang-format on
 
 // trees, tumbling solids, echo stack, newton grid, lorenz, rossler,
 // streak flow, streak swarm, greetings, helix strands, aggregate
@@ -62,13 +73,15 @@ void render_scenes(std::int32_t t) {
         if (scene.render && window_active(t, scene.window)) scene.render(window_progress(t, scene.window));
 }
 
-void warm_up_scenes(std::int32_t t, std::uint32_t drawn) {
+void warm_up_scenes(std::int32_t t, std::uint32_t drawn, std::uint32_t unseen) {
     for (int i = 0; i < SCENE_COUNT; ++i) {
         const SceneEntry& scene = scene_table[i];
         if (!scene.render || !window_active(t, scene.window)) continue;
         const float p = window_progress(t, scene.window);
         if (drawn & (1u << i))
             scene.render(p);
+        else if (scene.pass_over && (unseen & (1u << i)))
+            scene.pass_over();
         else if (scene.advance)
             scene.advance(p);
     }

@@ -15,6 +15,12 @@ struct SceneEntry {
     // draws from its progress alone.
     void (*advance)(float p);
     void (*release)();  // may be null
+    // Set for a scene whose frames are seen only in the next few frames it
+    // draws (the echo stack's layers): a frame at least forgotten_after
+    // frames of the scene before its next drawn one is never seen, and
+    // pass_over keeps only the bookkeeping such a frame changes.
+    void (*pass_over)();
+    int forgotten_after;
 };
 
 constexpr int SCENE_COUNT = 13;
@@ -33,7 +39,8 @@ void release_scenes();  // every release function, in scene_release_order
 void render_scenes(std::int32_t t);
 // A frame drawn only for the state it leaves: of the scenes whose windows
 // contain t, those whose bit (1 << index) is set in drawn render in full,
-// the other ones that carry state advance it, the rest do nothing.
-void warm_up_scenes(std::int32_t t, std::uint32_t drawn);
+// those set in unseen pass over the frame, the other ones that carry state
+// advance it, the rest do nothing.
+void warm_up_scenes(std::int32_t t, std::uint32_t drawn, std::uint32_t unseen);
 // The bits of the scenes whose windows contain t.
 std::uint32_t active_scenes(std::int32_t t);

@@ -88,13 +88,14 @@ void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& o
     if (overlay.visible) draw_overlay(t, overlay);
 }
 
-void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn) {
+void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn,
+                        std::uint32_t unseen) {
     if ((drawn & active_scenes(t)) == 0) {
-        warm_up_scenes(t, 0);
+        warm_up_scenes(t, 0, unseen);
         return;
     }
     show_begin_frame(width, height, clear_colour);
-    warm_up_scenes(t, drawn);
+    warm_up_scenes(t, drawn, unseen);
     if (overlay.visible) draw_overlay(t, overlay);
     glFlush();
 }

@@ -37,8 +37,10 @@ void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& o
 // later frames. The scenes in drawn (bits as in active_scenes) render in
 // full, with the frame's start and the overlay around them, and the frame
 // is flushed so that such frames do not pile up in the renderer; the other
-// scenes only advance the state they carry, and nothing is drawn when
-// drawn names none of the scenes active at t.
-void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn);
+// scenes only advance the state they carry (or pass over the frame, those
+// in unseen), and nothing is drawn when drawn names none of the scenes
+// active at t.
+void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn,
+                        std::uint32_t unseen);
 // Scene release functions, textures, fonts, in the show's fixed order.
 void show_release();

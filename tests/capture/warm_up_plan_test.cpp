@@ -52,3 +52,29 @@ TEST(WarmUpPlan, NothingBeforeTheFirstFrame) {
     const auto at_title_end = drawn_frames(first_frame_at(29001, 60), 60);
     EXPECT_EQ(at_title_end[scene_index("title")].size(), 1u);
 }
+
+// Only the echo stack forgets its frames: one of its frames is passed over
+// when it lies at least its depth before the frame the scene is drawn in
+// next (its last warm-up frame), whether the wanted frame lies inside its
+// window or long after it.
+TEST(WarmUpPlan, PassesOverTheEchoFramesNoLaterDrawShows) {
+    const int fps = 60;
+    const int echo = scene_index("echo stack");
+    const TimeWindow& window = scene_table[echo].window;
+    for (const std::int32_t ms : {40100, 52000, 200000}) {
+        const std::int64_t target = first_frame_at(ms, fps);
+        WarmUpPlan plan;
+        plan.aim_at(target, fps);
+        const std::int64_t drawn = drawn_frames(target, fps)[echo].at(0);
+        int unseen = 0;
+        for (std::int64_t f = 0; f < target; ++f) {
+            const std::uint32_t bits = plan.unseen_in(f);
+            EXPECT_EQ(bits & ~(1u << echo), 0u) << "frame " << f;
+            if (!window_active(frame_time_ms(f, fps), window)) continue;
+            const bool passed = bits & (1u << echo);
+            EXPECT_EQ(passed, drawn - f >= scene_table[echo].forgotten_after) << ms << " ms, frame " << f;
+            unseen += passed ? 1 : 0;
+        }
+        EXPECT_EQ(unseen > 0, ms != 40100) << ms << " ms";
+    }
+}

@@ -4,13 +4,15 @@
 # bytes either way. The times fall in the scenes that carry state from frame
 # to frame (the echo stack, the streak flow beside the trees, the fractals,
 # the streak swarm), one call takes them all in one pass, and a low frame
-# rate keeps the full pass short.
+# rate keeps the full pass short. The echo stack passes over the frames no
+# drawn frame shows: its stills come after a long span of those, after a
+# single frame and after a span a little longer than its 16 layers.
 set -euo pipefail
 capture="$NOLV_BINARY_DIR/tools/capture/nolvemarisca-capture"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir "$work/fast" "$work/full"
-times=52000,171500,212000,236000
+times=52000,52100,55000,171500,212000,236000
 common=(--png-at "$times" --size 160x120 --fps 10)
 
 "$capture" "${common[@]}" --png-dir "$work/fast" 2>/dev/null

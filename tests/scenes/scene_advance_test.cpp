@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "scenes/echo_stack.h"
 #include "scenes/fractals.h"
 #include "scenes/streak_flow.h"
 #include "scenes/streak_swarm.h"
+#include "shell/scene_table.h"
 #include "support/scene_frame.h"
 #include "toolkit/parallel_range.h"
 #include "toolkit/random.h"
@@ -117,4 +119,51 @@ TEST_F(SceneAdvance, ParticleCountsStayWhileStepped) {
     EXPECT_EQ(streak_swarm_particle_count(), 8000);
     release_streak_flow();
     release_streak_swarm();
+}
+
+// The echo stack shows a frame's field only in the next ECHO_LAYERS frames
+// it draws, so a frame at least that many frames before the next drawn one
+// is passed over: the history only moves on. The drawn frames come after a
+// long span (most of it passed over), a span with one frame passed over,
+// one too short for any, and a middling one; they are the pixels of
+// drawing every frame.
+TEST_F(SceneAdvance, EchoFramesNoDrawnFrameShowsArePassedOver) {
+    const SceneEntry* echo = nullptr;
+    for (const SceneEntry& scene : scene_table)
+        if (std::string(scene.name) == "echo stack") echo = &scene;
+    ASSERT_NE(echo, nullptr);
+    ASSERT_NE(echo->pass_over, nullptr);
+    ASSERT_EQ(echo->forgotten_after, ECHO_LAYERS);
+    const std::vector<int> drawn = {40, 57, 62, 90};
+    // Through the plasma, the crossfade and the ripples, with a full fade.
+    const auto progress = [](int i) { return 0.1f + 0.009f * float(i); };
+    const auto run = [&](bool pass_over, int* passed) {
+        init_echo_stack();
+        const std::int32_t counter_before = echo_frame_counter();  // never reset
+        std::vector<std::vector<std::uint8_t>> frames;
+        std::size_t next = 0;
+        for (int i = 0; i <= drawn.back(); ++i) {
+            if (i == drawn[next]) {
+                frames.push_back(draw_scene_pixels(gl, echo->render, progress(i)));
+                ++next;
+            } else if (pass_over && drawn[next] - i >= echo->forgotten_after) {
+                echo->pass_over();
+                ++*passed;
+            } else {
+                echo->advance(progress(i));
+            }
+        }
+        EXPECT_EQ(echo_frame_counter() - counter_before, drawn.back() + 1);
+        release_echo_stack();
+        return frames;
+    };
+    int passed = 0;
+    const auto every = run(false, &passed);
+    const auto some = run(true, &passed);
+    EXPECT_EQ(passed, 25 + 1 + 0 + 12);
+    ASSERT_EQ(some.size(), every.size());
+    for (std::size_t k = 0; k < every.size(); ++k) {
+        EXPECT_FALSE(all_white(every[k])) << "drawn frame " << k;
+        EXPECT_TRUE(some[k] == every[k]) << "drawn frame " << k;
+    }
 }

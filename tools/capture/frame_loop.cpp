@@ -94,7 +94,7 @@ private:
             show_draw_frame(t, gl_.width(), gl_.height(), overlay_);
         } else if (settings_.fast_warm_up) {
             if (wanted != plan_.target()) plan_.aim_at(wanted, settings_.fps);
-            show_warm_up_frame(t, gl_.width(), gl_.height(), overlay_, plan_.drawn_in(frame));
+            show_warm_up_frame(t, gl_.width(), gl_.height(), overlay_, plan_.drawn_in(frame), plan_.unseen_in(frame));
         } else {
             show_draw_frame(t, gl_.width(), gl_.height(), overlay_);
             glFlush();  // frames nobody reads must not pile up in the renderer

@@ -19,3 +19,12 @@ std::uint32_t WarmUpPlan::drawn_in(std::int64_t frame) const {
         if (last_frame_[i] == frame) bits |= 1u << i;
     return bits;
 }
+
+std::uint32_t WarmUpPlan::unseen_in(std::int64_t frame) const {
+    std::uint32_t bits = 0;
+    for (int i = 0; i < SCENE_COUNT; ++i) {
+        const int forgotten_after = scene_table[i].forgotten_after;
+        if (forgotten_after > 0 && last_frame_[i] - frame >= forgotten_after) bits |= 1u << i;
+    }
+    return bits;
+}

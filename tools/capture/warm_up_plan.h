@@ -18,6 +18,11 @@ public:
     std::int64_t target() const { return target_; }
     // The scenes (bits as in active_scenes) a warm-up frame draws in full.
     std::uint32_t drawn_in(std::int64_t frame) const;
+    // The scenes whose frame is never seen: the scene is next drawn at
+    // least its forgotten_after frames later (each scene is drawn next in
+    // its last warm-up frame, as long as the target does not move
+    // earlier).
+    std::uint32_t unseen_in(std::int64_t frame) const;
 
 private:
     std::int64_t target_ = 0;
