@@ -3,7 +3,8 @@
 #   asan     the unit tests built with AddressSanitizer and UBSan, leaks on,
 #            and xmrender on damaged modules
 #   tsan     the tests that start the feeder thread (output, seek, device
-#            lost, music control) with ThreadSanitizer
+#            lost, music control) and the warm-up's helper threads with
+#            ThreadSanitizer
 #   fuzz     the XM fuzzers (loader only, and load + play), a bounded time
 #            each on their seed corpus
 #   capture  the whole show drawn by the capture tool in the ASan build
@@ -74,9 +75,9 @@ asan_step() {
 
 # (b) ThreadSanitizer on the tests where the feeder thread runs.
 tsan_step() {
-  say "tsan: configure and build music_tests in $tsan_dir"
+  say "tsan: configure and build music_tests and toolkit_tests in $tsan_dir"
   configure "$tsan_dir" -DNOLV_TSAN=ON
-  cmake --build "$tsan_dir" -j "$jobs" --target music_tests
+  cmake --build "$tsan_dir" -j "$jobs" --target music_tests toolkit_tests
   local binary=$tsan_dir/tests/music/music_tests
   # TSan needs the low address-space layout that full randomisation can break.
   local launcher=()
@@ -84,6 +85,8 @@ tsan_step() {
     launcher=(setarch "$(uname -m)" -R)
   fi
   "${launcher[@]}" "$binary" --gtest_filter='AudioOutput*:AudioSeek*:AudioDeviceLost*:MusicControl*'
+  # The capture's warm-up helper threads.
+  "${launcher[@]}" "$tsan_dir/tests/toolkit/toolkit_tests" --gtest_filter='ParallelRange*'
 }
 
 # (c) The XM fuzzers, each bounded in time, on the seed modules, the composed

@@ -1,6 +1,9 @@
 #include "toolkit/parallel_range.h"
 
+#include <algorithm>
+#include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -10,8 +13,12 @@ struct Job {
     void (*body)(void*, int, int) = nullptr;
     void* context = nullptr;
     int count = 0;
-    int pieces = 0;
+    int chunks = 0;
 };
+
+// Each thread takes several chunks of a job, one at a time, so that the
+// threads that get a core do the work of those that do not.
+constexpr int chunks_per_thread = 4;
 
 class Helpers {
 public:
@@ -22,7 +29,7 @@ public:
     void start(int threads) {
         stop();
         const unsigned last_run = generation_;
-        for (int i = 1; i < threads; ++i) threads_.emplace_back([this, i, last_run] { serve(i, last_run); });
+        for (int i = 1; i < threads; ++i) threads_.emplace_back([this, last_run] { serve(last_run); });
     }
 
     void stop() {
@@ -39,27 +46,43 @@ public:
     bool running() const { return !threads_.empty(); }
 
     void run(const Job& job) {
+        unsigned generation = 0;
         {
             std::lock_guard<std::mutex> lock(mutex_);
             job_ = job;
-            job_.pieces = int(threads_.size()) + 1;
-            busy_ = int(threads_.size());
-            ++generation_;
+            job_.chunks = std::min(job.count, int(threads_.size() + 1) * chunks_per_thread);
+            generation = ++generation_;
+            finished_chunks_ = 0;
+            next_claim_ = std::uint64_t(generation) << 32;
         }
         wake_.notify_all();
-        run_piece(job_, 0);
+        take_chunks(job_, generation);
         std::unique_lock<std::mutex> lock(mutex_);
-        done_.wait(lock, [this] { return busy_ == 0; });
+        done_.wait(lock, [this] { return finished_chunks_ == job_.chunks; });
     }
 
 private:
-    static void run_piece(const Job& job, int piece) {
-        const long begin = long(job.count) * piece / job.pieces;
-        const long end = long(job.count) * (piece + 1) / job.pieces;
-        if (begin < end) job.body(job.context, int(begin), int(end));
+    // Runs chunks of the job of this generation until none is left. A
+    // helper that comes late, when a later job has begun, takes nothing:
+    // a claim names the generation it is for.
+    void take_chunks(const Job& job, unsigned generation) {
+        for (;;) {
+            std::uint64_t claim = next_claim_.load();
+            do {
+                if (unsigned(claim >> 32) != generation || int(claim & 0xffffffffu) >= job.chunks) return;
+            } while (!next_claim_.compare_exchange_weak(claim, claim + 1));
+            const long chunk = long(claim & 0xffffffffu);
+            const long begin = long(job.count) * chunk / job.chunks;
+            const long end = long(job.count) * (chunk + 1) / job.chunks;
+            if (begin < end) job.body(job.context, int(begin), int(end));
+            if (finished_chunks_.fetch_add(1) + 1 == job.chunks) {
+                std::lock_guard<std::mutex> lock(mutex_);  // the caller waits under it
+                done_.notify_one();
+            }
+        }
     }
 
-    void serve(int piece, unsigned seen) {
+    void serve(unsigned seen) {
         for (;;) {
             Job job;
             {
@@ -69,9 +92,7 @@ private:
                 seen = generation_;
                 job = job_;
             }
-            run_piece(job, piece);
-            std::lock_guard<std::mutex> lock(mutex_);
-            if (--busy_ == 0) done_.notify_one();
+            take_chunks(job, seen);
         }
     }
 
@@ -80,7 +101,8 @@ private:
     std::condition_variable wake_, done_;
     Job job_;
     unsigned generation_ = 0;
-    int busy_ = 0;
+    std::atomic<std::uint64_t> next_claim_{0};  // generation << 32 | next chunk
+    std::atomic<int> finished_chunks_{0};
     bool quit_ = false;
 };
 

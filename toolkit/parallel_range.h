@@ -6,7 +6,8 @@
 // the range is split.
 
 // body(context, begin, end) over [0, count), in pieces; returns when all
-// are done.
+// are done. Each thread takes pieces one at a time while some are left, so
+// threads kept from a core by other work hold the others up little.
 void parallel_range(int count, void (*body)(void* context, int begin, int end), void* context);
 
 // Helper threads beside the caller's: threads - 1 of them (none for 1 or

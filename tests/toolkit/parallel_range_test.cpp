@@ -45,3 +45,15 @@ TEST(ParallelRange, RestartedHelpersDoNotRunTheLastJobAgain) {
     stop_parallel_helpers();
     EXPECT_EQ(first, std::vector<int>(64, 1));
 }
+
+// Short jobs one after another, as the warm-up's frames come: each thread
+// takes pieces while some are left, and a helper that wakes late for one
+// job must take no piece of the next one.
+TEST(ParallelRange, ShortJobsInARowVisitEveryIndexOnce) {
+    start_parallel_helpers(8);
+    for (int job = 0; job < 2000; ++job) {
+        const int count = 1 + job % 97;
+        ASSERT_EQ(visits_of(count), std::vector<int>(std::size_t(count), 1)) << "job " << job;
+    }
+    stop_parallel_helpers();
+}
