@@ -9,9 +9,9 @@
 
 void set_output_rate(Mixer& mixer, int32_t rate) {
     mixer.output_rate = rate;
-    // Modules from the tracker ramp for 2 ms (88 frames at 44100 Hz): the
-    // players that follow the tracker ramp for 0.4 to 2.5 ms, and 2 ms lies
-    // nearest to them all.
+    // Modules from the tracker ramp for 2 ms (88 frames at 44100 Hz): other
+    // players of such modules ramp for 0.4 to 5 ms, each its own way, and
+    // 2 ms agrees best with them all.
     mixer.ramp_length = mixer.profile == PlaybackProfile::tracker ? rate / 500 : rate * 128 / 44100;
     if (mixer.ramp_length < 1) mixer.ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
     mixer.ramp_length_reciprocal = 1.0f / static_cast<float>(mixer.ramp_length);
