@@ -209,10 +209,6 @@ void draw_inverse_julia(float q) {
 void draw_polar_fractal(float q) { draw_map_fractal(q, polar_fractal_points); }
 
 namespace {
-void draw_units(int count) {
-    for (int i = 0; i < count; ++i) random_unit();
-}
-
 // count draws of crt_rand at once: its state is the linear congruence
 // s' = 214013 s + 2531011 (mod 2^32), and count steps of it are again one
 // such step, whose factor and increment come from repeated squaring.
@@ -235,7 +231,7 @@ void draw_crt(int count) {
 // the generators end a frame where the drawers leave them.
 void advance_fractals(float p) {
     switch (fractal_case(p)) {
-    case 1: draw_units(FRACTAL_ITERATIONS); break;
+    case 1: skip_random_units(FRACTAL_ITERATIONS); break;
     case 2:
         seed_from_progress(linear_ramp(p, 0.25f, 0.5f));
         draw_crt(FRACTAL_ITERATIONS);

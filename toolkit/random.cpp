@@ -11,13 +11,25 @@ void seed_random(std::uint32_t s) { unit_state = s; }
 
 std::uint32_t random_state() { return unit_state; }
 
+namespace {
+// Quotient-and-remainder split of 4294967291 by 1588635695. The product
+// and the difference deliberately wrap modulo 2^32 (no correction).
+std::uint32_t next_unit_state(std::uint32_t state) {
+    const std::uint32_t q = state / 2u;
+    const std::uint32_t r = state % 2u;
+    return 1588635695u * r - 1117695901u * q;
+}
+}  // namespace
+
 double random_unit() {
-    // Quotient-and-remainder split of 4294967291 by 1588635695. The product
-    // and the difference deliberately wrap modulo 2^32 (no correction).
-    const std::uint32_t q = unit_state / 2u;
-    const std::uint32_t r = unit_state % 2u;
-    unit_state = 1588635695u * r - 1117695901u * q;
+    unit_state = next_unit_state(unit_state);
     return double(unit_state) / 4294967291.0;
+}
+
+void skip_random_units(int count) {
+    std::uint32_t state = unit_state;  // kept in a register, no division
+    for (int i = 0; i < count; ++i) state = next_unit_state(state);
+    unit_state = state;
 }
 
 void crt_srand(std::uint32_t seed) { crt_state = seed; }

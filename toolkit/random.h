@@ -7,6 +7,9 @@
 void seed_random(std::uint32_t s);
 double random_unit();
 std::uint32_t random_state();  // for tests and determinism checks
+// count draws of random_unit whose values nobody uses: the state ends where
+// count calls leave it.
+void skip_random_units(int count);
 
 // --- crt_rand: the classic C runtime formula, used where the show calls
 // the standard rand/srand, so the look does not depend on the C library.

@@ -37,6 +37,21 @@ TEST(RandomUnit, SphereUsesTwoDrawsAndKeepsRadius) {
     EXPECT_EQ(random_state(), after_four);
 }
 
+// Skipped draws leave the state where as many calls leave it, odd and
+// even states alike.
+TEST(RandomUnit, SkippedDrawsEndWhereCallsEnd) {
+    for (const std::uint32_t seed : {93186752u, 3u, 0xFFFFFFFFu, 12345u}) {
+        for (const int count : {0, 1, 2, 50000}) {
+            seed_random(seed);
+            for (int i = 0; i < count; ++i) random_unit();
+            const std::uint32_t called = random_state();
+            seed_random(seed);
+            skip_random_units(count);
+            EXPECT_EQ(random_state(), called) << "seed " << seed << ", " << count << " draws";
+        }
+    }
+}
+
 TEST(CrtRand, ClassicFormula) {
     crt_srand(1);
     // The classic C runtime's first values after srand(1).
