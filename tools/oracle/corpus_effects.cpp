@@ -107,6 +107,12 @@ Entries effect_modules() {
     e.push_back(entry("pattern_delay_row_tone_porta", delayed({{C5, lead, 0, 0, 0}, {G4, 0, 0, 3, 0x04}, {0, 0, 0, 0, 0}})));
     e.push_back(entry("pattern_delay_row_global_slide", delayed({{C5, lead, 0, 0, 0}, {0, 0, 0, 17, 0x02}, {0, 0, 0, 0, 0}})));
     e.push_back(entry("pattern_delay_row_volcol_vibrato", delayed({{C5, lead, 0xA4, 0, 0}, {0, 0, 0xB8, 0, 0}, {0, 0, 0, 0, 0}})));
+    // The volume column's vibrato: 0xAy moves the position on the later
+    // ticks, 0xBy plays it on the first tick, beside effect 4 too.
+    e.push_back(entry("volume_column_vibrato_speed_moves", sine_line(24, {{C5, lead, 0xB8, 0, 0}, {0, 0, 0xA4, 0, 0}, {0, 0, 0, 0, 0}, {0, 0, 0xB8, 0, 0}, {0, 0, 0xB0, 0, 0}})));
+    e.push_back(entry("volume_column_vibrato_with_effect", sine_line(24, {{C5, lead, 0, 4, 0x48}, {0, 0, 0xB8, 4, 0}, {0, 0, 0xA2, 4, 0}, {0, 0, 0xB4, 0, 0}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("volume_column_vibrato_speed_row", sine_line(24, {{C5, lead, 0, 4, 0x48}, {0, 0, 0xA2, 0, 0}, {0, 0, 0xA0, 0, 0}, {0, 0, 0xB0, 0, 0}, {0, 0, 0, 0, 0}})));
+    e.push_back(entry("volume_column_vibrato_depth_vs_effect", sine_line(24, {{C5, lead, 0, 4, 0x48}, {0, 0, 0xB8, 4, 0x44}, {0, 0, 0xB2, 4, 0}, {0, 0, 0xB4, 6, 0}, {0, 0, 0, 0, 0}})));
     e.push_back(entry("pattern_delay_row_volcol_porta", delayed({{C5, lead, 0, 0, 0}, {G4, 0, 0xF1, 0, 0}, {0, 0, 0, 0, 0}})));
     // Two pattern delays in one row: EE2 then EE1, EE1 then EE3, EE2 then EE0.
     e.push_back(entry("pattern_delay_twice", [] {
