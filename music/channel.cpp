@@ -1,5 +1,7 @@
 #include "music/channel.h"
 
+#include "music/effects_modulation.h"
+
 #include <initializer_list>
 
 ChannelSelection select_instrument(const XmSong& song, const ChannelState& channel) {
@@ -78,6 +80,14 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
     if (slide && profile == PlaybackProfile::tracker) return;
     if (volume_column_slide(channel, value)) return;
     const int nibble = value & 0x0f;
+    // The tracker keeps the vibrato's speed (0xAy) and depth (0xBy) when y is
+    // 0, and plays the vibrato on the first tick at its position, which moves
+    // on the later ticks only (as effect 4 does).
+    if ((kind == 0xA || kind == 0xB) && profile == PlaybackProfile::tracker) {
+        if (nibble != 0) (kind == 0xA ? channel.vibrato_speed : channel.vibrato_depth) = nibble;
+        vibrato(channel);
+        return;
+    }
     switch (value >> 4) {
     case 0x1:
     case 0x2:

@@ -9,13 +9,30 @@
 
 namespace {
 
+// The tracker's volume-column vibrato, speed (0xAy) and depth (0xBy) alike,
+// runs on every later tick with the depth its first tick left; beside effect
+// 4 or 6 the effect runs it, so that the position moves once a tick.
+void tracker_volume_column_vibrato(ChannelState& channel, uint8_t effect) {
+    if (effect == 4 || effect == 6) return;
+    vibrato(channel);
+    advance_vibrato_position(channel);
+}
+
 // The volume column's action on every later tick; 0x8y, 0x9y, 0xAy and 0xCy
 // act on the first tick only.
-void volume_column_later_tick(ChannelState& channel, uint8_t value) {
+void volume_column_later_tick(ChannelState& channel, const XmCell& cell, bool tracker) {
+    const uint8_t value = cell.volume;
     if (volume_column_slide(channel, value)) return;
     const int nibble = value & 0x0f;
     switch (value >> 4) {
+    case 0xA:
+        if (tracker) tracker_volume_column_vibrato(channel, cell.effect);
+        break;
     case 0xB:
+        if (tracker) {
+            tracker_volume_column_vibrato(channel, cell.effect);
+            break;
+        }
         channel.vibrato_depth = nibble;
         vibrato(channel);
         advance_vibrato_position(channel);
@@ -38,7 +55,7 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
         if (channel.fadeout < 0) channel.fadeout = 0;
         channel.update_flags |= update_volume;
     }
-    volume_column_later_tick(channel, cell.volume);
+    volume_column_later_tick(channel, cell, player.tracker());
     bool jumped = false;
     int32_t loop_target = -1;
     EffectContext context{player,
