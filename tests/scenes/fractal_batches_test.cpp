@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <GL/gl.h>
+#include <GL/glu.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/offscreen_gl.h"
+#include "scenes/fractals.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/ramps.h"
+#include "toolkit/random.h"
+
+namespace {
+constexpr int W = 160, H = 120;
+
+void vertex2d(void*, double x, double y) { glVertex2d(x, y); }
+void vertex2f(void*, double x, double y) { glVertex2f(static_cast<float>(x), static_cast<float>(y)); }
+
+struct Walk {
+    const char* name;
+    void (*draw)(float q);                      // the scene's own drawer
+    void (*points)(float q, FractalSink sink);  // its walk
+    void (*vertex)(void*, double, double);
+    float point_size, gain;
+};
+
+void start_frame() {
+    glClearColor(1, 1, 1, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    gluPerspective(45, 4.0 / 3.0, 0.01, 1000);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glTranslatef(0, 0, -8);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DEPTH_TEST);
+}
+
+void seed_walks() {
+    seed_random(93186752u);
+    crt_srand(1);
+}
+
+std::vector<std::uint8_t> frame_of(OffscreenGL& gl) {
+    std::vector<std::uint8_t> rgba;
+    gl.read_pixels(rgba);
+    return rgba;
+}
+
+int dark_pixels(const std::vector<std::uint8_t>& rgba) {
+    int n = 0;
+    for (std::size_t i = 0; i < rgba.size(); i += 4) n += rgba[i] < 250;
+    return n;
+}
+}  // namespace
+
+// The drawers hand their walk to GL in several primitives; the picture must
+// be that of the whole walk in one glBegin/glEnd: no point lost, doubled or
+// drawn in another colour or size where one run ends and the next begins.
+TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
+    OffscreenGL gl;
+    std::string error;
+    ASSERT_TRUE(gl.create(W, H, &error)) << error;
+    set_pixel_scale(1);
+    const Walk walks[] = {
+        {"similarity", draw_similarity_fractal, similarity_fractal_points, vertex2d, 2, 3},
+        {"mobius", draw_mobius_fractal, mobius_fractal_points, vertex2d, 2, 3},
+        {"inverse julia", draw_inverse_julia, inverse_julia_points, vertex2f, 3, 1},
+        {"polar", draw_polar_fractal, polar_fractal_points, vertex2d, 2, 3},
+    };
+    for (const Walk& walk : walks) {
+        const float q = 0.1f;  // faint points: a point drawn twice shows
+        start_frame();
+        seed_walks();
+        walk.draw(q);
+        const std::vector<std::uint8_t> batched = frame_of(gl);
+
+        start_frame();
+        seed_walks();
+        glPointSize(pixel_size(walk.point_size));
+        glBegin(GL_POINTS);
+        glColor4f(0, 0, 0, sine_hump(q, 0, 1, walk.gain));
+        walk.points(q, FractalSink{walk.vertex, nullptr});
+        glEnd();
+        const std::vector<std::uint8_t> whole = frame_of(gl);
+
+        EXPECT_GT(dark_pixels(whole), 200) << walk.name;
+        EXPECT_TRUE(batched == whole) << walk.name;
+    }
+}
