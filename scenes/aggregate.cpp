@@ -120,6 +120,8 @@ void init_aggregate() {
     aggregate_list->append(points);
 }
 
+constexpr int ENTRIES_PER_RUN = 2048;  // two points each
+
 void draw_aggregate(const AggregatePoints& points, float p, float fade) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
@@ -127,6 +129,14 @@ void draw_aggregate(const AggregatePoints& points, float p, float fade) {
     const int n = static_cast<int>(double(points.entry_count) * p);
     glBegin(GL_POINTS);
     for (int e = 0; e < n; ++e) {
+        // Runs of ENTRIES_PER_RUN entries, each its own glBegin/glEnd: the
+        // points come out the same, and no primitive is long enough to wrap
+        // the driver's immediate-mode vertex buffer (llvmpipe now and then
+        // lost the first block of a point primitive that did).
+        if (e > 0 && e % ENTRIES_PER_RUN == 0) {
+            glEnd();
+            glBegin(GL_POINTS);
+        }
         const Vec3& colour = points.colours[e];
         glColor4f(colour.x, colour.y, colour.z, static_cast<float>(double(fade) * points.weights[e]));
         glVertex3fv(&points.rest_points[e].x);
