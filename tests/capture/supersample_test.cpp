@@ -38,6 +38,39 @@ TEST(SupersampleFilter, WritesRowsAtTheGivenStride) {
     EXPECT_EQ(dst[8], 7) << "past the row's width nothing is written";
 }
 
+// Noise through every block size the filter has a way for, rows wider than
+// the pieces it sums at a time: each output byte is its block's rounded mean.
+TEST(SupersampleFilter, EveryPixelIsItsBlocksRoundedMean) {
+    const int width = 300, height = 3;
+    for (int n = 2; n <= 5; ++n) {
+        SCOPED_TRACE(n);
+        std::vector<std::uint8_t> src(std::size_t(width * n) * height * n * 4);
+        std::uint32_t seed = 7u + std::uint32_t(n);
+        for (std::uint8_t& b : src) {
+            seed = seed * 1664525u + 1013904223u;
+            b = std::uint8_t(seed >> 24);
+        }
+        const std::size_t stride = std::size_t(width + 1) * 4;
+        std::vector<std::uint8_t> dst(stride * height, 7);
+        reduce_supersampled(src.data(), width, height, n, dst.data(), stride);
+        int wrong = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                for (int c = 0; c < 4; ++c) {
+                    unsigned sum = 0;
+                    for (int dy = 0; dy < n; ++dy)
+                        for (int dx = 0; dx < n; ++dx)
+                            sum += src[((std::size_t(y) * n + dy) * width * n + std::size_t(x) * n + dx) * 4 + c];
+                    const unsigned mean = (sum + unsigned(n * n) / 2) / unsigned(n * n);
+                    wrong += dst[stride * y + std::size_t(x) * 4 + c] != mean;
+                }
+            }
+            EXPECT_EQ(dst[stride * y + std::size_t(width) * 4], 7) << "the spare pixel is left";
+        }
+        EXPECT_EQ(wrong, 0);
+    }
+}
+
 // The 4:3 picture in the output frame as the fullscreen show places it.
 TEST(CaptureLayout, CentresTheFourThreePicture) {
     struct Case {
