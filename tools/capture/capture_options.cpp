@@ -159,7 +159,7 @@ const char* capture_usage() {
            "  -j, --jobs N     N worker processes, each drawing pieces of the span with\n"
            "                   its share of the renderer's threads; the pieces and the\n"
            "                   sound are joined without encoding again, so the video is\n"
-           "                   the one a single process makes. Default: the cores / 2,\n"
+           "                   the one a single process makes. Default: the cores - 1,\n"
            "                   at most one per 10 s of show (1 draws it all in one).\n"
            "\n"
            "Stills: DIR/frame-MS.png of the first frame at or after each MS asked for.\n"

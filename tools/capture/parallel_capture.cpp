@@ -28,10 +28,13 @@
 
 namespace {
 constexpr const char* program = "nolvemarisca-capture";
-// One worker's renderer keeps about this many threads busy: the geometry
-// of the heavy scenes runs on the worker's own thread, and beyond two
-// rasterising threads a worker gains little (bench/capture measures it).
-constexpr int useful_renderer_threads = 2;
+// One worker's renderer keeps about one thread busy: the geometry of the
+// heavy scenes runs on the worker's own thread, and a second rasterising
+// thread gains less than another worker does. The whole show on 15 cores
+// (bench/capture/measure.sh): 7 workers of 2 threads 170-181 s, 14 of 1
+// 137-143 s, 15 of 1 149 s. One core is left to the encoders and to us.
+constexpr int useful_renderer_threads = 1;
+constexpr int cores_kept = 1;
 
 int cores() { return int(std::max(1u, std::thread::hardware_concurrency())); }
 
@@ -270,7 +273,7 @@ int fail(const std::string& what) { return report_failure(program, what); }
 
 int default_jobs(const VideoSpan& span) {
     const std::int64_t tens_of_seconds = (span.end_frame - span.first_frame) / frames_in_seconds(span.fps, 10);
-    const int by_machine = std::max(1, cores() / useful_renderer_threads);
+    const int by_machine = std::max(1, cores() / useful_renderer_threads - cores_kept);
     return int(std::clamp<std::int64_t>(tens_of_seconds, 1, std::min(by_machine, JobBoard::max_workers)));
 }
 
