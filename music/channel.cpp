@@ -88,7 +88,7 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
         vibrato(channel);
         return;
     }
-    switch (value >> 4) {
+    switch (kind) {
     case 0x1:
     case 0x2:
     case 0x3:

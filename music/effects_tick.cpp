@@ -23,16 +23,14 @@ void tracker_volume_column_vibrato(ChannelState& channel, uint8_t effect) {
 void volume_column_later_tick(ChannelState& channel, const XmCell& cell, bool tracker) {
     const uint8_t value = cell.volume;
     if (volume_column_slide(channel, value)) return;
+    const uint8_t kind = value >> 4;
+    if (tracker && (kind == 0xA || kind == 0xB)) {
+        tracker_volume_column_vibrato(channel, cell.effect);
+        return;
+    }
     const int nibble = value & 0x0f;
-    switch (value >> 4) {
-    case 0xA:
-        if (tracker) tracker_volume_column_vibrato(channel, cell.effect);
-        break;
+    switch (kind) {
     case 0xB:
-        if (tracker) {
-            tracker_volume_column_vibrato(channel, cell.effect);
-            break;
-        }
         channel.vibrato_depth = nibble;
         vibrato(channel);
         advance_vibrato_position(channel);

@@ -9,6 +9,7 @@
 #include "toolkit/cursor_list.h"
 #include "toolkit/fog.h"
 #include "toolkit/pixel_size.h"
+#include "toolkit/point_runs.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -120,27 +121,20 @@ void init_aggregate() {
     aggregate_list->append(points);
 }
 
-constexpr int ENTRIES_PER_RUN = 2048;  // two points each
-
 void draw_aggregate(const AggregatePoints& points, float p, float fade) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glPointSize(pixel_size(5));
     const int n = static_cast<int>(double(points.entry_count) * p);
+    PointRuns runs;
     glBegin(GL_POINTS);
     for (int e = 0; e < n; ++e) {
-        // Runs of ENTRIES_PER_RUN entries, each its own glBegin/glEnd: the
-        // points come out the same, and no primitive is long enough to wrap
-        // the driver's immediate-mode vertex buffer (llvmpipe now and then
-        // lost the first block of a point primitive that did).
-        if (e > 0 && e % ENTRIES_PER_RUN == 0) {
-            glEnd();
-            glBegin(GL_POINTS);
-        }
         const Vec3& colour = points.colours[e];
         glColor4f(colour.x, colour.y, colour.z, static_cast<float>(double(fade) * points.weights[e]));
         glVertex3fv(&points.rest_points[e].x);
+        runs.count_one();
         glVertex3fv(&points.from_points[e].x);
+        runs.count_one();
     }
     glEnd();
 }

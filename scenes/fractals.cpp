@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "toolkit/pixel_size.h"
+#include "toolkit/point_runs.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -63,32 +64,14 @@ struct PolarMaps {
     }
 };
 
-// A walk's points go to GL in runs of POINT_BATCH, each its own
-// glBegin/glEnd with nothing changed between. Points are drawn one by one,
-// so the picture is the same, and a run stays far below one block of the
-// driver's immediate-mode vertex buffer: on Mesa's llvmpipe a long
-// GL_POINTS primitive that wrapped that buffer now and then lost its whole
-// first block of points.
-constexpr int POINT_BATCH = 4096;
-
-struct PointBatch {
-    int left = POINT_BATCH;
-
-    void count_one() {
-        if (--left > 0) return;
-        glEnd();
-        glBegin(GL_POINTS);
-        left = POINT_BATCH;
-    }
-};
-
-void emit_vertex2d(void* batch, double x, double y) {
+// The walks' points go to GL in short runs (PointRuns).
+void emit_vertex2d(void* runs, double x, double y) {
     glVertex2d(x, y);
-    static_cast<PointBatch*>(batch)->count_one();
+    static_cast<PointRuns*>(runs)->count_one();
 }
-void emit_vertex2f(void* batch, double x, double y) {
+void emit_vertex2f(void* runs, double x, double y) {
     glVertex2f(static_cast<float>(x), static_cast<float>(y));
-    static_cast<PointBatch*>(batch)->count_one();
+    static_cast<PointRuns*>(runs)->count_one();
 }
 
 void begin_points(float size, float alpha) {
@@ -101,8 +84,8 @@ void begin_points(float size, float alpha) {
 // and out over their quarter.
 void draw_map_fractal(float q, void (*points)(float, FractalSink)) {
     begin_points(2, sine_hump(q, 0, 1, 3));
-    PointBatch batch;
-    points(q, FractalSink{emit_vertex2d, &batch});
+    PointRuns runs;
+    points(q, FractalSink{emit_vertex2d, &runs});
     glEnd();
 }
 }  // namespace
@@ -228,8 +211,8 @@ void draw_mobius_fractal(float q) { draw_map_fractal(q, mobius_fractal_points); 
 
 void draw_inverse_julia(float q) {
     begin_points(3, sine_hump(q, 0, 1, 1));
-    PointBatch batch;
-    inverse_julia_points(q, FractalSink{emit_vertex2f, &batch});
+    PointRuns runs;
+    inverse_julia_points(q, FractalSink{emit_vertex2f, &runs});
     glEnd();
 }
 

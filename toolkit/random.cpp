@@ -27,7 +27,7 @@ double random_unit() {
 }
 
 void skip_random_units(int count) {
-    std::uint32_t state = unit_state;  // kept in a register, no division
+    std::uint32_t state = unit_state;  // kept in a register, no value made
     for (int i = 0; i < count; ++i) state = next_unit_state(state);
     unit_state = state;
 }

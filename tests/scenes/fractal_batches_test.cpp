@@ -1,20 +1,18 @@
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
-#include <GL/glu.h>
 
 #include <cstdint>
 #include <vector>
 
 #include "platform/offscreen_gl.h"
 #include "scenes/fractals.h"
+#include "support/scene_frame.h"
 #include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
 namespace {
-constexpr int W = 160, H = 120;
-
 void vertex2d(void*, double x, double y) { glVertex2d(x, y); }
 void vertex2f(void*, double x, double y) { glVertex2f(static_cast<float>(x), static_cast<float>(y)); }
 
@@ -26,14 +24,9 @@ struct Walk {
     float point_size, gain;
 };
 
-void start_frame() {
-    glClearColor(1, 1, 1, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    gluPerspective(45, 4.0 / 3.0, 0.01, 1000);
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+// The frame as the scene starts it, without its turn.
+void start_frame(const OffscreenGL& gl) {
+    begin_scene_frame(gl);
     glTranslatef(0, 0, -8);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -43,12 +36,6 @@ void start_frame() {
 void seed_walks() {
     seed_random(93186752u);
     crt_srand(1);
-}
-
-std::vector<std::uint8_t> frame_of(OffscreenGL& gl) {
-    std::vector<std::uint8_t> rgba;
-    gl.read_pixels(rgba);
-    return rgba;
 }
 
 int dark_pixels(const std::vector<std::uint8_t>& rgba) {
@@ -64,7 +51,7 @@ int dark_pixels(const std::vector<std::uint8_t>& rgba) {
 TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
     OffscreenGL gl;
     std::string error;
-    ASSERT_TRUE(gl.create(W, H, &error)) << error;
+    ASSERT_TRUE(create_scene_context(gl, &error)) << error;
     set_pixel_scale(1);
     const Walk walks[] = {
         {"similarity", draw_similarity_fractal, similarity_fractal_points, vertex2d, 2, 3},
@@ -74,19 +61,19 @@ TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
     };
     for (const Walk& walk : walks) {
         const float q = 0.1f;  // faint points: a point drawn twice shows
-        start_frame();
+        start_frame(gl);
         seed_walks();
         walk.draw(q);
-        const std::vector<std::uint8_t> batched = frame_of(gl);
+        const std::vector<std::uint8_t> batched = read_frame(gl);
 
-        start_frame();
+        start_frame(gl);
         seed_walks();
         glPointSize(pixel_size(walk.point_size));
         glBegin(GL_POINTS);
         glColor4f(0, 0, 0, sine_hump(q, 0, 1, walk.gain));
         walk.points(q, FractalSink{walk.vertex, nullptr});
         glEnd();
-        const std::vector<std::uint8_t> whole = frame_of(gl);
+        const std::vector<std::uint8_t> whole = read_frame(gl);
 
         EXPECT_GT(dark_pixels(whole), 200) << walk.name;
         EXPECT_TRUE(batched == whole) << walk.name;
