@@ -15,6 +15,7 @@
 #include "platform/web/audio.h"
 #include "platform/web/page.h"
 #include "shell/run_sequence.h"
+#include "web/start_warm_up.h"
 
 namespace {
 class PagePlatform final : public ShowPlatform {
@@ -60,6 +61,31 @@ private:
     WebAudioOut device_;
 };
 
+// The show's drawing, with the scenes brought to the start time before the
+// clock starts (web/start_warm_up.h).
+class PageDrawing final : public ShowDrawing {
+public:
+    explicit PageDrawing(std::int32_t start_ms) : start_ms_(start_ms) {}
+    bool create_resources(int width, int height, std::string* error) override {
+        width_ = width, height_ = height;
+        return show().create_resources(width, height, error);
+    }
+    void draw_waiting_frame(int width, int height) override { show().draw_waiting_frame(width, height); }
+    void init_scenes() override {
+        show().init_scenes();
+        if (start_ms_ > 0) warm_up_to(start_ms_, width_, height_);
+    }
+    void draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) override {
+        show().draw_frame(t, width, height, overlay);
+    }
+    void release() override { show().release(); }
+
+private:
+    static ShowDrawing& show() { return gl_show_drawing(); }
+    std::int32_t start_ms_;
+    int width_ = 0, height_ = 0;
+};
+
 CommandLine page_command_line() {
     const PageParameters p = page_parameters();
     CommandLine line;
@@ -98,7 +124,8 @@ int main() {
     const CommandLine options = page_command_line();
     PagePlatform platform;
     PageMusic music;
-    const int code = run_show(platform, gl_show_drawing(), music, options);
+    PageDrawing drawing(options.start_ms);
+    const int code = run_show(platform, drawing, music, options);
     page_show_ended();
     return code;
 }

@@ -6,7 +6,7 @@
 
 // One vertex as the shader reads it. pos is in clip space. cover holds the
 // vertex's pixel offsets for antialiasing: (across, along, half_width,
-// half_length) for lines, (dx, dy, radius, -1) for round points, and large
+// half_length) for lines, (dx, dy, radius, -1) for round points (gl_vertices.cpp), and large
 // half sizes (nothing to cover) for triangles.
 struct WebGlVertex {
     float pos[4];

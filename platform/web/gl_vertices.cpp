@@ -120,8 +120,13 @@ void emit_point(GlContext& gl, const GlProcessedVertex& v) {
     if (!inside_near_far(v)) return;
     float ndc[3];
     to_ndc(v, ndc);
+    // Smooth points as Mesa's llvmpipe draws them (measured): the pixels
+    // whose centres lie inside the disc, at least two pixels across, at
+    // full cover where Mesa's antialiasing ramp would be and at more than
+    // full cover inside it: alpha times (1 - d) / (1 - k) for a squared
+    // distance d below k = ((r - 1) / r)^2, in units of the radius r.
     const bool smooth = gl.state.point_smooth;
-    const float radius = std::max(1.0f, gl.state.point_size) * 0.5f;
+    const float radius = std::max(smooth ? 2.0f : 1.0f, gl.state.point_size) * 0.5f;
     const float reach = smooth ? radius + 0.5f : radius;
     const float corners[4][2] = {{-reach, -reach}, {reach, -reach}, {reach, reach}, {-reach, reach}};
     GlProcessedVertex q[4];

@@ -17,6 +17,7 @@ EM_ASYNC_JS(int, page_js_run_form, (int width, int height, int fullscreen, int m
 
 EM_ASYNC_JS(void, page_js_next_frame, (), {
     await new Promise(resolve => requestAnimationFrame(resolve));
+    Module.nolvPage.frameCount++;
 });
 
 EM_JS(int, page_js_key, (int key, int pressed_only), { return Module.nolvPage.readKey(key, pressed_only); });

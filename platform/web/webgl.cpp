@@ -28,10 +28,14 @@ EM_JS(int, webgl_js_start, (int width, int height), {
             vec4 c = v_colour;
             if (u_textured) c *= texture(u_texture, v_uv);
             float cover;
-            if (v_cover.w < 0.0) cover = clamp(v_cover.z + 0.5 - length(v_cover.xy), 0.0, 1.0);
+            if (v_cover.w < 0.0) {
+                float r = v_cover.z, d = dot(v_cover.xy, v_cover.xy) / (r * r);
+                float k = r > 1.0 ? (r - 1.0) * (r - 1.0) / (r * r) : 0.0;
+                cover = d >= 1.0 ? 0.0 : d < k ? (1.0 - d) / (1.0 - k) : 1.0;
+            }
             else cover = clamp(v_cover.z + 0.5 - abs(v_cover.x), 0.0, 1.0) *
                          clamp(v_cover.w + 0.5 - abs(v_cover.y), 0.0, 1.0);
-            c.a *= cover;
+            c.a = min(c.a * cover, 1.0);
             if (u_fog_mode != 0) {
                 float f;
                 if (u_fog_mode == 1) f = (u_fog_end - v_fog) / (u_fog_end - u_fog_start);
