@@ -21,10 +21,10 @@ expect_failure() {
     fail "message does not say \"$pattern\": $(cat "$work/err")"
 }
 span=(--to 1000 --fps 10 --size 64x48)
-# No temporary file (".NAME.XXXXXX") is left in the work folder.
+# No temporary file (".NAME.nolv-PID-XXXXXX") is left in the work folder.
 no_leftovers() {
   local left
-  left=$(find "$work" -maxdepth 1 -name '.*.??????' | head -1)
+  left=$(find "$work" -maxdepth 1 -name '.*.nolv-*' | head -1)
   [ -z "$left" ] || fail "$1: $left was left behind"
 }
 
@@ -103,7 +103,7 @@ expect_failure "ffmpeg .*No space left on device.*full.mkv is incomplete" \
 pid=$!
 started=
 for _ in $(seq 600); do
-  started=$(find "$work" -maxdepth 1 -name '.int.mkv.??????' -size +0 | head -1)
+  started=$(find "$work" -maxdepth 1 -name '.int.mkv.nolv-*' -size +0 | head -1)
   [ -n "$started" ] && break
   sleep 0.1
 done

@@ -2,6 +2,7 @@
 // program) with the show's own player to a WAV file, or describes it.
 #include "cli/console.h"
 #include "cli/interruption.h"
+#include "cli/temporary_file.h"
 #include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "resources/embedded_resources.h"
@@ -122,13 +123,14 @@ std::uint64_t most_frames(const RenderLimits& limits) {
 int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) {
     const std::string target = o.output == "-" ? "standard output" : o.output;
     const RenderLimits limits = limits_of(o);
+    if (o.output != "-")
+        for (const std::string& name : remove_leftover_files(o.output))
+            print_progress("xmrender: removed %s, left by a render that was killed\n", name.c_str());
     WavWriter wav;
     if (!wav.open(o.output, o.rate, most_frames(limits)))
         return report_failure("xmrender", target + ": cannot write the file: " + wav.error());
     Progress progress(o.rate);
     RenderCallbacks callbacks;
-    // Ctrl-C stops the render at the next stretch; the partial file goes.
-    catch_interruptions();
     callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) {
         return !interrupted() && wav.write(frames, count);
     };
@@ -167,6 +169,8 @@ int main(int argc, char** argv) {
         return exit_success;
     }
     set_quiet(options->quiet);
+    // Ctrl-C stops the render at the next stretch; the partial file goes.
+    catch_interruptions();
     std::string source;
     XmSong* song = load_song(*options, source);
     if (!song) return exit_failure;
