@@ -60,18 +60,14 @@ XmSong* load_song(const RenderOptions& o, std::string& source) {
         return song;
     }
     source = o.input;
-    if (std::FILE* f = std::fopen(o.input.c_str(), "rb")) {
-        std::fclose(f);
-    } else {
-        std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), std::strerror(errno));
-        return nullptr;
-    }
-    install_file_stream();
-    XmSong* song = xm_load(o.input.c_str());
+    std::string error, warning;
+    XmSong* song = xm_load_file(o.input.c_str(), &error, &warning);
+    // A file that cannot be read is named in the reason already.
+    const bool named = error.starts_with(source + ": ");
     if (!song)
-        std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), xm_last_error());
-    else if (*xm_last_warning())
-        std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), xm_last_warning());
+        std::fprintf(stderr, "xmrender: %s%s\n", named ? "" : (source + ": ").c_str(), error.c_str());
+    else if (!warning.empty())
+        std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), warning.c_str());
     return song;
 }
 
