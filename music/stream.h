@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 using StreamOpenFn = void* (*)(const char* name);
 using StreamCloseFn = void (*)(void* handle);
 using StreamReadFn = std::int32_t (*)(void* destination, std::int32_t count, void* handle);
@@ -80,3 +82,5 @@ ModuleStream* memory_stream_open(const void* data, std::size_t size);
 void* file_open(const char* path);
 void file_close(void* stream);
 StreamCallbacks file_stream_callbacks();
+
+}  // namespace nolv::xm::detail

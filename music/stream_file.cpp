@@ -7,6 +7,8 @@
 #include <cstdio>
 #include <vector>
 
+namespace nolv::xm::detail {
+
 namespace {
 
 bool read_whole_file(const char* path, std::vector<unsigned char>& bytes) {
@@ -51,3 +53,5 @@ void file_close(void* stream) {
 StreamCallbacks file_stream_callbacks() {
     return StreamCallbacks{file_open, file_close, resource_read, resource_seek, resource_tell};
 }
+
+}  // namespace nolv::xm::detail

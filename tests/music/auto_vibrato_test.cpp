@@ -7,6 +7,8 @@
 #include "music/channel.h"
 #include "music/xm_song.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 struct WaveCase {

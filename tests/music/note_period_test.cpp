@@ -3,6 +3,8 @@
 
 #include "music/xm_song.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 struct PeriodCase {

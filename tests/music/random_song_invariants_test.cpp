@@ -12,6 +12,8 @@
 #include "music/player.h"
 #include "song_fixture.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 struct Draw {
