@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <string>
 
+namespace nolv::xm::detail {
+
 using StreamOpenFn = void* (*)(const char* name);
 using StreamCloseFn = void (*)(void* handle);
 using StreamReadFn = std::int32_t (*)(void* destination, std::int32_t count, void* handle);
@@ -89,3 +91,5 @@ void* file_open_checked(const char* path, std::string* reason);
 void* file_open(const char* path);
 void file_close(void* stream);
 StreamCallbacks file_stream_callbacks();
+
+}  // namespace nolv::xm::detail

@@ -16,6 +16,8 @@
 #include <string>
 #include <vector>
 
+namespace nolv::xm::detail {
+
 namespace {
 
 void say(std::string* reason, const std::string& text) {
@@ -101,3 +103,5 @@ void file_close(void* stream) {
 StreamCallbacks file_stream_callbacks() {
     return StreamCallbacks{file_open, file_close, resource_read, resource_seek, resource_tell};
 }
+
+}  // namespace nolv::xm::detail

@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+namespace nolv::xm::detail {
+
 namespace {
 
 constexpr char signature[] = "Extended Module: ";
@@ -571,3 +573,5 @@ bool xm_free(XmSong* song) {
     delete song;
     return true;
 }
+
+}  // namespace nolv::xm::detail

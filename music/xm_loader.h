@@ -7,6 +7,8 @@
 
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 struct ModuleStream;
 
 // Loads the module from an open stream (the caller closes it). None on
@@ -32,3 +34,5 @@ const char* xm_last_warning();
 // Frees every sample, instrument and pattern the loader made and the song
 // record. False when song is none.
 bool xm_free(XmSong* song);
+
+}  // namespace nolv::xm::detail

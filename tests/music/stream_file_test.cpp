@@ -15,6 +15,8 @@
 #include "music/stream.h"
 #include "music/xm_loader.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 class FileStreamLimits : public ::testing::Test {

@@ -21,6 +21,8 @@
 #include <string>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 // A progress line on stderr, rewritten about once a second once the render
