@@ -13,9 +13,9 @@
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
+#endif
 
 namespace nolv::xm::detail {
-#endif
 
 namespace {
 
