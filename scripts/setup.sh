@@ -5,6 +5,7 @@
 #   bash scripts/setup.sh run     install, build, start the show
 #   bash scripts/setup.sh test    install, build, run all tests (ctest)
 #   bash scripts/setup.sh build   install and build only
+#   bash scripts/setup.sh web     install, build the web page (scripts/build-web.sh)
 set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -15,11 +16,12 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 case "$mode" in
   run|test|build) ;;
+  web) exec bash "$here/scripts/build-web.sh" "$@" ;;
   -h|--help)
-    sed -n '2,8p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
+    sed -n '2,9p' "${BASH_SOURCE[0]}" | sed 's/^# \{0,1\}//'
     exit 0 ;;
   *)
-    echo "setup.sh: unknown mode '$mode' (use run, test or build)" >&2
+    echo "setup.sh: unknown mode '$mode' (use run, test, build or web)" >&2
     exit 2 ;;
 esac
 
