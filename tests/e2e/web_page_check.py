@@ -7,12 +7,16 @@ agree within 5 % of the still's, and the mean absolute difference of the two
 pictures must stay below a tenth of the still's ink (a missing or misplaced
 shape differs by about its own ink, or twice it). Sound: the first 30 s as
 the page's device plays them must equal xmrender --embedded's within one
-step of the 16-bit scale on at least 99.9 % of the samples."""
+step of the 16-bit scale on at least 99.9 % of the samples. The run: the
+form's Run (a real click, the gesture sound needs) starts the show with its
+music at 44100 Hz, Space shows the overlay, Escape ends the show, and a
+show left alone ends after its last millisecond."""
 import argparse
 import json
 import os
 import subprocess
 import sys
+import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from web_browser import Browser, PageServer, find_chromium  # noqa: E402
@@ -100,6 +104,56 @@ def check_sound(browser, server, build, served):
     return []
 
 
+def tap(browser, code, key, virtual_key):
+    """A key pressed and released at once: the show still sees it once."""
+    for kind in ("keyDown", "keyUp"):
+        browser.call("Input.dispatchKeyEvent", type=kind, code=code, key=key, windowsVirtualKeyCode=virtual_key)
+
+
+def corner_ink(browser, work):
+    """The ink of the canvas' top left corner, where the overlay prints."""
+    path = os.path.join(work, "corner.png")
+    with open(path, "wb") as f:
+        f.write(browser.canvas_png())
+    corner = subprocess.run(["convert", path, "-crop", "300x60+0+40", "+repage", "-colorspace", "Gray", "-depth",
+                             "8", "gray:-"], check=True, capture_output=True).stdout
+    return 1 - sum(corner) / (255 * len(corner))
+
+
+def check_run(browser, server, work):
+    failures = []
+    # 16 s in: the title's text lies in the middle, the corner is white.
+    browser.open(server.url("?start=16000"))
+    if not browser.wait_for("!document.getElementById('setup').hidden", timeout=120):
+        return ["the setup form did not appear"]
+    box = json.loads(browser.evaluate("JSON.stringify(document.getElementById('run').getBoundingClientRect())"))
+    x, y = box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
+    for kind in ("mousePressed", "mouseReleased"):
+        browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+    if browser.wait_for("document.body.dataset.ready", timeout=120) != "1":
+        return ["Run started no show"]
+    audio = browser.evaluate("Module.nolvAudio ? Module.nolvAudio.state + ' ' + Module.nolvAudio.sampleRate : ''")
+    if audio != "running 44100":
+        failures.append(f"the page's sound is '{audio}', not running at 44100 Hz")
+    played = browser.wait_for("Module.nolvAudioState && Module.nolvAudioState.position > 44100", timeout=30)
+    if not played:
+        failures.append("the device played less than a second of music in 30 s")
+    before = corner_ink(browser, work)
+    tap(browser, "Space", " ", 32)
+    time.sleep(1)
+    after = corner_ink(browser, work)
+    print(f"run: sound {audio}, overlay corner ink {before:.4f} before Space, {after:.4f} after")
+    if not (before < 0.001 and after > 0.02):
+        failures.append(f"Space showed no overlay (corner ink {before:.4f}, then {after:.4f})")
+    tap(browser, "Escape", "Escape", 27)
+    if not browser.wait_for("document.body.dataset.ended", timeout=30):
+        failures.append("Escape did not end the show")
+    browser.open(server.url("?start=244000&nomusic"))
+    if not browser.wait_for("document.body.dataset.ended", timeout=60):
+        failures.append("the show did not end after its last millisecond")
+    return failures
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--web", required=True)
@@ -112,6 +166,7 @@ def main():
     try:
         failures = check_stills(browser, server, args.build, args.work)
         failures += check_sound(browser, server, args.build, served)
+        failures += check_run(browser, server, args.work)
     finally:
         browser.close()
         server.close()
