@@ -32,7 +32,7 @@ public:
         }
         settings->width = chosen.width, settings->height = chosen.height;
         settings->fullscreen = chosen.fullscreen, settings->music = chosen.music;
-        settings->run = true;
+        settings->run = chosen.run;
         return true;
     }
     std::unique_ptr<DisplayWindow> create_gl_window(const DisplaySettings& settings, std::string* error) override {

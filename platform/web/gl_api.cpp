@@ -148,7 +148,7 @@ void gl_exec_raster_pos(GlContext& c, float x, float y, float z) {
 // The set bits of the bitmap as runs of pixels in window space.
 void gl_exec_bitmap(GlContext& c, const GlBitmapData& b) {
     if (c.raster_valid && b.width > 0 && b.height > 0) {
-        static thread_local std::vector<float> runs;  // reused: overlay text is drawn every frame
+        std::vector<float>& runs = c.bitmap_runs;
         runs.clear();
         const int row_bytes = (b.width + 7) / 8;
         const float x0 = std::floor(c.raster[0] - b.x_origin), y0 = std::floor(c.raster[1] - b.y_origin);

@@ -110,6 +110,7 @@ struct GlContext {
     GLenum primitive = GL_POINTS;
     std::vector<GlProcessedVertex> primitive_vertices;
     std::vector<WebGlVertex> batch;  // reused for every draw
+    std::vector<float> bitmap_runs;  // reused for every glBitmap
 
     // display lists
     std::vector<GlDisplayList> lists{GlDisplayList()};  // list 0 is never used
