@@ -251,6 +251,7 @@ void gl_exec_op(GlContext& c, const GlDisplayList& list, const GlListOp& op) {
         case GlListOp::RASTER_POS: gl_exec_raster_pos(c, f[0], f[1], f[2]); break;
         case GlListOp::BITMAP: gl_exec_bitmap(c, list.bitmaps[op.extra]); break;
         case GlListOp::CALL_LIST: gl_exec_call_list(c, op.a); break;
+        case GlListOp::CALL_LIST_OFFSET: gl_exec_call_list(c, s.list_base + op.a); break;
         case GlListOp::LIST_BASE: s.list_base = op.a; break;
         case GlListOp::FOG: gl_exec_fog(c, op.a, f); break;
         case GlListOp::FOG_COLOUR: gl_exec_fog(c, GL_FOG_COLOR, f); break;
@@ -451,7 +452,6 @@ void glNewList(GLuint list, GLenum mode) {
 void glEndList() { gl().compiling = 0; }
 void glCallList(GLuint list) { simple(GlListOp::CALL_LIST, list); }
 void glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
-    const GLuint base = gl().state.list_base;
     for (GLsizei i = 0; i < n; ++i) {
         GLuint name = 0;
         switch (type) {
@@ -463,7 +463,7 @@ void glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
             default: return;
         }
         // The base is added when the call runs, also inside a list.
-        if (compiling()) record(GlListOp::CALL_LIST, base + name);
+        if (compiling()) record(GlListOp::CALL_LIST_OFFSET, name);
         if (executing()) gl_exec_call_list(gl(), gl().state.list_base + name);
     }
 }
