@@ -28,7 +28,7 @@ void on_vertex(void* v, void* h) {
     std::snprintf(text, sizeof text, "%g,%g", p[0], p[1]);
     static_cast<Heard*>(h)->calls.push_back(text);
 }
-void on_combine(const GLdouble c[3], void*[4], const GLfloat[4], void** out, void* h) {
+void on_combine(const GLdouble c[3], void* [4], const GLfloat[4], void** out, void* h) {
     auto* heard = static_cast<Heard*>(h);
     heard->combined.push_back({c[0], c[1], c[2]});
     *out = heard->combined.back().data();
