@@ -15,7 +15,7 @@
 // ratio of their times in the same round); then each player's cost of its
 // longer filters against its 2-tap one, also as medians of paired ratios.
 //
-//   player_bench [--rounds N] [--seconds S] [--modules NAME,NAME...]
+//   player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players NAME,...]
 #include "bench/player/bench_modules.h"
 #include "bench/player/interleaved_rounds.h"
 #include "music/mixer.h"
@@ -161,8 +161,26 @@ std::unique_ptr<Player> make_player(int kind) {
 struct Options {
     int rounds = 30;
     double seconds = 1.0;           // sound rendered per player and round
-    std::vector<std::string> only;  // module names; empty = all
+    std::vector<std::string> only;     // module names; empty = all
+    std::vector<std::string> players;  // player names; empty = all
 };
+
+std::vector<std::string> split_names(const std::string& list) {
+    std::vector<std::string> names;
+    for (std::size_t from = 0; from <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        names.push_back(list.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return names;
+}
+
+bool chosen(const std::vector<std::string>& names, const std::string& name) {
+    return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
+}
+
+const char* const usage =
+    "usage: player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players ours,libxmp,libopenmpt]";
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -172,14 +190,11 @@ bool parse(int argc, char** argv, Options& options) {
         } else if (std::strcmp(argv[i], "--seconds") == 0 && has_value) {
             options.seconds = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--modules") == 0 && has_value) {
-            std::string list = argv[++i];
-            for (std::size_t from = 0; from <= list.size();) {
-                const std::size_t comma = std::min(list.find(',', from), list.size());
-                options.only.push_back(list.substr(from, comma - from));
-                from = comma + 1;
-            }
+            options.only = split_names(argv[++i]);
+        } else if (std::strcmp(argv[i], "--players") == 0 && has_value) {
+            options.players = split_names(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: player_bench [--rounds N] [--seconds S] [--modules NAME,NAME...]\n");
+            std::fprintf(stderr, "%s\n", usage);
             return false;
         }
     }
@@ -256,12 +271,12 @@ int main(int argc, char** argv) {
     static const std::vector<BenchModule> all = bench_modules();
     std::vector<const BenchModule*> modules;
     for (const BenchModule& m : all)
-        if (options.only.empty() || std::find(options.only.begin(), options.only.end(), m.name) != options.only.end())
-            modules.push_back(&m);
+        if (chosen(options.only, m.name)) modules.push_back(&m);
     std::vector<Entry> entries;
     for (const BenchModule* m : modules) {
         for (const Quality q : qualities) {
             for (int kind = 0; kind < player_kinds; ++kind) {
+                if (!chosen(options.players, player_names[kind])) continue;
                 std::unique_ptr<Player> player = make_player(kind);
                 if (player && player->open(m->bytes, q)) entries.push_back({m, q, kind, std::move(player), {}});
             }
