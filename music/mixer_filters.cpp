@@ -17,6 +17,8 @@
 #include "music/mixer_filter_tables.h"
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 using Frame = int16_t;
@@ -281,3 +283,5 @@ uint64_t mix_filtered(Interpolation mode, float* out, const FilterSource& source
                         left_gain, right_gain, left_increment, right_increment);
     }
 }
+
+}  // namespace nolv::xm::detail

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 enum class Interpolation : int32_t;
 struct XmSample;
 
@@ -28,3 +30,5 @@ void prepare_filter_table(Interpolation mode);
 uint64_t mix_filtered(Interpolation mode, float* out, const FilterSource& source, uint64_t position, int64_t step,
                       int32_t count, double& left_gain, double& right_gain, float left_increment,
                       float right_increment);
+
+}  // namespace nolv::xm::detail

@@ -37,6 +37,8 @@
 #endif
 #if NOLV_BENCH_LIBOPENMPT
 #include <libopenmpt/libopenmpt.hpp>
+
+using namespace nolv::xm::detail;
 #endif
 
 namespace {
