@@ -8,6 +8,8 @@
 #include <cstdlib>
 #include <numbers>
 
+namespace nolv::xm::detail {
+
 namespace {
 
 constexpr double kaiser_beta = 7.0;
@@ -101,3 +103,5 @@ const FilterTable<sinc_filter_taps>& sinc_table(int64_t step) {
     while (band + 1 < bandwidths && magnitude > band_steps[band]) ++band;
     return sinc_tables().bands[band];
 }
+
+}  // namespace nolv::xm::detail

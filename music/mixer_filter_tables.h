@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 constexpr int filter_phase_bits = 11;  // 2048 positions between two frames
 constexpr int filter_phases = 1 << filter_phase_bits;
 constexpr int filter_tap_bits = 14;
@@ -31,3 +33,5 @@ const FilterTable<cubic_taps>& cubic_table();
 // The sinc table for a step (32.32, either sign): a sample played faster
 // than the output rate gets a narrower band.
 const FilterTable<sinc_filter_taps>& sinc_table(int64_t step);
+
+}  // namespace nolv::xm::detail
