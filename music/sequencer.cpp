@@ -14,6 +14,9 @@ namespace {
 // length at all) starts at 32, the lowest tempo an Fxx can set.
 constexpr int32_t lowest_start_bpm = 32;
 
+// An instrument index beyond every song's instruments: the empty one.
+constexpr uint8_t no_instrument = 0xff;
+
 int32_t playable_length(const XmSong& song) { return song.song_length > 256 ? 256 : song.song_length; }
 
 int32_t pattern_rows(const XmSong& song, int32_t order) {
@@ -207,6 +210,10 @@ void song_start_state(XmPlayer& player) {
     for (int i = 0; i < channels; ++i) {
         player.channels[i] = ChannelState{};
         player.channels[i].voice = &player.mixer.voices[i];
+        // The tracker's channels start without an instrument: a note before
+        // the first instrument number plays nothing, and an instrument
+        // number alone after it starts nothing either.
+        if (player.tracker()) player.channels[i].instrument_index = no_instrument;
     }
 }
 
