@@ -123,7 +123,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
                           row_start_period,
                           row_start_panning};
     run_first_tick_effect(context);
-    auto_vibrato(channel, instrument);
+    if (player.tracker())
+        tracker_auto_vibrato(channel, instrument, song.flags & linear_frequencies);
+    else
+        auto_vibrato(channel, instrument);
     update_voice(player.mixer, channel, sample, song.flags & linear_frequencies, player.global_volume);
 }
 

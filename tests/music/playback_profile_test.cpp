@@ -268,6 +268,29 @@ const ProfileCase cases[] = {
      18, [](const XmPlayer& p) { return p.channels[0].period_offset; },
      {0, 0, -24, -44, -56, -60, 0, 0, 0, 0, 0, 0, -28, -24, -16, -4, 4, 16},
      {0, 0, -24, -44, -56, -60, -56, -56, -52, -44, -32, -24, -4, -4, 0, 4, 12, 16}},
+    {"auto-vibrato: the note's first tick already plays the position of the rate",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     6, [](const XmPlayer& p) { return p.channels[0].period_offset; },
+     {8, 8, -8, -8, 8, 8},
+     {8, -8, -8, 8, 8, -8},
+     [](xmwriter::Module& m) {
+         xmwriter::Instrument& ins = m.instruments[0];
+         ins.vibrato_type = 1;  // square
+         ins.vibrato_depth = 8;
+         ins.vibrato_rate = 64;
+     }},
+    {"auto-vibrato: the sweep grows in whole steps, the swing is even both ways, and Amiga pitch goes up first",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     8, [](const XmPlayer& p) { return p.channels[0].period_offset; },
+     {0, 4, 9, 2, -11, -15, -6, 8},
+     {-4, -9, -2, 10, 14, 5, -8, -14},
+     [](xmwriter::Module& m) {
+         m.flags = 0;
+         xmwriter::Instrument& ins = m.instruments[0];
+         ins.vibrato_sweep = 3;
+         ins.vibrato_depth = 15;
+         ins.vibrato_rate = 40;
+     }},
     {"a note before the channel's first instrument number plays nothing, nor does the number alone after it",
      {{0, 0, {C4, 0, 0, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}},
      7, [](const XmPlayer& p) {
