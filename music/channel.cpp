@@ -4,6 +4,8 @@
 
 #include <initializer_list>
 
+namespace nolv::xm::detail {
+
 ChannelSelection select_instrument(const XmSong& song, const ChannelState& channel) {
     if (channel.instrument_index >= song.instrument_count || song.instruments == nullptr)
         return {&empty_instrument, &empty_sample, -1};
@@ -124,3 +126,5 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
     default: break;
     }
 }
+
+}  // namespace nolv::xm::detail

@@ -7,6 +7,8 @@
 #include "music/playback_profile.h"
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 struct MixVoice;
 
 // The six fields of one envelope's playback state.
@@ -84,3 +86,5 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
 // First-tick action of a volume-column byte. The tracker profile leaves the
 // slides to the later ticks.
 void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile profile = PlaybackProfile::show);
+
+}  // namespace nolv::xm::detail

@@ -4,6 +4,8 @@
 
 #include "music/channel.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // Shared by vibrato and tremolo: sine, ramp or square at position -32..31.
@@ -148,3 +150,5 @@ void tone_porta_step(ChannelState& channel) {
     }
     channel.update_flags |= update_frequency;
 }
+
+}  // namespace nolv::xm::detail

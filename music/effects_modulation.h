@@ -2,6 +2,8 @@
 // tremor, the instrument's auto-vibrato and the tone-portamento step.
 #pragma once
 
+namespace nolv::xm::detail {
+
 struct ChannelState;
 struct XmInstrument;
 
@@ -23,3 +25,5 @@ void auto_vibrato(ChannelState& channel, const XmInstrument& instrument);
 void tracker_auto_vibrato(ChannelState& channel, const XmInstrument& instrument, bool linear);
 // Moves period toward porta_target by porta_speed * 4.
 void tone_porta_step(ChannelState& channel);
+
+}  // namespace nolv::xm::detail

@@ -7,6 +7,8 @@
 #include "music/player.h"
 #include "music/sequencer.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // The tracker's volume-column vibrato, speed (0xAy) and depth (0xBy) alike,
@@ -89,3 +91,5 @@ void process_tick(XmPlayer& player) {
     for (int i = 0; i < channels; ++i) later_tick_channel(player, player.channels[i], cells[i]);
     if (player.global_volume != global_volume) global_volume_reaches_all(player);
 }
+
+}  // namespace nolv::xm::detail

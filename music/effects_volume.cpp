@@ -4,6 +4,8 @@
 #include "music/effects_modulation.h"
 #include "music/player.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 int32_t limit_volume(int32_t volume) { return volume < 0 ? 0 : (volume > 64 ? 64 : volume); }
@@ -161,3 +163,5 @@ void later_note_cut(EffectContext& c) {
     c.channel.volume = 0;
     c.channel.update_flags |= update_volume;
 }
+
+}  // namespace nolv::xm::detail

@@ -9,6 +9,8 @@
 #include "music/player.h"
 #include "music/wave_out.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 constexpr std::int64_t no_seek = INT64_MIN;
@@ -255,3 +257,5 @@ void LivePlayback::pull_block(std::int16_t* destination) {
     fill_block();
     heard_block_index_.store(write_block_index_.load());
 }
+
+}  // namespace nolv::xm::detail

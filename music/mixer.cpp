@@ -12,6 +12,8 @@
 #include "music/mixer_frames.h"
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // Frames until the voice reaches its next loop boundary (0 when it is on or
@@ -202,3 +204,5 @@ void convert_block(int16_t* destination, const float* source, int32_t frames) {
         destination[i] = static_cast<int16_t>((limited + round_shift) - round_shift);
     }
 }
+
+}  // namespace nolv::xm::detail

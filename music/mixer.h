@@ -6,6 +6,8 @@
 
 #include "music/playback_profile.h"
 
+namespace nolv::xm::detail {
+
 struct XmSample;
 struct ChannelState;
 
@@ -92,3 +94,5 @@ void mix_voices(Mixer& mixer, float* destination, int32_t frames);
 
 // Float stereo to 16-bit stereo: nearest integer (ties to even), clipped.
 void convert_block(int16_t* destination, const float* source, int32_t frames);
+
+}  // namespace nolv::xm::detail

@@ -16,6 +16,8 @@
 #include "music/mixer.h"
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 constexpr int phase_bits = 12;  // 4096 positions between two frames
@@ -264,3 +266,5 @@ uint64_t mix_filtered(Interpolation mode, float* out, const FilterSource& source
                         left_gain, right_gain, left_increment, right_increment);
     }
 }
+
+}  // namespace nolv::xm::detail

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 enum class Interpolation : int32_t;
 struct XmSample;
 
@@ -31,3 +33,5 @@ void prepare_filter_tables();
 uint64_t mix_filtered(Interpolation mode, float* out, const FilterSource& source, uint64_t position, int64_t step,
                       int32_t count, double& left_gain, double& right_gain, float left_increment,
                       float right_increment);
+
+}  // namespace nolv::xm::detail

@@ -13,6 +13,8 @@
 #endif
 #if defined(__x86_64__) && defined(__GNUC__)
 #include <immintrin.h>
+
+namespace nolv::xm::detail {
 #endif
 
 namespace {
@@ -188,3 +190,5 @@ uint64_t mix_ramped_gains(float* out, const int16_t* data, uint64_t position, in
 #endif
     return position;
 }
+
+}  // namespace nolv::xm::detail

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 // Constant gains (target / 255).
 uint64_t mix_constant_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
                             float left_gain, float right_gain);
@@ -13,3 +15,5 @@ uint64_t mix_constant_gains(float* out, const int16_t* data, uint64_t position, 
 // last frame are handed back.
 uint64_t mix_ramped_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
                           double& left_gain, double& right_gain, float left_increment, float right_increment);
+
+}  // namespace nolv::xm::detail

@@ -7,6 +7,8 @@
 #include "music/channel.h"
 #include "music/mixer_filters.h"
 
+namespace nolv::xm::detail {
+
 void set_output_rate(Mixer& mixer, int32_t rate) {
     mixer.output_rate = rate;
     // Modules from the tracker ramp for 2 ms (88 frames at 44100 Hz): other
@@ -146,3 +148,5 @@ void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, b
         voice.start_offset = 0;
     }
 }
+
+}  // namespace nolv::xm::detail

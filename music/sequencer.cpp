@@ -8,6 +8,8 @@
 #include "music/mixer.h"
 #include "music/player.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // A default tempo below 32 BPM (0 in particular, which would give no tick
@@ -254,3 +256,5 @@ void song_tick(XmPlayer& player) {
         player.tick = 0;
     }
 }
+
+}  // namespace nolv::xm::detail

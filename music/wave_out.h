@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace nolv::xm::detail {
+
 class WaveOutDevice {
 public:
     virtual ~WaveOutDevice() = default;
@@ -64,3 +66,5 @@ private:
     std::uint32_t ring_bytes_ = 0;
     std::atomic<std::uint64_t> position_{0};  // set by a test, read by the feeder
 };
+
+}  // namespace nolv::xm::detail

@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+namespace nolv::xm::detail {
+
 namespace {
 
 constexpr char signature[] = "Extended Module: ";
@@ -540,11 +542,13 @@ XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, s
 }
 
 XmSong* xm_load_file(const char* path, std::string* error, std::string* warning) {
-    ModuleStream* stream = stream_open(file_stream_callbacks(), path);
-    if (stream == nullptr) {
-        if (error) *error = std::string("cannot read \"") + (path ? path : "") + "\"";
+    std::string reason;
+    void* file = file_open_checked(path, &reason);
+    if (file == nullptr) {
+        if (error) *error = std::string(path ? path : "") + ": " + reason;
         return nullptr;
     }
+    auto* stream = new ModuleStream{file_stream_callbacks(), file};
     XmSong* song = xm_load_stream(stream, error, warning);
     stream_close(stream);
     return song;
@@ -569,3 +573,5 @@ bool xm_free(XmSong* song) {
     delete song;
     return true;
 }
+
+}  // namespace nolv::xm::detail

@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 // XmSong::flags
 constexpr uint16_t linear_frequencies = 0x0001;
 
@@ -133,3 +135,5 @@ const XmCell* row_cells(const XmSong& song, int32_t order, int32_t row);
 
 // Number of channels the sequencer runs: channel_count limited to the table.
 int played_channels(const XmSong& song);
+
+}  // namespace nolv::xm::detail

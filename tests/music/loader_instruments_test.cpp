@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 xmwriter::Sample short_sample(std::int16_t first) {

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 // Hand-laid tables: the formatter leaves this file as it is.
 // clang-format off
 

@@ -10,6 +10,8 @@
 #include "music/mixer.h"
 #include "music/xm_song.h"
 
+using namespace nolv::xm::detail;
+
 // Sample data laid out as the loader leaves it: the values, then 8 zero
 // entries, with the guard value at the loop end.
 struct SampleStore {

@@ -91,6 +91,7 @@ TEST(RenderOptions, RefusesBrokenCommandLines) {
         {{"in.xm", "-o", "o.wav", "--seconds", "inf"}, "from 0 to 86400"},
         {{"in.xm", "-o", "o.wav", "--seconds", "nan"}, "from 0 to 86400"},
         {{"in.xm", "-o", "o.wav", "--seconds", "-0.001"}, "from 0 to 86400"},
+        {{"in.xm", "-o", "o.wav", "--seconds", "0x10"}, "from 0 to 86400"},
         {{"in.xm", "-o", "o.wav", "--loud"}, "unknown option --loud"},
         {{"a.xm", "b.xm", "-o", "o.wav"}, "more than one input"},
         {{"a.xm", "--embedded", "-o", "o.wav"}, "not both"},

@@ -2,6 +2,7 @@
 // program) with the show's own player to a WAV file, or describes it.
 #include "cli/console.h"
 #include "cli/interruption.h"
+#include "cli/temporary_file.h"
 #include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "resources/embedded_resources.h"
@@ -19,6 +20,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+using namespace nolv::xm::detail;
 
 namespace {
 
@@ -59,18 +62,14 @@ XmSong* load_song(const RenderOptions& o, std::string& source) {
         return song;
     }
     source = o.input;
-    if (std::FILE* f = std::fopen(o.input.c_str(), "rb")) {
-        std::fclose(f);
-    } else {
-        std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), std::strerror(errno));
-        return nullptr;
-    }
-    install_file_stream();
-    XmSong* song = xm_load(o.input.c_str());
+    std::string error, warning;
+    XmSong* song = xm_load_file(o.input.c_str(), &error, &warning);
+    // A file that cannot be read is named in the reason already.
+    const bool named = error.starts_with(source + ": ");
     if (!song)
-        std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), xm_last_error());
-    else if (*xm_last_warning())
-        std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), xm_last_warning());
+        std::fprintf(stderr, "xmrender: %s%s\n", named ? "" : (source + ": ").c_str(), error.c_str());
+    else if (!warning.empty())
+        std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), warning.c_str());
     return song;
 }
 
@@ -122,13 +121,14 @@ std::uint64_t most_frames(const RenderLimits& limits) {
 int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) {
     const std::string target = o.output == "-" ? "standard output" : o.output;
     const RenderLimits limits = limits_of(o);
+    if (o.output != "-")
+        for (const std::string& name : remove_leftover_files(o.output))
+            print_progress("xmrender: removed %s, left by a render that was killed\n", name.c_str());
     WavWriter wav;
     if (!wav.open(o.output, o.rate, most_frames(limits)))
         return report_failure("xmrender", target + ": cannot write the file: " + wav.error());
     Progress progress(o.rate);
     RenderCallbacks callbacks;
-    // Ctrl-C stops the render at the next stretch; the partial file goes.
-    catch_interruptions();
     callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) {
         return !interrupted() && wav.write(frames, count);
     };
@@ -167,6 +167,8 @@ int main(int argc, char** argv) {
         return exit_success;
     }
     set_quiet(options->quiet);
+    // Ctrl-C stops the render at the next stretch; the partial file goes.
+    catch_interruptions();
     std::string source;
     XmSong* song = load_song(*options, source);
     if (!song) return exit_failure;

@@ -1,6 +1,7 @@
 #include "tools/xmrender/render_options.h"
 
 #include "cli/arguments.h"
+#include "cli/numbers.h"
 
 #include <cerrno>
 #include <cmath>
@@ -46,16 +47,11 @@ namespace {
 constexpr double most_seconds = 86400;
 
 bool parse_seconds(const std::string& text, double& seconds) {
-    char* end = nullptr;
-    seconds = std::strtod(text.c_str(), &end);
-    return end && *end == '\0' && !text.empty() && seconds >= 0 && seconds <= most_seconds;
+    return parse_decimal_number(text, &seconds) && seconds <= most_seconds;
 }
 
 bool parse_whole(const std::string& text, long low, long high, long& value) {
-    char* end = nullptr;
-    errno = 0;
-    value = std::strtol(text.c_str(), &end, 10);
-    return !text.empty() && *end == '\0' && errno == 0 && value >= low && value <= high;
+    return parse_whole_number(text, low, high, &value);
 }
 
 bool parse_interpolation(const std::string& text, Interpolation& mode) {

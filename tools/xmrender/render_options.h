@@ -7,6 +7,8 @@
 
 #include "music/mixer.h"
 
+using nolv::xm::detail::Interpolation;
+
 struct RenderOptions {
     std::string input;              // module file; empty with embedded
     bool embedded = false;          // the song linked into the program
