@@ -122,19 +122,34 @@ uint64_t mix_other(Interpolation mode, const MixVoice& voice, float* out, int64_
                         left_increment, right_increment);
 }
 
+// Linear frames of a segment from the sample's frames, in their width.
+uint64_t linear_ramped(const XmSample& sample, float* out, uint64_t position, int64_t step, int32_t count,
+                       double& left_gain, double& right_gain, float left_increment, float right_increment) {
+    return sample.data8 ? mix_ramped_gains(out, sample.data8, position, step, count, left_gain, right_gain,
+                                           left_increment, right_increment)
+                        : mix_ramped_gains(out, sample.data, position, step, count, left_gain, right_gain,
+                                           left_increment, right_increment);
+}
+
+uint64_t linear_constant(const XmSample& sample, float* out, uint64_t position, int64_t step, int32_t count,
+                         float left_gain, float right_gain) {
+    return sample.data8 ? mix_constant_gains(out, sample.data8, position, step, count, left_gain, right_gain)
+                        : mix_constant_gains(out, sample.data, position, step, count, left_gain, right_gain);
+}
+
 // Mixes one segment of count frames and returns the new position.
 int64_t mix_segment(Interpolation mode, MixVoice& voice, float* out, int64_t position, int64_t step, int32_t count,
                     bool ramping) {
-    const int16_t* data = voice.sample->data;
+    const XmSample& sample = *voice.sample;
     if (ramping) {
         double left_gain = voice.left_level / 256.0 / 255.0;
         double right_gain = voice.right_level / 256.0 / 255.0;
-        position = static_cast<int64_t>(mode == Interpolation::linear
-                                            ? mix_ramped_gains(out, data, static_cast<uint64_t>(position), step, count,
-                                                               left_gain, right_gain, voice.left_increment,
-                                                               voice.right_increment)
-                                            : mix_other(mode, voice, out, position, step, count, left_gain, right_gain,
-                                                        voice.left_increment, voice.right_increment));
+        position =
+            static_cast<int64_t>(mode == Interpolation::linear
+                                     ? linear_ramped(sample, out, static_cast<uint64_t>(position), step, count,
+                                                     left_gain, right_gain, voice.left_increment, voice.right_increment)
+                                     : mix_other(mode, voice, out, position, step, count, left_gain, right_gain,
+                                                 voice.left_increment, voice.right_increment));
         voice.left_level = static_cast<int32_t>(std::lround(left_gain * 255.0 * 256.0));
         voice.right_level = static_cast<int32_t>(std::lround(right_gain * 255.0 * 256.0));
         voice.ramp_frames_left -= count;
@@ -154,7 +169,7 @@ int64_t mix_segment(Interpolation mode, MixVoice& voice, float* out, int64_t pos
         return static_cast<int64_t>(mix_other(mode, voice, out, position, step, count, gl, gr, 0.0f, 0.0f));
     }
     return static_cast<int64_t>(
-        mix_constant_gains(out, data, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
+        linear_constant(sample, out, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
 }
 
 void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames) {

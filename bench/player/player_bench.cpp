@@ -114,6 +114,7 @@ public:
     void render(std::int16_t* out, int frames) override {
         if (xmp_play_buffer(ctx_, out, frames * 4, 0) != 0) xmp_restart_module(ctx_);
     }
+
 private:
     xmp_context ctx_ = xmp_create_context();
     std::vector<std::uint8_t> bytes_;
@@ -162,7 +163,7 @@ std::unique_ptr<Player> make_player(int kind) {
 
 struct Options {
     int rounds = 30;
-    double seconds = 1.0;           // sound rendered per player and round
+    double seconds = 1.0;              // sound rendered per player and round
     std::vector<std::string> only;     // module names; empty = all
     std::vector<std::string> players;  // player names; empty = all
 };
@@ -232,14 +233,18 @@ void print_speeds(const std::vector<Entry>& entries, const std::vector<const Ben
             const double per_frame = 1e9 / (static_cast<double>(frames) * channels_of(*m));
             for (int kind = 0; kind < player_kinds; ++kind) {
                 const Entry* e = find(entries, m, q, kind);
-                if (e) std::printf(" %10.3f", median(e->seconds) * per_frame);
-                else std::printf(" %10s", "-");
+                if (e)
+                    std::printf(" %10.3f", median(e->seconds) * per_frame);
+                else
+                    std::printf(" %10s", "-");
             }
             std::printf("  ");
             for (int kind = 1; kind < player_kinds; ++kind) {
                 const Entry* e = find(entries, m, q, kind);
-                if (e) std::printf(" %12.2f", median_ratio(e->seconds, ours->seconds));
-                else std::printf(" %12s", "-");
+                if (e)
+                    std::printf(" %12.2f", median_ratio(e->seconds, ours->seconds));
+                else
+                    std::printf(" %12s", "-");
             }
             std::printf("\n");
         }
@@ -257,8 +262,10 @@ void print_filter_costs(const std::vector<Entry>& entries, const std::vector<con
             std::printf("%-9s %-11s", m->name.c_str(), player_names[kind]);
             for (const Quality q : {Quality::nearest, Quality::cubic, Quality::sinc8}) {
                 const Entry* e = find(entries, m, q, kind);
-                if (e) std::printf(" %8.2f", median_ratio(e->seconds, linear->seconds));
-                else std::printf(" %8s", "-");
+                if (e)
+                    std::printf(" %8.2f", median_ratio(e->seconds, linear->seconds));
+                else
+                    std::printf(" %8s", "-");
             }
             std::printf("\n");
         }
