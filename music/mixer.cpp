@@ -8,6 +8,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "music/mixer_filters.h"
 #include "music/mixer_frames.h"
 #include "music/xm_song.h"
@@ -213,7 +217,20 @@ void convert_block(int16_t* destination, const float* source, int32_t frames) {
     // (the default rounding mode), and the subtraction is exact. This is
     // std::nearbyint without a library call per sample.
     constexpr float round_shift = 12582912.0f;
-    for (int32_t i = 0; i < 2 * frames; ++i) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Eight values at a time, the same operations; the integers convert
+    // exactly and are in range before they are packed.
+    const __m128 low = _mm_set1_ps(-32768.0f), high = _mm_set1_ps(32767.0f), shift = _mm_set1_ps(round_shift);
+    auto rounded = [&](const float* v) {
+        const __m128 limited = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(v), low), high);
+        return _mm_cvttps_epi32(_mm_sub_ps(_mm_add_ps(limited, shift), shift));
+    };
+    for (; i + 8 <= 2 * frames; i += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i),
+                         _mm_packs_epi32(rounded(source + i), rounded(source + i + 4)));
+#endif
+    for (; i < 2 * frames; ++i) {
         const float v = source[i];
         const float limited = v < -32768.0f ? -32768.0f : (v > 32767.0f ? 32767.0f : v);
         destination[i] = static_cast<int16_t>((limited + round_shift) - round_shift);

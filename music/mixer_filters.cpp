@@ -199,7 +199,8 @@ const Frame* taps_at(const FrameSpan<Frame>& span, uint64_t position) {
 // The values (dot product times scale) at four positions from position on.
 #if defined(__SSE2__)
 template <typename Kernel, typename Frame>
-__m128 four_values(const Kernel& kernel, const FrameSpan<Frame>& span, uint64_t position, uint64_t delta) {
+[[gnu::always_inline]] inline __m128 four_values(const Kernel& kernel, const FrameSpan<Frame>& span, uint64_t position,
+                                                 uint64_t delta) {
     const uint64_t p1 = position + delta, p2 = p1 + delta, p3 = p2 + delta;
     const __m128i sums =
         kernel.four(taps_at<Kernel>(span, position), taps_at<Kernel>(span, p1), taps_at<Kernel>(span, p2),

@@ -15,7 +15,7 @@
 // ratio of their times in the same round); then each player's cost of its
 // longer filters against its 2-tap one, also as medians of paired ratios.
 //
-//   player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players NAME,...]
+//   player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players NAME,...] [--taps 1,2,4,8]
 #include "bench/player/bench_modules.h"
 #include "bench/player/interleaved_rounds.h"
 #include "music/mixer.h"
@@ -166,6 +166,7 @@ struct Options {
     double seconds = 1.0;              // sound rendered per player and round
     std::vector<std::string> only;     // module names; empty = all
     std::vector<std::string> players;  // player names; empty = all
+    std::vector<std::string> taps;     // filter lengths ("1", "2", "4", "8"); empty = all
 };
 
 std::vector<std::string> split_names(const std::string& list) {
@@ -183,7 +184,8 @@ bool chosen(const std::vector<std::string>& names, const std::string& name) {
 }
 
 const char* const usage =
-    "usage: player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players ours,libxmp,libopenmpt]";
+    "usage: player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players ours,libxmp,libopenmpt]"
+    " [--taps 1,2,4,8]";
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -194,6 +196,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.seconds = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--modules") == 0 && has_value) {
             options.only = split_names(argv[++i]);
+        } else if (std::strcmp(argv[i], "--taps") == 0 && has_value) {
+            options.taps = split_names(argv[++i]);
         } else if (std::strcmp(argv[i], "--players") == 0 && has_value) {
             options.players = split_names(argv[++i]);
         } else {
@@ -284,6 +288,7 @@ int main(int argc, char** argv) {
     std::vector<Entry> entries;
     for (const BenchModule* m : modules) {
         for (const Quality q : qualities) {
+            if (!chosen(options.taps, std::to_string(static_cast<int>(q)))) continue;
             for (int kind = 0; kind < player_kinds; ++kind) {
                 if (!chosen(options.players, player_names[kind])) continue;
                 std::unique_ptr<Player> player = make_player(kind);
