@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 struct SongDeleter {
