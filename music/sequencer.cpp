@@ -46,6 +46,18 @@ int32_t note_finetune(const XmPlayer& player, const XmCell& cell, const ChannelS
     return player.finetune(selection.sample_index);
 }
 
+// The tracker plays an instrument number without a note as a reset of the
+// note playing (its sample's volume and panning, its envelopes) and keeps
+// the number for the channel's next note.
+void take_instrument(XmPlayer& player, ChannelState& channel, const XmCell& cell) {
+    if (player.tracker() && !is_note(cell.note)) {
+        channel.next_note_instrument = cell.instrument;
+        return;
+    }
+    channel.instrument_index = cell.instrument - 1;
+    channel.next_note_instrument = 0;
+}
+
 void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell, bool& jumped,
                         int32_t& loop_target) {
     const XmSong& song = player.song();
@@ -53,7 +65,11 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // as a porta row: the note beside it becomes the target and does not
     // restart the sample.
     const bool porta_row = cell.effect == 3 || cell.effect == 5 || (player.tracker() && (cell.volume >> 4) == 0xF);
-    if (cell.instrument != 0 && !porta_row) channel.instrument_index = cell.instrument - 1;
+    if (cell.instrument != 0 && !porta_row) take_instrument(player, channel, cell);
+    if (player.tracker() && is_note(cell.note) && !porta_row && channel.next_note_instrument != 0) {
+        channel.instrument_index = channel.next_note_instrument - 1;
+        channel.next_note_instrument = 0;
+    }
     if (is_note(cell.note) && !porta_row) channel.note_index = cell.note - 1;
     const ChannelSelection selection = select_instrument(song, channel);
     const XmInstrument& instrument = *selection.instrument;

@@ -293,6 +293,15 @@ const ProfileCase cases[] = {
          ins.vibrato_depth = 15;
          ins.vibrato_rate = 40;
      }},
+    {"an instrument number alone resets the note playing from its own sample; the next note takes the new instrument",
+     {{0, 0, {C4, 2, 0x20, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}, {2, 0, {C5, 0, 0, 0, 0}}},
+     13, [](const XmPlayer& p) {
+         const MixVoice& v = *p.channels[0].voice;
+         return p.channels[0].volume * 10000 + (v.sample ? static_cast<int>(v.sample->length) : 0);
+     },
+     {161000, 161000, 161000, 161000, 161000, 161000, 641000, 641000, 641000, 641000, 641000, 641000, 640064},
+     {161000, 161000, 161000, 161000, 161000, 161000, 201000, 201000, 201000, 201000, 201000, 201000, 200064},
+     [](xmwriter::Module& m) { m.instruments[1].samples[0].volume = 20; }},
     {"a note before the channel's first instrument number plays nothing, nor does the number alone after it",
      {{0, 0, {C4, 0, 0, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}},
      7, [](const XmPlayer& p) {
