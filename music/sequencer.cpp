@@ -101,16 +101,18 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 
     // On porta rows too: volume and envelopes restart from the current sample.
     if (cell.instrument != 0) reset_note_defaults(channel, sample);
-    if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
     // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0),
     // and a key off beside an instrument number keeps the volume that the
-    // instrument has just set.
+    // instrument has just set. It keys off before the volume column acts,
+    // so a volume beside the key off is heard.
     const bool key_off_now = cell.effect == 20 && (!player.tracker() || cell.parameter == 0);
-    if (cell.note == note_key_off || key_off_now) {
-        if (player.tracker() && !channel.released && cell.instrument == 0)
-            key_off_without_envelope(channel, instrument);
+    const bool key_off = cell.note == note_key_off || key_off_now;
+    if (player.tracker() && key_off) {
+        if (!channel.released && cell.instrument == 0) key_off_without_envelope(channel, instrument);
         channel.released = 1;
     }
+    if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
+    if (key_off) channel.released = 1;
 
     step_envelopes(channel, instrument);
     // Without a volume envelope a key off silences the note at once.
