@@ -48,9 +48,11 @@ int32_t note_finetune(const XmPlayer& player, const XmCell& cell, const ChannelS
 
 // The tracker plays an instrument number without a note as a reset of the
 // note playing (its sample's volume and panning, its envelopes) and keeps
-// the number for the channel's next note.
+// the number for the channel's next note; on a channel without a sample of
+// its own yet, the number takes effect at once.
 void take_instrument(XmPlayer& player, ChannelState& channel, const XmCell& cell) {
-    if (player.tracker() && !is_note(cell.note)) {
+    const bool has_sample = select_instrument(player.song(), channel).sample != &empty_sample;
+    if (player.tracker() && !is_note(cell.note) && has_sample) {
         channel.next_note_instrument = cell.instrument;
         return;
     }
