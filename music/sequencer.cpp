@@ -86,7 +86,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     if (!player.tracker() && channel.last_effect == 7 && cell.effect != 7) channel.volume += channel.volume_offset;
     // The tracker keeps a note silenced by a tremor's off phase silent until
     // a volume is set.
-    const bool tremor_silenced = player.tracker() && channel.last_effect == 29 && !channel.tremor_phase_on;
+    // A tremor that never had a parameter (T00 with nothing to remember)
+    // does nothing.
+    const bool tremor_silenced =
+        player.tracker() && channel.last_effect == 29 && channel.tremor_on != 0 && !channel.tremor_phase_on;
     channel.last_effect = cell.effect;
     channel.volume_offset = 0;
     channel.update_flags = 0;
