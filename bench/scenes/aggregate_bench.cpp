@@ -27,9 +27,10 @@ static void BM_init_all_scenes(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    SceneSet scenes;
     for (auto _ : state) {
-        init_scenes();
-        release_scenes();
+        scenes.init();
+        scenes.release();
     }
 }
 BENCHMARK(BM_init_all_scenes)->Unit(benchmark::kMillisecond);

@@ -177,7 +177,7 @@ std::vector<std::uint8_t> draw_reduced(void (*init)(), void (*render)(float), vo
     init();
     const std::vector<std::uint8_t> drawn = draw_scene_pixels(gl, render, p);
     release();
-    show_release();
+    show_release_resources();
     set_pixel_scale(1);
     KeepingSink kept;
     OutputFrameSink output(layout, kept);

@@ -106,7 +106,7 @@ protected:
     }
     void TearDown() override {
         release_greetings();
-        show_release();
+        show_release_resources();
     }
     OffscreenGL gl;
     std::vector<GlyphPoint> outlines[GREETING_ROWS];

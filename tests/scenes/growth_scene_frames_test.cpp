@@ -35,6 +35,7 @@ protected:
     static ToneCount tones_at(void (*render)(float), float p) {
         return count_tones(draw_scene_pixels(*gl_, render, p));
     }
+    static ToneCount tones_at(Scene& scene, float p) { return count_tones(draw_scene_pixels(*gl_, scene, p)); }
 
     static inline OffscreenGL* gl_ = nullptr;
     static inline bool ok_ = false;
@@ -45,8 +46,10 @@ constexpr int PIXELS = 160 * 120;
 }  // namespace
 
 TEST_F(GrowthSceneFrames, EverySceneLeavesTheFrameWhiteAtBothEndsOfItsWindow) {
-    for (void (*render)(float) : {render_helix_strands, render_fractals, render_aggregate})
+    for (void (*render)(float) : {render_helix_strands, render_aggregate})
         for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(render, p).white, PIXELS) << "p = " << p;
+    ChaosFractals fractals;
+    for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(fractals, p).white, PIXELS) << "fractals, p = " << p;
 }
 
 TEST_F(GrowthSceneFrames, HelixStrandsShowBlackAndRedMidway) {
@@ -63,10 +66,11 @@ TEST_F(GrowthSceneFrames, AggregateShowsRedCentreMidway) {
 }
 
 TEST_F(GrowthSceneFrames, EachFractalDrawsDarkPointsInItsQuarter) {
+    ChaosFractals fractals;
     for (float p : {0.125f, 0.375f, 0.625f, 0.875f}) {
-        const ToneCount n = tones_at(render_fractals, p);
+        const ToneCount n = tones_at(fractals, p);
         EXPECT_GT(n.dark, 200) << "p = " << p << ", pale " << n.pale << ", white " << n.white;
         EXPECT_EQ(n.reddish, 0) << "p = " << p;
     }
-    EXPECT_EQ(tones_at(render_fractals, 0.5f).white, PIXELS);  // the blank between quarters
+    EXPECT_EQ(tones_at(fractals, 0.5f).white, PIXELS);  // the blank between quarters
 }

@@ -26,8 +26,9 @@ class TumblingSolidsStartUp : public ::testing::Test {
 protected:
     void TearDown() override {
         release_tumbling_solids();
-        release_trees();
+        trees.release();
     }
+    BranchingTrees trees;
 };
 }  // namespace
 
@@ -42,7 +43,7 @@ TEST_F(TumblingSolidsStartUp, ReseedsAndDrawsExactlyItsShare) {
     const std::uint32_t expected_crt = crt_rand_state();
 
     seed_random(93186752u);
-    init_trees();
+    trees.init();
     init_tumbling_solids();
     EXPECT_EQ(random_state(), expected_unit);
     EXPECT_EQ(crt_rand_state(), expected_crt);
