@@ -18,13 +18,16 @@ protected:
         ok_ = gl_->create(160, 120, &error);
         if (!ok_) error_ = error;
         if (ok_) {
-            init_helix_strands();
+            helix_ = new HelixStrands();
+            helix_->init();
             init_aggregate();
         }
     }
     static void TearDownTestSuite() {
         if (ok_) {
-            release_helix_strands();
+            helix_->release();
+            delete helix_;
+            helix_ = nullptr;
             release_aggregate();
         }
         delete gl_;
@@ -38,6 +41,7 @@ protected:
     static ToneCount tones_at(Scene& scene, float p) { return count_tones(draw_scene_pixels(*gl_, scene, p)); }
 
     static inline OffscreenGL* gl_ = nullptr;
+    static inline HelixStrands* helix_ = nullptr;
     static inline bool ok_ = false;
     static inline std::string error_;
 };
@@ -46,14 +50,14 @@ constexpr int PIXELS = 160 * 120;
 }  // namespace
 
 TEST_F(GrowthSceneFrames, EverySceneLeavesTheFrameWhiteAtBothEndsOfItsWindow) {
-    for (void (*render)(float) : {render_helix_strands, render_aggregate})
-        for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(render, p).white, PIXELS) << "p = " << p;
+    for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(render_aggregate, p).white, PIXELS) << "aggregate, p = " << p;
+    for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(*helix_, p).white, PIXELS) << "helix strands, p = " << p;
     ChaosFractals fractals;
     for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(fractals, p).white, PIXELS) << "fractals, p = " << p;
 }
 
 TEST_F(GrowthSceneFrames, HelixStrandsShowBlackAndRedMidway) {
-    const ToneCount n = tones_at(render_helix_strands, 0.5f);
+    const ToneCount n = tones_at(*helix_, 0.5f);
     EXPECT_GT(n.dark, 300);
     EXPECT_GT(n.reddish, 30);
     EXPECT_GT(n.white + n.pale, PIXELS / 3) << n.white;  // the fog whitens the back of the cube
