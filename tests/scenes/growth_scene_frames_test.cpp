@@ -20,7 +20,8 @@ protected:
         if (ok_) {
             helix_ = new HelixStrands();
             helix_->init();
-            init_aggregate();
+            aggregate_ = new Aggregate();
+            aggregate_->init();
         }
     }
     static void TearDownTestSuite() {
@@ -28,20 +29,20 @@ protected:
             helix_->release();
             delete helix_;
             helix_ = nullptr;
-            release_aggregate();
+            aggregate_->release();
+            delete aggregate_;
+            aggregate_ = nullptr;
         }
         delete gl_;
         gl_ = nullptr;
     }
     void SetUp() override { ASSERT_TRUE(ok_) << error_; }
 
-    static ToneCount tones_at(void (*render)(float), float p) {
-        return count_tones(draw_scene_pixels(*gl_, render, p));
-    }
     static ToneCount tones_at(Scene& scene, float p) { return count_tones(draw_scene_pixels(*gl_, scene, p)); }
 
     static inline OffscreenGL* gl_ = nullptr;
     static inline HelixStrands* helix_ = nullptr;
+    static inline Aggregate* aggregate_ = nullptr;
     static inline bool ok_ = false;
     static inline std::string error_;
 };
@@ -50,7 +51,7 @@ constexpr int PIXELS = 160 * 120;
 }  // namespace
 
 TEST_F(GrowthSceneFrames, EverySceneLeavesTheFrameWhiteAtBothEndsOfItsWindow) {
-    for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(render_aggregate, p).white, PIXELS) << "aggregate, p = " << p;
+    for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(*aggregate_, p).white, PIXELS) << "aggregate, p = " << p;
     for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(*helix_, p).white, PIXELS) << "helix strands, p = " << p;
     ChaosFractals fractals;
     for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(fractals, p).white, PIXELS) << "fractals, p = " << p;
@@ -64,7 +65,7 @@ TEST_F(GrowthSceneFrames, HelixStrandsShowBlackAndRedMidway) {
 }
 
 TEST_F(GrowthSceneFrames, AggregateShowsRedCentreMidway) {
-    const ToneCount n = tones_at(render_aggregate, 0.5f);
+    const ToneCount n = tones_at(*aggregate_, 0.5f);
     EXPECT_GT(n.reddish, 100);
     EXPECT_GT(n.white + n.pale, PIXELS / 2) << n.white;
 }
