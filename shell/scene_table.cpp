@@ -49,10 +49,8 @@ std::unique_ptr<Scene> make_function_scene() {
 // forgotten (0: never).
 // clang-format off
 const SceneEntry scene_table[SCENE_COUNT] = {
-    {"title",           {0, 29000},
-     make_function_scene<nullptr, render_title, nullptr, nullptr>, true, 0},
-    {"tumbling solids", {27000, 40000},
-     make_function_scene<init_tumbling_solids, render_tumbling_solids, nullptr, release_tumbling_solids>, true, 0},
+    {"title",           {0, 29000},       make_scene<TitleScene>, true, 0},
+    {"tumbling solids", {27000, 40000},   make_scene<TumblingSolids>, true, 0},
     {"echo stack",      {40000, 66000},   make_scene<EchoStack>, true, ECHO_LAYERS},
     {"newton grid",     {66000, 94000},   make_scene<NewtonGrid>, true, 0},
     {"lorenz sphere",   {93000, 106000},  make_scene<LorenzSphere>, true, 0},

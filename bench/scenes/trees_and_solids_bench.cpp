@@ -38,10 +38,11 @@ void BM_init_trees(benchmark::State& state) {
 BENCHMARK(BM_init_trees)->Unit(benchmark::kMillisecond);
 
 void BM_init_tumbling_solids(benchmark::State& state) {
+    TumblingSolids solids;
     for (auto _ : state) {
-        init_tumbling_solids();
+        solids.init();
         state.PauseTiming();
-        release_tumbling_solids();
+        solids.release();
         state.ResumeTiming();
     }
 }
@@ -74,9 +75,10 @@ void BM_render_trees(benchmark::State& state) {
 BENCHMARK(BM_render_trees)->Arg(10)->Arg(50)->Arg(90)->Unit(benchmark::kMillisecond);
 
 void BM_render_tumbling_solids(benchmark::State& state) {
-    init_tumbling_solids();
-    render_frames(state, render_tumbling_solids);
-    release_tumbling_solids();
+    TumblingSolids solids;
+    solids.init();
+    render_frames(state, [&](float p) { solids.render(p); });
+    solids.release();
 }
 BENCHMARK(BM_render_tumbling_solids)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 }  // namespace
