@@ -21,27 +21,6 @@ template <typename T>
 std::unique_ptr<Scene> make_scene() {
     return std::make_unique<T>();
 }
-
-// A scene written as free functions over data of its own.
-template <void (*Init)(), void (*Render)(float), void (*Advance)(float), void (*Release)()>
-class FunctionScene final : public Scene {
-public:
-    void init() override {
-        if constexpr (Init != nullptr) Init();
-    }
-    void render(float p) override { Render(p); }
-    void advance(float p) override {
-        if constexpr (Advance != nullptr) Advance(p);
-    }
-    void release() override {
-        if constexpr (Release != nullptr) Release();
-    }
-};
-
-template <void (*Init)(), void (*Render)(float), void (*Advance)(float), void (*Release)()>
-std::unique_ptr<Scene> make_function_scene() {
-    return std::make_unique<FunctionScene<Init, Render, Advance, Release>>();
-}
 }  // namespace
 
 // One row per scene: name, window, how its object is made, whether the
@@ -58,12 +37,10 @@ const SceneEntry scene_table[SCENE_COUNT] = {
     {"aggregate",       {119000, 132000}, make_scene<Aggregate>, true, 0},
     {"greetings",       {132000, 145000}, make_scene<Greetings>, true, 0},
     {"helix strands",   {145000, 159000}, make_scene<HelixStrands>, true, 0},
-    {"streak flow",     {159000, 172000},
-     make_function_scene<init_streak_flow, render_streak_flow, advance_streak_flow, release_streak_flow>, false, 0},
+    {"streak flow",     {159000, 172000}, make_scene<StreakFlow>, false, 0},
     {"trees",           {171000, 199000}, make_scene<BranchingTrees>, true, 0},
     {"fractals",        {198500, 225000}, make_scene<ChaosFractals>, false, 0},
-    {"streak swarm",    {225000, 244000},
-     make_function_scene<init_streak_swarm, render_streak_swarm, advance_streak_swarm, release_streak_swarm>, false, 0},
+    {"streak swarm",    {225000, 244000}, make_scene<StreakSwarm>, false, 0},
 };
 // clang-format on
 

@@ -103,16 +103,18 @@ TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
 // The particle clouds keep their numbers while only stepped.
 TEST_F(SceneAdvance, ParticleCountsStayWhileStepped) {
     seed_random(9);
-    init_streak_flow();
-    init_streak_swarm();
+    StreakFlow flow;
+    StreakSwarm swarm;
+    flow.init();
+    swarm.init();
     for (float p : {0.001f, 0.2f, 0.5f}) {
-        advance_streak_flow(p);
-        advance_streak_swarm(p);
+        flow.advance(p);
+        swarm.advance(p);
     }
-    EXPECT_EQ(streak_flow_particle_count(), 10000);
-    EXPECT_EQ(streak_swarm_particle_count(), 8000);
-    release_streak_flow();
-    release_streak_swarm();
+    EXPECT_EQ(flow.particle_count(), 10000);
+    EXPECT_EQ(swarm.particle_count(), 8000);
+    flow.release();
+    swarm.release();
 }
 
 // The echo stack shows a frame's field only in the next ECHO_LAYERS frames
