@@ -102,11 +102,11 @@ bool prepare_ramp(MixVoice& voice, const Mixer& mixer) {
         voice.ramp_frames_left = 0;
         return false;
     }
-    constexpr float inverse_255 = 1.0f / 255.0f;
+    const float inverse_scale = mixer.inverse_target_scale;
     voice.left_increment =
-        left_difference != 0 ? static_cast<float>(left_difference) * inverse_255 * mixer.ramp_length_reciprocal : 0.0f;
+        left_difference != 0 ? static_cast<float>(left_difference) * inverse_scale * mixer.ramp_length_reciprocal : 0.0f;
     voice.right_increment = right_difference != 0
-                                ? static_cast<float>(right_difference) * inverse_255 * mixer.ramp_length_reciprocal
+                                ? static_cast<float>(right_difference) * inverse_scale * mixer.ramp_length_reciprocal
                                 : 0.0f;
     voice.ramp_frames_left = mixer.ramp_length;
     return true;
@@ -123,20 +123,20 @@ uint64_t mix_other(Interpolation mode, const MixVoice& voice, float* out, int64_
 }
 
 // Mixes one segment of count frames and returns the new position.
-int64_t mix_segment(Interpolation mode, MixVoice& voice, float* out, int64_t position, int64_t step, int32_t count,
-                    bool ramping) {
+int64_t mix_segment(Interpolation mode, double target_scale, MixVoice& voice, float* out, int64_t position,
+                    int64_t step, int32_t count, bool ramping) {
     const int16_t* data = voice.sample->data;
     if (ramping) {
-        double left_gain = voice.left_level / 256.0 / 255.0;
-        double right_gain = voice.right_level / 256.0 / 255.0;
+        double left_gain = voice.left_level / 256.0 / target_scale;
+        double right_gain = voice.right_level / 256.0 / target_scale;
         position = static_cast<int64_t>(mode == Interpolation::linear
                                             ? mix_ramped_gains(out, data, static_cast<uint64_t>(position), step, count,
                                                                left_gain, right_gain, voice.left_increment,
                                                                voice.right_increment)
                                             : mix_other(mode, voice, out, position, step, count, left_gain, right_gain,
                                                         voice.left_increment, voice.right_increment));
-        voice.left_level = static_cast<int32_t>(std::lround(left_gain * 255.0 * 256.0));
-        voice.right_level = static_cast<int32_t>(std::lround(right_gain * 255.0 * 256.0));
+        voice.left_level = static_cast<int32_t>(std::lround(left_gain * target_scale * 256.0));
+        voice.right_level = static_cast<int32_t>(std::lround(right_gain * target_scale * 256.0));
         voice.ramp_frames_left -= count;
         if (voice.ramp_frames_left == 0) {
             voice.left_increment = voice.right_increment = 0.0f;
@@ -147,8 +147,8 @@ int64_t mix_segment(Interpolation mode, MixVoice& voice, float* out, int64_t pos
     }
     if (voice.left_target == 0 && voice.right_target == 0)
         return position + step * count;  // silent: only the position moves
-    const float left_gain = static_cast<float>(voice.left_target / 255.0);
-    const float right_gain = static_cast<float>(voice.right_target / 255.0);
+    const float left_gain = static_cast<float>(voice.left_target / target_scale);
+    const float right_gain = static_cast<float>(voice.right_target / target_scale);
     if (mode != Interpolation::linear) {
         double gl = left_gain, gr = right_gain;
         return static_cast<int64_t>(mix_other(mode, voice, out, position, step, count, gl, gr, 0.0f, 0.0f));
@@ -174,7 +174,7 @@ void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames) 
             count = voice.ramp_frames_left;
             at_boundary = false;
         }
-        position = mix_segment(mixer.interpolation, voice, out, position, step, count, ramping);
+        position = mix_segment(mixer.interpolation, mixer.target_scale, voice, out, position, step, count, ramping);
         out += 2 * count;
         frames -= count;
         if (at_boundary && !cross_boundary(voice, position)) break;

@@ -16,6 +16,9 @@ namespace {
 // length at all) starts at 32, the lowest tempo an Fxx can set.
 constexpr int32_t lowest_start_bpm = 32;
 
+// An instrument index beyond every song's instruments: the empty one.
+constexpr uint8_t no_instrument = 0xff;
+
 int32_t playable_length(const XmSong& song) { return song.song_length > 256 ? 256 : song.song_length; }
 
 int32_t pattern_rows(const XmSong& song, int32_t order) {
@@ -122,7 +125,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
                           row_start_period,
                           row_start_panning};
     run_first_tick_effect(context);
-    auto_vibrato(channel, instrument);
+    if (player.tracker())
+        tracker_auto_vibrato(channel, instrument, song.flags & linear_frequencies);
+    else
+        auto_vibrato(channel, instrument);
     update_voice(player.mixer, channel, sample, song.flags & linear_frequencies, player.global_volume);
 }
 
@@ -209,6 +215,10 @@ void song_start_state(XmPlayer& player) {
     for (int i = 0; i < channels; ++i) {
         player.channels[i] = ChannelState{};
         player.channels[i].voice = &player.mixer.voices[i];
+        // The tracker's channels start without an instrument: a note before
+        // the first instrument number plays nothing, and an instrument
+        // number alone after it starts nothing either.
+        if (player.tracker()) player.channels[i].instrument_index = no_instrument;
     }
 }
 

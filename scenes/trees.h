@@ -1,7 +1,10 @@
 #pragma once
 // One hundred random branching trees rooted at the origin that grow out
 // level by level, hold as black filigree and withdraw, in white fog.
-#include "toolkit/cursor_list.h"
+#include <GL/gl.h>
+
+#include <vector>
+
 #include "toolkit/vec3.h"
 
 struct BranchSegment {
@@ -13,7 +16,10 @@ struct BranchSegment {
 struct BranchTree {
     float start;                          // progress at which the tree's window opens
     float end;                            // progress at which it closes
-    CursorList<BranchSegment>* segments;  // depth first: each segment, then its subtree
+    std::vector<BranchSegment> segments;  // depth first: each segment, then its subtree
+    // The tree fully grown at full strength, compiled the first time it is
+    // drawn so; 0 until then.
+    GLuint held_list = 0;
 };
 
 constexpr int BRANCH_TREE_COUNT = 100;
@@ -22,8 +28,9 @@ constexpr int BRANCH_SEGMENTS_PER_TREE = 3400;
 
 void init_trees();
 void render_trees(float p);
+// Frees the trees and the display lists of the current GL context.
 void release_trees();
 
 // For tests and tools: tree index in [0, BRANCH_TREE_COUNT) between init and
-// release, else null. Walking its segments moves their cursor only.
-BranchTree* branch_tree(int index);
+// release, else null.
+const BranchTree* branch_tree(int index);

@@ -69,6 +69,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         } else if (args.option({"--samples"}, "0, 2, 4 or 8", &value)) {
             if (!args.failed() && !parse_samples(value.c_str(), &line.samples))
                 args.fail("--samples needs 0, 2, 4 or 8, not '" + value + "'");
+        } else if (args.option({"--frame-times"}, "a file name", &value)) {
+            if (!args.failed() && value.empty()) args.fail("--frame-times needs a file name");
+            line.frame_times = value;
         } else if (args.option({"--size"}, "1024x768 or 1280x1024", &value)) {
             if (!args.failed() && !parse_size(value.c_str(), &line.choices))
                 args.fail("unknown size '" + value + "' (use 1024x768 or 1280x1024)");
@@ -95,6 +98,12 @@ const char* command_line_usage() {
            "                  fewer when the driver cannot give as many\n"
            "  --start MS      begin the show (pictures and music) MS milliseconds in\n"
            "  --report-time   print the show time of the last frame on exit\n"
+           "  --frame-times FILE\n"
+           "                  write a line per frame shown to FILE, after a header line\n"
+           "                  starting with '#': the frame's show time in ms, its frame\n"
+           "                  time in ms (wall time from its clock reading to the next\n"
+           "                  frame's), and the names of the scenes drawn in it joined\n"
+           "                  by \", \" ('-' for none), separated by tabs\n"
            "  -q, --quiet     --version without the font lines\n"
            "  -h, --help      this text\n"
            "  --version       the program's version and the font files it draws with\n"

@@ -39,5 +39,6 @@ public:
 
 // Returns the process exit code: 0 after the show, Quit or an interrupt, 1
 // when start-up fails (also when the music cannot play and the viewer
-// would rather quit than see the show without it).
+// would rather quit than see the show without it) and when the
+// --frame-times file cannot be opened or fully written.
 int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, const CommandLine& options);

@@ -1,5 +1,7 @@
 #include "shell/scene_table.h"
 
+#include <cstring>
+
 #include "scenes/trees.h"
 #include "scenes/tumbling_solids.h"
 
@@ -51,21 +53,30 @@ const SceneEntry scene_table[SCENE_COUNT] = {
 };
 // clang-format on
 
-// trees, tumbling solids, echo stack, newton grid, lorenz, rossler,
-// streak flow, streak swarm, greetings, helix strands, aggregate
-const int scene_init_order[SCENE_INIT_COUNT] = {10, 1, 2, 3, 4, 5, 9, 12, 7, 8, 6};
-// tumbling solids, echo stack, newton grid, lorenz, rossler, trees,
-// streak flow, streak swarm, greetings, helix strands, aggregate
-const int scene_release_order[SCENE_INIT_COUNT] = {1, 2, 3, 4, 5, 10, 9, 12, 7, 8, 6};
+// The trees draw the first values of the show's generator.
+const char* const scene_init_order[SCENE_INIT_COUNT] = {
+    "trees",       "tumbling solids", "echo stack", "newton grid",   "lorenz sphere", "rossler chords",
+    "streak flow", "streak swarm",    "greetings",  "helix strands", "aggregate",
+};
+const char* const scene_release_order[SCENE_INIT_COUNT] = {
+    "tumbling solids", "echo stack",   "newton grid", "lorenz sphere", "rossler chords", "trees",
+    "streak flow",     "streak swarm", "greetings",   "helix strands", "aggregate",
+};
+
+const SceneEntry* find_scene(const char* name) {
+    for (const SceneEntry& scene : scene_table)
+        if (std::strcmp(scene.name, name) == 0) return &scene;
+    return nullptr;
+}
 
 void init_scenes() {
-    for (int index : scene_init_order)
-        if (scene_table[index].init) scene_table[index].init();
+    for (const char* name : scene_init_order)
+        if (const SceneEntry* scene = find_scene(name); scene && scene->init) scene->init();
 }
 
 void release_scenes() {
-    for (int index : scene_release_order)
-        if (scene_table[index].release) scene_table[index].release();
+    for (const char* name : scene_release_order)
+        if (const SceneEntry* scene = find_scene(name); scene && scene->release) scene->release();
 }
 
 void render_scenes(std::int32_t t) {

@@ -26,12 +26,15 @@ struct SceneEntry {
 constexpr int SCENE_COUNT = 13;
 extern const SceneEntry scene_table[SCENE_COUNT];
 
-// Indices into scene_table. The initialiser order fixes what the scenes
-// look like: several initialisers continue the random sequences the
-// previous one left.
+// The scenes with an initialiser and a release function, by name, in the
+// order those run. The initialiser order fixes what the scenes look like:
+// several initialisers continue the random sequences the previous one left.
 constexpr int SCENE_INIT_COUNT = 11;
-extern const int scene_init_order[SCENE_INIT_COUNT];
-extern const int scene_release_order[SCENE_INIT_COUNT];
+extern const char* const scene_init_order[SCENE_INIT_COUNT];
+extern const char* const scene_release_order[SCENE_INIT_COUNT];
+
+// The row of the scene called name, or null.
+const SceneEntry* find_scene(const char* name);
 
 void init_scenes();     // every initialiser, in scene_init_order
 void release_scenes();  // every release function, in scene_release_order

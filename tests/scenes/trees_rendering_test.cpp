@@ -8,17 +8,16 @@
 #include "toolkit/random.h"
 
 namespace {
+// The trees are made in each test's context: their display lists live in it.
 class TreesRendering : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        seed_random(93186752u);
-        init_trees();
-    }
-    static void TearDownTestSuite() { release_trees(); }
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
+        seed_random(93186752u);
+        init_trees();
     }
+    void TearDown() override { release_trees(); }
     OffscreenGL gl;
 };
 
