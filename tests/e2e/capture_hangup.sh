@@ -9,8 +9,10 @@ set -euo pipefail
 capture="$NOLV_BINARY_DIR/tools/capture/nolvemarisca-capture"
 work=$(mktemp -d)
 pid=
+seen=
+# After a failure, nothing this test started is left running.
 cleanup() {
-  [ -z "$pid" ] || kill -KILL "$pid" 2>/dev/null || true
+  for p in $pid $seen; do kill -KILL "$p" 2>/dev/null || true; done
   rm -rf "$work"
 }
 trap cleanup EXIT
