@@ -24,7 +24,7 @@ namespace {
 using xmwriter::Cell;
 using Values = std::vector<int>;
 
-constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7);
+constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7), C5 = xmwriter::note_of(5, 0);
 constexpr std::uint8_t E7 = xmwriter::note_of(7, 4), As7 = xmwriter::note_of(7, 10), B7 = xmwriter::note_of(7, 11);
 constexpr std::uint8_t fx_E = 0x0E, fx_K = 20, fx_T = 29;
 
