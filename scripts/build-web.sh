@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the show as a web page into build-web/ and prints the page's path.
 #   bash scripts/build-web.sh        (also: bash scripts/setup.sh web)
-# It installs what is missing (unless NOLV_NO_INSTALL is set) (scripts/debian-packages.txt for the native
+# It installs what is missing (unless NOLV_NO_INSTALL is set) (scripts/debian-packages-run.txt for the native
 # tools, scripts/debian-packages-web.txt for emscripten), builds the native
 # song composer and glyph tables (in NOLV_BUILD_DIR, default build/), then the
 # page with emscripten (in NOLV_WEB_BUILD_DIR, default build-web/).
@@ -31,7 +31,7 @@ install_packages() {
 }
 
 if [ -z "${NOLV_NO_INSTALL:-}" ]; then
-  install_packages "$here/scripts/debian-packages.txt" "$here/scripts/debian-packages-web.txt"
+  install_packages "$here/scripts/debian-packages-run.txt" "$here/scripts/debian-packages-web.txt"
 fi
 # Debian's emscripten finds its acorn among the system's node modules.
 if [ -d /usr/share/nodejs ]; then export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}; fi

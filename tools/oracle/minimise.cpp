@@ -215,11 +215,15 @@ std::vector<Step> steps() {
 
 }  // namespace
 
-Keeps ours_differs(const DifferentialRequest& request) {
-    return [request](const Module& m) {
+Keeps ours_differs(const DifferentialRequest& request, bool in_a_window) {
+    return [request, in_a_window](const Module& m) {
         const Verdict v = judge(module_bytes_as_ft2(m), request);
-        return v.loaded && v.peers.same && !v.ours.same;
+        return v.loaded && v.peers.same && !v.ours.same && (!in_a_window || v.ours.first_window >= 0);
     };
+}
+
+bool differs_in_a_window(const xmwriter::Module& module, const DifferentialRequest& request) {
+    return judge(module_bytes_as_ft2(module), request).ours.first_window >= 0;
 }
 
 Module minimise(Module module, const Keeps& keeps, int& tries) {

@@ -92,8 +92,8 @@ int main(int argc, char** argv) {
     }
     const std::uint64_t seed = std::strtoull(seed_text, nullptr, 10);
     if (out.empty()) out = std::to_string(seed) + ".min.xm";
-    const oracle::Keeps keeps = oracle::ours_differs(request);
     const xmwriter::Module start = oracle::random_module(seed);
+    const oracle::Keeps keeps = oracle::ours_differs(request, oracle::differs_in_a_window(start, request));
     if (!keeps(start)) {
         std::printf("seed %llu: the peers do not agree, or ours agrees with them: nothing to minimise\n",
                     static_cast<unsigned long long>(seed));
