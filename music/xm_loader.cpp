@@ -541,8 +541,9 @@ XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, s
     return song;
 }
 
-XmSong* xm_load_file(const char* path, std::string* error, std::string* warning) {
+XmSong* xm_load_file(const char* path, std::string* error, std::string* warning, bool* unreadable) {
     ModuleStream* stream = stream_open(file_stream_callbacks(), path);
+    if (unreadable) *unreadable = stream == nullptr;
     if (stream == nullptr) {
         if (error) *error = std::string("cannot read \"") + (path ? path : "") + "\"";
         return nullptr;

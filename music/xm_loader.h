@@ -17,9 +17,10 @@ struct ModuleStream;
 // data: what is there is kept, the rest is silent) says what in *warning,
 // which is "" otherwise.
 XmSong* xm_load_stream(ModuleStream* stream, std::string* error, std::string* warning = nullptr);
-// The same from a block of memory (read during the call only) or a file.
+// The same from a block of memory (read during the call only) or a file;
+// *unreadable (when given) tells whether the file itself could not be read.
 XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, std::string* warning = nullptr);
-XmSong* xm_load_file(const char* path, std::string* error, std::string* warning = nullptr);
+XmSong* xm_load_file(const char* path, std::string* error, std::string* warning = nullptr, bool* unreadable = nullptr);
 
 // The show's load: the module the installed stream operations
 // (music/show_streams.h) open under name. None on failure; xm_last_error()
