@@ -39,7 +39,7 @@
 #include <stdint.h>
 
 #define NOLV_XM_VERSION_MAJOR 1
-#define NOLV_XM_VERSION_MINOR 1
+#define NOLV_XM_VERSION_MINOR 0
 #define NOLV_XM_VERSION_PATCH 0
 /* major * 10000 + minor * 100 + patch, as nolv_xm_version() returns it. */
 #define NOLV_XM_VERSION (NOLV_XM_VERSION_MAJOR * 10000 + NOLV_XM_VERSION_MINOR * 100 + NOLV_XM_VERSION_PATCH)
@@ -58,7 +58,7 @@ typedef struct nolv_xm_song nolv_xm_song;
 typedef struct nolv_xm_player nolv_xm_player;
 
 /* The version of the library in use (NOLV_XM_VERSION of the build), and as
- * text ("1.1.0"; static storage). */
+ * text ("1.0.0"; static storage). */
 NOLV_XM_API int nolv_xm_version(void);
 NOLV_XM_API const char* nolv_xm_version_string(void);
 
