@@ -75,8 +75,8 @@ int report_load(nolv_xm_load_report* report, int status, const std::string& mess
     return status;
 }
 
-int finish_load(XmSong* loaded, int failure, const std::string& error, const std::string& warning,
-                nolv_xm_song** song, nolv_xm_load_report* report) {
+int finish_load(XmSong* loaded, int failure, const std::string& error, const std::string& warning, nolv_xm_song** song,
+                nolv_xm_load_report* report) {
     if (!loaded) return report_load(report, failure, error, "");
     *song = new nolv_xm_song{loaded};
     return report_load(report, NOLV_XM_OK, "", warning);
@@ -100,8 +100,7 @@ bool next_tick(nolv_xm_player& p, bool announce_rows, std::int64_t frame) {
         p.ended = true;
         return false;
     }
-    if (row_start && announce_rows && p.row_callback)
-        p.row_callback(p.row_user, p.player.order, p.player.row, frame);
+    if (row_start && announce_rows && p.row_callback) p.row_callback(p.row_user, p.player.order, p.player.row, frame);
     return true;
 }
 
@@ -189,13 +188,13 @@ const char* nolv_xm_version_string(void) {
 
 const char* nolv_xm_status_message(int status) {
     switch (status) {
-        case NOLV_XM_OK: return "no error";
-        case NOLV_XM_ERROR_ARGUMENT: return "invalid argument";
-        case NOLV_XM_ERROR_FILE: return "the file cannot be read";
-        case NOLV_XM_ERROR_FORMAT: return "not a playable extended module";
-        case NOLV_XM_ERROR_MEMORY: return "out of memory";
-        case NOLV_XM_ERROR_NOT_REACHED: return "the song never reaches that position";
-        default: return "unknown status";
+    case NOLV_XM_OK: return "no error";
+    case NOLV_XM_ERROR_ARGUMENT: return "invalid argument";
+    case NOLV_XM_ERROR_FILE: return "the file cannot be read";
+    case NOLV_XM_ERROR_FORMAT: return "not a playable extended module";
+    case NOLV_XM_ERROR_MEMORY: return "out of memory";
+    case NOLV_XM_ERROR_NOT_REACHED: return "the song never reaches that position";
+    default: return "unknown status";
     }
 }
 
@@ -213,7 +212,8 @@ int nolv_xm_song_load_file(const char* path, nolv_xm_song** song, nolv_xm_load_r
 
 int nolv_xm_song_load_memory(const void* data, size_t size, nolv_xm_song** song, nolv_xm_load_report* report) {
     if (song) *song = nullptr;
-    if ((!data && size > 0) || !song) return report_load(report, NOLV_XM_ERROR_ARGUMENT, "no data or no song handle", "");
+    if ((!data && size > 0) || !song)
+        return report_load(report, NOLV_XM_ERROR_ARGUMENT, "no data or no song handle", "");
     return guarded([&] {
         std::string error, warning;
         XmSong* loaded = xm_load_memory(data, size, &error, &warning);

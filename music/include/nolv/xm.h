@@ -65,11 +65,11 @@ NOLV_XM_API const char* nolv_xm_version_string(void);
 /* What a call returns: NOLV_XM_OK or one of the errors, all negative. */
 enum {
     NOLV_XM_OK = 0,
-    NOLV_XM_ERROR_ARGUMENT = -1,    /* a handle or pointer is NULL, or a value is out of its range */
-    NOLV_XM_ERROR_FILE = -2,        /* the file cannot be read */
-    NOLV_XM_ERROR_FORMAT = -3,      /* not an extended module, or one too damaged to play */
-    NOLV_XM_ERROR_MEMORY = -4,      /* out of memory */
-    NOLV_XM_ERROR_NOT_REACHED = -5  /* a seek target the song never plays */
+    NOLV_XM_ERROR_ARGUMENT = -1,   /* a handle or pointer is NULL, or a value is out of its range */
+    NOLV_XM_ERROR_FILE = -2,       /* the file cannot be read */
+    NOLV_XM_ERROR_FORMAT = -3,     /* not an extended module, or one too damaged to play */
+    NOLV_XM_ERROR_MEMORY = -4,     /* out of memory */
+    NOLV_XM_ERROR_NOT_REACHED = -5 /* a seek target the song never plays */
 };
 /* A fixed text for a status ("unknown status" for others; static storage). */
 NOLV_XM_API const char* nolv_xm_status_message(int status);
@@ -83,8 +83,8 @@ enum { NOLV_XM_PROFILE_TRACKER = 0, NOLV_XM_PROFILE_SHOW = 1 };
 #define NOLV_XM_MESSAGE_SIZE 256
 /* What a load says beyond its status. */
 typedef struct nolv_xm_load_report {
-    int status;                          /* as returned */
-    char message[NOLV_XM_MESSAGE_SIZE];  /* why the load failed; "" after a load */
+    int status;                         /* as returned */
+    char message[NOLV_XM_MESSAGE_SIZE]; /* why the load failed; "" after a load */
     /* What a loaded song had mended (a file ending inside its instruments or
      * sample data: what is there is kept, the rest is silent); "" if nothing. */
     char warning[NOLV_XM_MESSAGE_SIZE];

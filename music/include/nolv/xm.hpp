@@ -89,8 +89,15 @@ public:
     SongInfo info() const {
         nolv_xm_song_info s;
         nolv_xm_song_get_info(song_, &s);
-        SongInfo info{s.title,         s.channels,        s.orders, s.patterns, s.restart_order, s.initial_speed,
-                      s.initial_bpm,   s.linear_frequencies != 0, {}};
+        SongInfo info{s.title,
+                      s.channels,
+                      s.orders,
+                      s.patterns,
+                      s.restart_order,
+                      s.initial_speed,
+                      s.initial_bpm,
+                      s.linear_frequencies != 0,
+                      {}};
         for (int i = 0; i < s.instruments; ++i) {
             nolv_xm_instrument_info ins;
             nolv_xm_song_get_instrument(song_, i, &ins);
