@@ -93,8 +93,10 @@ bool goes_on(nolv_xm_player& p, TickStep step) {
 
 // Starts the next tick; false at the end of the song.
 bool next_tick(nolv_xm_player& p, bool announce_rows, std::int64_t frame) {
-    bool row_start = false;
-    const TickStep step = p.pass.begin_tick(p.player, &row_start);
+    bool row_start = p.player.tick == 0;
+    // Without end the passes need not be followed (nor their row states kept).
+    const TickStep step = p.repeat_count < 0 ? (p.player.begin_tick(), TickStep::plays)
+                                             : p.pass.begin_tick(p.player, &row_start);
     if ((step != TickStep::plays && !goes_on(p, step)) || p.player.tick_samples_left <= 0) {
         p.player.tick_samples_left = 0;
         p.ended = true;
@@ -163,6 +165,12 @@ bool at_row_start(const XmPlayer& p, int* order, int* row) {
     const int rows = number < song.pattern_count && song.patterns ? song.patterns[number].rows : 0;
     if (*row >= rows) *row = 0;
     return true;
+}
+
+// A voice with a sample and a level or a ramp (a twin that has faded out
+// keeps its sample but no longer sounds).
+bool sounding(const MixVoice& v) {
+    return v.sample && (v.left_level != 0 || v.right_level != 0 || v.ramp_frames_left != 0);
 }
 
 template <typename Call>
@@ -356,8 +364,12 @@ int nolv_xm_player_get_position(const nolv_xm_player* player, nolv_xm_position* 
     position->speed = p.speed;
     position->bpm = p.bpm;
     position->playing_channels = 0;
-    for (int i = 0; i < twin_voice_offset; ++i)
-        position->playing_channels += p.mixer.voices[i].sample || p.mixer.voices[i + twin_voice_offset].sample;
+    position->playing_voices = 0;
+    for (int i = 0; i < twin_voice_offset; ++i) {
+        const bool voice = sounding(p.mixer.voices[i]), twin = sounding(p.mixer.voices[i + twin_voice_offset]);
+        position->playing_channels += voice || twin;
+        position->playing_voices += voice + twin;
+    }
     position->frame = player->frame;
     position->ended = player->ended;
     return NOLV_XM_OK;

@@ -193,6 +193,7 @@ typedef struct nolv_xm_position {
     int speed;   /* ticks per row */
     int bpm;
     int playing_channels; /* channels sounding now (a note fading out counts) */
+    int playing_voices;   /* voices sounding: a channel's note fading under the next is a second one */
     int64_t frame;        /* frames rendered since the start or the last seek's target */
     int ended;            /* 1 once rendering has reached the end (see the repeat count) */
 } nolv_xm_position;
