@@ -74,7 +74,10 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
                           channel.period,
                           channel.panning};
     run_later_tick_effect(context);
-    auto_vibrato(channel, instrument);
+    if (player.tracker())
+        tracker_auto_vibrato(channel, instrument, song.flags & linear_frequencies);
+    else
+        auto_vibrato(channel, instrument);
     update_voice(player.mixer, channel, *selection.sample, song.flags & linear_frequencies, player.global_volume);
 }
 

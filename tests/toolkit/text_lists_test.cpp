@@ -83,10 +83,10 @@ TEST_F(TextListsTest, BuildsTheListsAndMetrics) {
     EXPECT_TRUE(glIsList(bitmap_font_base));
     EXPECT_TRUE(glIsList(bitmap_font_base + BITMAP_FONT_COUNT - 1));
     EXPECT_TRUE(glIsList(outline_font_base + OUTLINE_FONT_GLYPHS - 1));
-    EXPECT_FLOAT_EQ(glyph_metrics['A'].cell_inc_x, 0.5f);
-    EXPECT_FLOAT_EQ(glyph_metrics['A'].black_box_x, 0.6f);
-    EXPECT_FLOAT_EQ(glyph_metrics['A'].black_box_y, 0.4f);
-    EXPECT_FLOAT_EQ(glyph_metrics['A'].origin_y, 0.4f);
+    EXPECT_FLOAT_EQ(glyph_metrics[size_t{'A'}].cell_inc_x, 0.5f);
+    EXPECT_FLOAT_EQ(glyph_metrics[size_t{'A'}].black_box_x, 0.6f);
+    EXPECT_FLOAT_EQ(glyph_metrics[size_t{'A'}].black_box_y, 0.4f);
+    EXPECT_FLOAT_EQ(glyph_metrics[size_t{'A'}].origin_y, 0.4f);
     EXPECT_EQ(glyph_metrics[255].cell_inc_x, 0.0f) << "code 255 has no glyph";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
