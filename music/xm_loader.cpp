@@ -567,9 +567,10 @@ XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, s
     return song;
 }
 
-XmSong* xm_load_file(const char* path, std::string* error, std::string* warning) {
+XmSong* xm_load_file(const char* path, std::string* error, std::string* warning, bool* unreadable) {
     std::string reason;
     void* file = file_open_checked(path, &reason);
+    if (unreadable) *unreadable = file == nullptr;
     if (file == nullptr) {
         if (error) *error = std::string(path ? path : "") + ": " + reason;
         return nullptr;

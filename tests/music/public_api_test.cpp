@@ -1,11 +1,11 @@
-// The library's public face (nolv/xm.h): loading with a reason, the song's
+// The library's C++ face (nolv/xm.hpp): loading with a reason, the song's
 // texts and shape, rendering, positions and both seeks.
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <vector>
 
-#include "nolv/xm.h"
+#include "nolv/xm.hpp"
 #include "tools/xmwriter/xm_writer.h"
 
 namespace {
@@ -40,7 +40,7 @@ std::vector<std::uint8_t> named_module() {
     return xmwriter::write_xm(m);
 }
 
-std::unique_ptr<nolv::xm::Song> load(const std::vector<std::uint8_t>& bytes) {
+std::optional<nolv::xm::Song> load(const std::vector<std::uint8_t>& bytes) {
     std::string error;
     auto song = nolv::xm::Song::load_memory(bytes.data(), bytes.size(), &error);
     EXPECT_TRUE(song) << error;
