@@ -165,7 +165,8 @@ bool Player::seek(int order, int row) {
 
 void Player::seek_seconds(double seconds) {
     player_->restart();
-    const double frames = std::floor(std::max(seconds, 0.0) * player_->rate());
+    // A NaN, like a time before the start, seeks to the start.
+    const double frames = std::floor((seconds > 0.0 ? seconds : 0.0) * player_->rate());
     frame_ = static_cast<std::int64_t>(std::min(frames, 9.0e15));
     player_->skip(frame_);
 }
