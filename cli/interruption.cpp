@@ -14,6 +14,7 @@ void catch_interruptions() {
     sigemptyset(&action.sa_mask);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    sigaction(SIGHUP, &action, nullptr);  // a closed terminal, a lost ssh session
 }
 
 bool interrupted() { return interruption != 0; }

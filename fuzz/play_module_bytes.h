@@ -18,6 +18,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 // About one second of blocks after the prefill: three seconds in all.
 constexpr int fuzz_play_blocks = 50;
 // About a minute at 125 BPM (50 ticks a second).

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+using namespace nolv::xm::detail;
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (XmSong* song = xm_load_memory(data, size, nullptr)) xm_free(song);
     return 0;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <initializer_list>
 
+namespace nolv::xm::detail {
+
 ChannelSelection select_instrument(const XmSong& song, const ChannelState& channel) {
     if (channel.instrument_index >= song.instrument_count || song.instruments == nullptr)
         return {&empty_instrument, &empty_sample, -1};
@@ -126,3 +128,5 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
     default: break;
     }
 }
+
+}  // namespace nolv::xm::detail

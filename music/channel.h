@@ -7,6 +7,8 @@
 #include "music/playback_profile.h"
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 struct MixVoice;
 
 // The six fields of one envelope's playback state.
@@ -35,6 +37,10 @@ struct ChannelState {
     int32_t autovibrato_ticks;     // capped at the instrument's sweep
     uint8_t released;              // key off seen
     uint8_t instrument_index;      // instrument number - 1
+    // Tracker profile: an instrument number without a note, which the
+    // channel's next note takes (0 = none); until then the note playing
+    // keeps its instrument.
+    uint8_t next_note_instrument;
     uint8_t real_note;             // note - 1 + relative_note, 8-bit wrap
     int32_t note_period;           // period of the last note
     uint8_t last_effect;           // effect of the previous row
@@ -84,3 +90,5 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
 // First-tick action of a volume-column byte. The tracker profile leaves the
 // slides to the later ticks.
 void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile profile = PlaybackProfile::show);
+
+}  // namespace nolv::xm::detail

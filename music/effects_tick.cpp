@@ -7,6 +7,8 @@
 #include "music/player.h"
 #include "music/sequencer.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // The tracker's volume-column vibrato, speed (0xAy) and depth (0xBy) alike,
@@ -72,7 +74,10 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
                           channel.period,
                           channel.panning};
     run_later_tick_effect(context);
-    auto_vibrato(channel, instrument);
+    if (player.tracker())
+        tracker_auto_vibrato(channel, instrument, song.flags & linear_frequencies);
+    else
+        auto_vibrato(channel, instrument);
     update_voice(player.mixer, channel, *selection.sample, song.flags & linear_frequencies, player.global_volume);
 }
 
@@ -86,3 +91,5 @@ void process_tick(XmPlayer& player) {
     for (int i = 0; i < channels; ++i) later_tick_channel(player, player.channels[i], cells[i]);
     if (player.global_volume != global_volume) global_volume_reaches_all(player);
 }
+
+}  // namespace nolv::xm::detail

@@ -4,6 +4,8 @@
 #include "music/effects_modulation.h"
 #include "music/player.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 int32_t limit_volume(int32_t volume) { return volume < 0 ? 0 : (volume > 64 ? 64 : volume); }
@@ -129,11 +131,13 @@ void later_multi_retrig(EffectContext& c) {
     channel.update_flags |= update_trigger;
 }
 
+// The tracker's tremor does nothing until a Txy has given it its phases.
 void later_tremor(EffectContext& c) {
-    if (c.player.tracker())
-        tracker_tremor(c.channel);
-    else
+    if (c.player.tracker()) {
+        if (c.channel.tremor_on != 0) tracker_tremor(c.channel);
+    } else {
         tremor(c.channel);
+    }
 }
 
 void later_retrigger(EffectContext& c) {
@@ -161,3 +165,5 @@ void later_note_cut(EffectContext& c) {
     c.channel.volume = 0;
     c.channel.update_flags |= update_volume;
 }
+
+}  // namespace nolv::xm::detail

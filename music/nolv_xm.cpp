@@ -11,6 +11,8 @@
 
 namespace nolv::xm {
 
+using namespace detail;
+
 namespace {
 
 constexpr int lowest_rate = 8000;

@@ -5,6 +5,8 @@
 
 #include "music/sequencer.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // The longest tick there is: 32 BPM, the lowest tempo a song can set.
@@ -123,3 +125,5 @@ int32_t XmPlayer::render_tick(float* destination) {
     render(destination, frames);
     return frames;
 }
+
+}  // namespace nolv::xm::detail

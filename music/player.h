@@ -16,6 +16,8 @@
 #include "music/playback_profile.h"
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 class XmPlayer {
 public:
     // The song's start state at rate output frames a second (rate > 0). The
@@ -88,3 +90,5 @@ private:
     bool tick_buffered_ = false;
     std::vector<float> pcm_scratch_;
 };
+
+}  // namespace nolv::xm::detail

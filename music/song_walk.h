@@ -10,6 +10,8 @@
 
 #include "music/player.h"
 
+namespace nolv::xm::detail {
+
 // Knows which order positions have been entered; a position entered a
 // second time (a backward jump, a break into an earlier order, the wrap to
 // the restart position) means the song has begun to repeat. Row jumps
@@ -54,3 +56,5 @@ public:
 private:
     std::set<std::vector<std::int32_t>> seen_;
 };
+
+}  // namespace nolv::xm::detail

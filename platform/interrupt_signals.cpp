@@ -42,6 +42,9 @@ void install_interrupt_handlers() {
     action.sa_flags = SA_RESTART;
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+    // A closed terminal or a lost ssh session: the viewer is gone, the
+    // same wish to end.
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 bool interrupt_requested() { return first_signal.load() != 0; }

@@ -7,6 +7,8 @@
 #include "music/xm_loader.h"
 #include "tools/capture/capture_music.h"
 
+using namespace nolv::xm::detail;
+
 // The capture's music is the song as the offline player renders it from the
 // start, handed out stretch by stretch; a stretch already handed out or
 // forgotten, or not yet rendered, is refused.

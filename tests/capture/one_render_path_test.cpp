@@ -15,6 +15,8 @@
 #include "tools/capture/capture_music.h"
 #include "tools/xmrender/song_render.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 XmSong* load_linked_song() {

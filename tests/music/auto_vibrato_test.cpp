@@ -8,6 +8,8 @@
 #include "music/xm_song.h"
 #include "support/case_name.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 struct WaveCase {

@@ -8,6 +8,8 @@
 #include "music/xm_song.h"
 #include "support/case_name.h"
 
+using namespace nolv::xm::detail;
+
 // Hand-laid tables: the formatter leaves this file as it is.
 // clang-format off
 

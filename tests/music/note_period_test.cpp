@@ -4,6 +4,8 @@
 #include "music/xm_song.h"
 #include "support/case_name.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 struct PeriodCase {

@@ -13,6 +13,8 @@
 #include "song_fixture.h"
 #include "support/case_name.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 struct Draw {

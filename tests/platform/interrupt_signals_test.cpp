@@ -26,6 +26,7 @@ void report_first_signal(int signal_number) {
 TEST(InterruptSignalsDeathTest, FirstSignalIsNotedAndWakesAPoller) {
     EXPECT_EXIT(report_first_signal(SIGINT), ::testing::ExitedWithCode(0), "before=0 requested=1 signal=2 woken=1");
     EXPECT_EXIT(report_first_signal(SIGTERM), ::testing::ExitedWithCode(0), "before=0 requested=1 signal=15 woken=1");
+    EXPECT_EXIT(report_first_signal(SIGHUP), ::testing::ExitedWithCode(0), "before=0 requested=1 signal=1 woken=1");
 }
 
 void raise_twice() {

@@ -93,8 +93,8 @@ TEST(FrameClock, SeekOffsetAddsUpAndStartClearsIt) {
 
 // Paused, the clock stands at the moment of the pause, on both time
 // sources (the tick count wrapping during the pause); resumed, it goes on
-// from there without the paused time. The seek offset still moves the
-// show time while paused.
+// from there without the paused time, while its running time (wall time)
+// counts the pause. The seek offset still moves the show time while paused.
 TEST(FrameClock, PauseHoldsTheClockAndResumeGoesOnFromThere) {
     struct Case {
         bool counter;
@@ -124,6 +124,7 @@ TEST(FrameClock, PauseHoldsTheClockAndResumeGoesOnFromThere) {
         source.advance_ms(250);
         clock.update();
         EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);
+        EXPECT_NEAR(clock.running_milliseconds(), 8750.0, 1e-6);  // the wall time ran on through the pause
         clock.resume();  // not paused: nothing to take out
         clock.update();
         EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);

@@ -14,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 using Position = std::pair<int, int>;  // order, row

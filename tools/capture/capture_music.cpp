@@ -6,6 +6,8 @@
 #include "music/music_control.h"
 #include "music/wave_out.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 ManualWaveOut silent_device;
 }

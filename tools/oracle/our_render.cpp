@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+using namespace nolv::xm::detail;
+
 namespace oracle {
 
 Rendition render_ours(const Bytes& module, const RenderRequest& request) {

@@ -2,6 +2,7 @@
 // program) with the show's own player to a WAV file, or describes it.
 #include "cli/console.h"
 #include "cli/interruption.h"
+#include "cli/temporary_file.h"
 #include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "resources/embedded_resources.h"
@@ -9,6 +10,8 @@
 #include "tools/xmrender/render_options.h"
 #include "tools/xmrender/song_render.h"
 #include "tools/xmrender/wav_writer.h"
+
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -19,6 +22,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+using namespace nolv::xm::detail;
 
 namespace {
 
@@ -59,18 +64,14 @@ XmSong* load_song(const RenderOptions& o, std::string& source) {
         return song;
     }
     source = o.input;
-    if (std::FILE* f = std::fopen(o.input.c_str(), "rb")) {
-        std::fclose(f);
-    } else {
-        std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), std::strerror(errno));
-        return nullptr;
-    }
-    install_file_stream();
-    XmSong* song = xm_load(o.input.c_str());
+    std::string error, warning;
+    XmSong* song = xm_load_file(o.input.c_str(), &error, &warning);
+    // A file that cannot be read is named in the reason already.
+    const bool named = error.starts_with(source + ": ");
     if (!song)
-        std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), xm_last_error());
-    else if (*xm_last_warning())
-        std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), xm_last_warning());
+        std::fprintf(stderr, "xmrender: %s%s\n", named ? "" : (source + ": ").c_str(), error.c_str());
+    else if (!warning.empty())
+        std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), warning.c_str());
     return song;
 }
 
@@ -119,16 +120,28 @@ std::uint64_t most_frames(const RenderLimits& limits) {
     return std::uint64_t{20} * 60 * std::uint64_t(limits.rate) * std::uint64_t(limits.loops + 1);
 }
 
+// A file -n keeps: anything but a pipe or device, which is not replaced
+// but written to.
+bool existing_file(const std::string& path) {
+    struct stat info {};
+    return path != "-" && lstat(path.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) &&
+           (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode));
+}
+
 int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) {
     const std::string target = o.output == "-" ? "standard output" : o.output;
     const RenderLimits limits = limits_of(o);
+    if (!o.replace && existing_file(o.output))
+        return report_failure("xmrender", o.output + " already exists (-y replaces it)");
+    if (o.output != "-")
+        for (const std::string& name : remove_leftover_files(o.output))
+            print_progress("xmrender: removed %s, left by a render that was killed\n", name.c_str());
     WavWriter wav;
+    wav.set_replace(o.replace);
     if (!wav.open(o.output, o.rate, most_frames(limits)))
         return report_failure("xmrender", target + ": cannot write the file: " + wav.error());
     Progress progress(o.rate);
     RenderCallbacks callbacks;
-    // Ctrl-C stops the render at the next stretch; the partial file goes.
-    catch_interruptions();
     callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) {
         return !interrupted() && wav.write(frames, count);
     };
@@ -152,6 +165,24 @@ int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) 
     return exit_success;
 }
 
+// Loads the module and writes its WAV, or its description.
+int render_one(const RenderOptions& o) {
+    std::string source;
+    XmSong* song = load_song(o, source);
+    if (!song) return exit_failure;
+    int status = exit_success;
+    if (o.start_order >= song->song_length)
+        status = report_failure("xmrender", source + " has " + std::to_string(song->song_length) +
+                                                " order positions; --start-order " + std::to_string(o.start_order) +
+                                                " is past its end");
+    else if (o.info)
+        status = print_info(o, *song, source);
+    else
+        status = render_wav(o, *song, source);
+    xm_free(song);
+    return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,18 +198,15 @@ int main(int argc, char** argv) {
         return exit_success;
     }
     set_quiet(options->quiet);
-    std::string source;
-    XmSong* song = load_song(*options, source);
-    if (!song) return exit_failure;
+    // Ctrl-C stops the render at the next stretch; the partial file goes.
+    catch_interruptions();
+    if (options->embedded) return render_one(*options);
+    // Each input on its own: one that fails does not stop the others, a
+    // signal does.
     int status = exit_success;
-    if (options->start_order >= song->song_length)
-        status = report_failure("xmrender", source + " has " + std::to_string(song->song_length) +
-                                                " order positions; --start-order " +
-                                                std::to_string(options->start_order) + " is past its end");
-    else if (options->info)
-        status = print_info(*options, *song, source);
-    else
-        status = render_wav(*options, *song, source);
-    xm_free(song);
+    for (const std::string& input : options->inputs) {
+        if (interrupted()) break;
+        if (render_one(options_for_input(*options, input)) != exit_success) status = exit_failure;
+    }
     return status;
 }

@@ -2,6 +2,8 @@
 
 #include "music/xm_song.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 // "Key.........: " padded with dots to one width, as openmpt123 does.

@@ -8,7 +8,10 @@
 
 #include "tools/xmrender/module_names.h"
 
+namespace nolv::xm::detail {
 struct XmSong;
+}  // namespace nolv::xm::detail
+using namespace nolv::xm::detail;
 
 struct PlayedLength {
     std::int64_t frames = 0;  // until the song repeats, or the 20-minute cap

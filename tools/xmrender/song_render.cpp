@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks) {
     XmPlayer player(song, limits.rate, limits.profile);
     player.order = limits.start_order;

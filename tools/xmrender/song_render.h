@@ -8,7 +8,10 @@
 #include "music/mixer.h"
 #include "music/player.h"
 
+namespace nolv::xm::detail {
 struct XmSong;
+}  // namespace nolv::xm::detail
+using namespace nolv::xm::detail;
 
 constexpr std::int32_t render_rate = 44100;  // the default, as the show plays
 constexpr std::int64_t render_cap_frames = std::int64_t{20} * 60 * render_rate;

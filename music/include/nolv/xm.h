@@ -20,10 +20,12 @@
 #include <string>
 #include <vector>
 
+namespace nolv::xm {
+
+namespace detail {
 struct XmSong;
 class XmPlayer;
-
-namespace nolv::xm {
+}  // namespace detail
 
 // How the effects are played: as FastTracker 2 plays a module (tracker, the
 // default), or as the Nolvemarisca show plays its own song (show).
@@ -68,8 +70,8 @@ public:
     std::int64_t play_length(int rate = 44100, Profile profile = Profile::tracker) const;
 
 private:
-    explicit Song(XmSong* song);
-    XmSong* song_;
+    explicit Song(detail::XmSong* song);
+    detail::XmSong* song_;
     friend class Player;
 };
 
@@ -107,7 +109,7 @@ public:
     void seek_seconds(double seconds);
 
 private:
-    std::unique_ptr<XmPlayer> player_;
+    std::unique_ptr<detail::XmPlayer> player_;
     std::int64_t frame_ = 0;
 };
 
