@@ -57,8 +57,9 @@ struct SongInfo {
 class Song {
 public:
     // None when the module cannot be loaded; *error (when given) says why.
-    // load_file reads only a regular file of at most 256 MiB: a folder, a
-    // device, a pipe or a larger file is refused unread ("PATH: REASON").
+    // load_file's reason begins with the path ("PATH: REASON"); it reads
+    // only a regular file of at most 256 MiB: a folder, a device, a pipe or
+    // a larger file is refused unread.
     static std::unique_ptr<Song> load_file(const std::string& path, std::string* error = nullptr);
     static std::unique_ptr<Song> load_memory(const void* data, std::size_t size, std::string* error = nullptr);
     ~Song();
