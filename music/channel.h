@@ -37,6 +37,10 @@ struct ChannelState {
     int32_t autovibrato_ticks;     // capped at the instrument's sweep
     uint8_t released;              // key off seen
     uint8_t instrument_index;      // instrument number - 1
+    // Tracker profile: an instrument number without a note, which the
+    // channel's next note takes (0 = none); until then the note playing
+    // keeps its instrument.
+    uint8_t next_note_instrument;
     uint8_t real_note;             // note - 1 + relative_note, 8-bit wrap
     int32_t note_period;           // period of the last note
     uint8_t last_effect;           // effect of the previous row

@@ -131,11 +131,13 @@ void later_multi_retrig(EffectContext& c) {
     channel.update_flags |= update_trigger;
 }
 
+// The tracker's tremor does nothing until a Txy has given it its phases.
 void later_tremor(EffectContext& c) {
-    if (c.player.tracker())
-        tracker_tremor(c.channel);
-    else
+    if (c.player.tracker()) {
+        if (c.channel.tremor_on != 0) tracker_tremor(c.channel);
+    } else {
         tremor(c.channel);
+    }
 }
 
 void later_retrigger(EffectContext& c) {

@@ -6,8 +6,11 @@
 // the data's start the frames the filter reads there are gathered once into
 // a small window, loop followed, and read straight from it. So the per-frame
 // loops test nothing per tap; with constant gains they filter four frames
-// at once.
+// at once. 8-bit frames are read as they are stored and their results scaled
+// by 256, which gives exactly what their 16-bit values would.
 #include "music/mixer_filters.h"
+
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -21,8 +24,6 @@ namespace nolv::xm::detail {
 
 namespace {
 
-using Frame = int16_t;
-
 // A window holds the frames on both sides of an edge that any filter's taps
 // reach.
 constexpr int window_half = 8;
@@ -31,11 +32,26 @@ static_assert(window_half >= sinc_filter_taps && window_half >= cubic_taps);
 
 constexpr float tap_scale = 1.0f / (1 << filter_tap_bits);
 
+// A sample's frames in their stored width, and the factor to the 16-bit scale.
+template <typename Frame>
+const Frame* frames_of(const XmSample& x);
+template <>
+const int16_t* frames_of<int16_t>(const XmSample& x) {
+    return x.data;
+}
+template <>
+const int8_t* frames_of<int8_t>(const XmSample& x) {
+    return x.data8;
+}
+template <typename Frame>
+constexpr float frame_scale = sizeof(Frame) == 1 ? 256.0f : 1.0f;
+
 // A frame index the filter reads, brought into the sample: past a loop's
 // end it continues from the loop start (forward) or turns back (ping-pong);
 // before a ping-pong loop the voice plays inside, it turns back at the start;
 // before the data and past a sample without a loop it is silence. Indices
 // near the loop need no division.
+template <typename Frame>
 Frame read_frame(const FilterSource& s, int64_t k) {
     const XmSample& x = *s.sample;
     const int64_t start = x.loop_start, end = x.loop_end(), length = x.loop_length;
@@ -54,29 +70,32 @@ Frame read_frame(const FilterSource& s, int64_t k) {
         k = offset < length ? start + offset : start + cycle - 1 - offset;
     }
     if (k < 0 || k >= int64_t(x.length) + 8) return 0;
-    return x.data[k];
+    return frames_of<Frame>(x)[k];
 }
 
 // Frames a filter may read directly: frame k is frames[k - origin] for k
 // in [low, high).
+template <typename Frame>
 struct FrameSpan {
     const Frame* frames;
     int64_t origin, low, high;
 };
 
 // The sample's own frames, up to where a loop must be followed.
-FrameSpan sample_span(const FilterSource& s) {
+template <typename Frame>
+FrameSpan<Frame> sample_span(const FilterSource& s) {
     const XmSample& x = *s.sample;
     const bool loops = (x.loop_type == loop_forward || x.loop_type == loop_pingpong) && x.loop_length > 0;
     const int64_t low = (x.loop_type == loop_pingpong && s.inside_pingpong) ? x.loop_start : 0;
     const int64_t high = loops ? int64_t(x.loop_end()) : int64_t(x.length) + 8;
-    return {x.data, 0, low, high};
+    return {frames_of<Frame>(x), 0, low, high};
 }
 
 // How many frames from position on read only inside the span, for a filter
 // that reads `before` frames before the frame at the position and `after`
 // past it (at most count; 0 when this frame already reads outside).
-int32_t frames_in(const FrameSpan& r, uint64_t position, int64_t step, int32_t count, int before, int after) {
+template <typename Frame>
+int32_t frames_in(const FrameSpan<Frame>& r, uint64_t position, int64_t step, int32_t count, int before, int after) {
     const int64_t i = int64_t(position >> 32);
     if (i - before < r.low || i + after >= r.high) return 0;
     if (step == 0) return count;
@@ -90,20 +109,36 @@ int32_t frames_in(const FrameSpan& r, uint64_t position, int64_t step, int32_t c
 // The frames around the edge of the sample's span that the frame at
 // position reads past, gathered into window; a frame near neither edge
 // (none with these filters) gets a window of its own.
-FrameSpan gather_window(const FilterSource& s, const FrameSpan& whole, uint64_t position, int before, int after,
-                        Frame* window) {
+template <typename Frame>
+FrameSpan<Frame> gather_window(const FilterSource& s, const FrameSpan<Frame>& whole, uint64_t position, int before,
+                               int after, Frame* window) {
     const int64_t i = int64_t(position >> 32);
     int64_t base = i + after >= whole.high ? whole.high - window_half : whole.low - window_half;
     if (i - before < base || i + after >= base + window_frames) base = i - before;
-    for (int k = 0; k < window_frames; ++k) window[k] = read_frame(s, base + k);
+    for (int k = 0; k < window_frames; ++k) window[k] = read_frame<Frame>(s, base + k);
     return {window, base, base, base + window_frames};
 }
 
 // Kernels: `at` is the integer dot product at one position, `four` the same
 // for four positions at once; a value is the dot product times scale.
+#if defined(__SSE2__)
+// Four or eight frames from p as 16-bit lanes (8-bit frames keep their
+// values), in the low half for four.
+inline __m128i load4(const int16_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i load8(const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
+inline __m128i widen(__m128i bytes) { return _mm_srai_epi16(_mm_unpacklo_epi8(bytes, bytes), 8); }
+inline __m128i load4(const int8_t* p) {
+    int32_t four;
+    std::memcpy(&four, p, sizeof four);
+    return widen(_mm_cvtsi32_si128(four));
+}
+inline __m128i load8(const int8_t* p) { return widen(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p))); }
+#endif
+
+template <typename Frame>
 struct Nearest {
     static constexpr int before = 0, taps = 1;
-    static constexpr float scale = 1.0f;
+    static constexpr float scale = frame_scale<Frame>;
     int32_t at(const Frame* d, uint32_t) const { return d[0]; }
 #if defined(__SSE2__)
     __m128i four(const Frame* d0, const Frame* d1, const Frame* d2, const Frame* d3, uint32_t, uint32_t, uint32_t,
@@ -113,10 +148,10 @@ struct Nearest {
 #endif
 };
 
-template <int Taps, int Before>
+template <typename Frame, int Taps, int Before>
 struct Fir {
     static constexpr int before = Before, taps = Taps;
-    static constexpr float scale = tap_scale;
+    static constexpr float scale = tap_scale * frame_scale<Frame>;
     const FilterTable<Taps>* table;
 
     int32_t at(const Frame* d, uint32_t fraction) const {
@@ -130,18 +165,18 @@ struct Fir {
                  uint32_t f2, uint32_t f3) const {
         if constexpr (Taps == 4) {
             // Two positions per register: (a0 a1, a2 a3) of each after the multiply-add.
-            const __m128i m01 = _mm_madd_epi16(_mm_unpacklo_epi64(low4(d0), low4(d1)),
-                                               _mm_unpacklo_epi64(low4(row(f0)), low4(row(f1))));
-            const __m128i m23 = _mm_madd_epi16(_mm_unpacklo_epi64(low4(d2), low4(d3)),
-                                               _mm_unpacklo_epi64(low4(row(f2)), low4(row(f3))));
+            const __m128i m01 = _mm_madd_epi16(_mm_unpacklo_epi64(load4(d0), load4(d1)),
+                                               _mm_unpacklo_epi64(load4(row(f0)), load4(row(f1))));
+            const __m128i m23 = _mm_madd_epi16(_mm_unpacklo_epi64(load4(d2), load4(d3)),
+                                               _mm_unpacklo_epi64(load4(row(f2)), load4(row(f3))));
             const __m128 a = _mm_castsi128_ps(m01), b = _mm_castsi128_ps(m23);
             return _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
                                  _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1))));
         } else {
-            const __m128i m0 = _mm_madd_epi16(all8(d0), aligned8(row(f0)));
-            const __m128i m1 = _mm_madd_epi16(all8(d1), aligned8(row(f1)));
-            const __m128i m2 = _mm_madd_epi16(all8(d2), aligned8(row(f2)));
-            const __m128i m3 = _mm_madd_epi16(all8(d3), aligned8(row(f3)));
+            const __m128i m0 = _mm_madd_epi16(load8(d0), aligned8(row(f0)));
+            const __m128i m1 = _mm_madd_epi16(load8(d1), aligned8(row(f1)));
+            const __m128i m2 = _mm_madd_epi16(load8(d2), aligned8(row(f2)));
+            const __m128i m3 = _mm_madd_epi16(load8(d3), aligned8(row(f3)));
             // Four partial sums each, added across: (m0 m1 m2 m3) in the end.
             const __m128i t01 = _mm_add_epi32(_mm_unpacklo_epi32(m0, m1), _mm_unpackhi_epi32(m0, m1));
             const __m128i t23 = _mm_add_epi32(_mm_unpacklo_epi32(m2, m3), _mm_unpackhi_epi32(m2, m3));
@@ -151,22 +186,21 @@ struct Fir {
 
 private:
     const int16_t* row(uint32_t fraction) const { return table->taps[filter_phase(fraction)]; }
-    static __m128i low4(const int16_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
-    static __m128i all8(const int16_t* p) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(p)); }
     static __m128i aligned8(const int16_t* p) { return _mm_load_si128(reinterpret_cast<const __m128i*>(p)); }
 #endif
 };
 
 // The frames a position's taps start at.
-template <typename Kernel>
-const Frame* taps_at(const FrameSpan& span, uint64_t position) {
+template <typename Kernel, typename Frame>
+const Frame* taps_at(const FrameSpan<Frame>& span, uint64_t position) {
     return span.frames + (int64_t(position >> 32) - span.origin - Kernel::before);
 }
 
 // The values (dot product times scale) at four positions from position on.
 #if defined(__SSE2__)
-template <typename Kernel>
-__m128 four_values(const Kernel& kernel, const FrameSpan& span, uint64_t position, uint64_t delta) {
+template <typename Kernel, typename Frame>
+[[gnu::always_inline]] inline __m128 four_values(const Kernel& kernel, const FrameSpan<Frame>& span, uint64_t position,
+                                                 uint64_t delta) {
     const uint64_t p1 = position + delta, p2 = p1 + delta, p3 = p2 + delta;
     const __m128i sums =
         kernel.four(taps_at<Kernel>(span, position), taps_at<Kernel>(span, p1), taps_at<Kernel>(span, p2),
@@ -175,14 +209,14 @@ __m128 four_values(const Kernel& kernel, const FrameSpan& span, uint64_t positio
 }
 #endif
 
-template <typename Kernel>
-float value_at(const Kernel& kernel, const FrameSpan& span, uint64_t position) {
+template <typename Kernel, typename Frame>
+float value_at(const Kernel& kernel, const FrameSpan<Frame>& span, uint64_t position) {
     return static_cast<float>(kernel.at(taps_at<Kernel>(span, position), uint32_t(position))) * Kernel::scale;
 }
 
 // run frames inside the span at constant gains: fours, then one at a time.
-template <typename Kernel>
-uint64_t constant_run(const Kernel& kernel, const FrameSpan& span, float* out, uint64_t position, uint64_t delta,
+template <typename Kernel, typename Frame>
+uint64_t constant_run(const Kernel& kernel, const FrameSpan<Frame>& span, float* out, uint64_t position, uint64_t delta,
                       int32_t run, float left_gain, float right_gain) {
     int32_t n = 0;
 #if defined(__SSE2__)
@@ -204,8 +238,8 @@ uint64_t constant_run(const Kernel& kernel, const FrameSpan& span, float* out, u
 // run frames inside the span with gains growing after every frame, in
 // double precision as in the linear loops: the values four at a time, the
 // gains frame by frame.
-template <typename Kernel>
-uint64_t ramped_run(const Kernel& kernel, const FrameSpan& span, float* out, uint64_t position, uint64_t delta,
+template <typename Kernel, typename Frame>
+uint64_t ramped_run(const Kernel& kernel, const FrameSpan<Frame>& span, float* out, uint64_t position, uint64_t delta,
                     int32_t run, double& left_gain, double& right_gain, float left_increment, float right_increment) {
     int32_t n = 0;
 #if defined(__SSE2__)
@@ -235,16 +269,16 @@ uint64_t ramped_run(const Kernel& kernel, const FrameSpan& span, float* out, uin
     return position;
 }
 
-template <typename Kernel>
+template <typename Frame, typename Kernel>
 uint64_t mix_with(const Kernel& kernel, const FilterSource& source, float* out, uint64_t position, int64_t step,
                   int32_t count, double& left_gain, double& right_gain, float left_increment, float right_increment) {
     constexpr int after = Kernel::taps - Kernel::before - 1;
-    const FrameSpan whole = sample_span(source);
+    const FrameSpan<Frame> whole = sample_span<Frame>(source);
     const uint64_t delta = static_cast<uint64_t>(step);
     const bool constant = left_increment == 0.0f && right_increment == 0.0f;
     alignas(16) Frame window[window_frames];
     while (count > 0) {
-        FrameSpan span = whole;
+        FrameSpan<Frame> span = whole;
         int32_t run = frames_in(span, position, step, count, Kernel::before, after);
         if (run == 0) {
             span = gather_window(source, whole, position, Kernel::before, after, window);
@@ -261,6 +295,22 @@ uint64_t mix_with(const Kernel& kernel, const FilterSource& source, float* out, 
     return position;
 }
 
+template <typename Frame>
+uint64_t mix_mode(Interpolation mode, float* out, const FilterSource& source, uint64_t position, int64_t step,
+                  int32_t count, double& left_gain, double& right_gain, float left_increment, float right_increment) {
+    switch (mode) {
+    case Interpolation::none:
+        return mix_with<Frame>(Nearest<Frame>{}, source, out, position, step, count, left_gain, right_gain,
+                               left_increment, right_increment);
+    case Interpolation::cubic:
+        return mix_with<Frame>(Fir<Frame, cubic_taps, cubic_before>{&cubic_table()}, source, out, position, step, count,
+                               left_gain, right_gain, left_increment, right_increment);
+    default:
+        return mix_with<Frame>(Fir<Frame, sinc_filter_taps, sinc_before>{&sinc_table(step)}, source, out, position,
+                               step, count, left_gain, right_gain, left_increment, right_increment);
+    }
+}
+
 }  // namespace
 
 void prepare_filter_table(Interpolation mode) {
@@ -271,17 +321,10 @@ void prepare_filter_table(Interpolation mode) {
 uint64_t mix_filtered(Interpolation mode, float* out, const FilterSource& source, uint64_t position, int64_t step,
                       int32_t count, double& left_gain, double& right_gain, float left_increment,
                       float right_increment) {
-    switch (mode) {
-    case Interpolation::none:
-        return mix_with(Nearest{}, source, out, position, step, count, left_gain, right_gain, left_increment,
-                        right_increment);
-    case Interpolation::cubic:
-        return mix_with(Fir<cubic_taps, cubic_before>{&cubic_table()}, source, out, position, step, count, left_gain,
-                        right_gain, left_increment, right_increment);
-    default:
-        return mix_with(Fir<sinc_filter_taps, sinc_before>{&sinc_table(step)}, source, out, position, step, count,
-                        left_gain, right_gain, left_increment, right_increment);
-    }
+    return source.sample->data8 ? mix_mode<int8_t>(mode, out, source, position, step, count, left_gain, right_gain,
+                                                   left_increment, right_increment)
+                                : mix_mode<int16_t>(mode, out, source, position, step, count, left_gain, right_gain,
+                                                    left_increment, right_increment);
 }
 
 }  // namespace nolv::xm::detail

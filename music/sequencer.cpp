@@ -46,6 +46,20 @@ int32_t note_finetune(const XmPlayer& player, const XmCell& cell, const ChannelS
     return player.finetune(selection.sample_index);
 }
 
+// The tracker plays an instrument number without a note as a reset of the
+// note playing (its sample's volume and panning, its envelopes) and keeps
+// the number for the channel's next note; on a channel without a sample of
+// its own yet, the number takes effect at once.
+void take_instrument(XmPlayer& player, ChannelState& channel, const XmCell& cell) {
+    const bool has_sample = select_instrument(player.song(), channel).sample != &empty_sample;
+    if (player.tracker() && !is_note(cell.note) && has_sample) {
+        channel.next_note_instrument = cell.instrument;
+        return;
+    }
+    channel.instrument_index = cell.instrument - 1;
+    channel.next_note_instrument = 0;
+}
+
 void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell, bool& jumped,
                         int32_t& loop_target) {
     const XmSong& song = player.song();
@@ -53,7 +67,11 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // as a porta row: the note beside it becomes the target and does not
     // restart the sample.
     const bool porta_row = cell.effect == 3 || cell.effect == 5 || (player.tracker() && (cell.volume >> 4) == 0xF);
-    if (cell.instrument != 0 && !porta_row) channel.instrument_index = cell.instrument - 1;
+    if (cell.instrument != 0 && !porta_row) take_instrument(player, channel, cell);
+    if (player.tracker() && is_note(cell.note) && !porta_row && channel.next_note_instrument != 0) {
+        channel.instrument_index = channel.next_note_instrument - 1;
+        channel.next_note_instrument = 0;
+    }
     if (is_note(cell.note) && !porta_row) channel.note_index = cell.note - 1;
     const ChannelSelection selection = select_instrument(song, channel);
     const XmInstrument& instrument = *selection.instrument;
@@ -68,7 +86,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     if (!player.tracker() && channel.last_effect == 7 && cell.effect != 7) channel.volume += channel.volume_offset;
     // The tracker keeps a note silenced by a tremor's off phase silent until
     // a volume is set.
-    const bool tremor_silenced = player.tracker() && channel.last_effect == 29 && !channel.tremor_phase_on;
+    // A tremor that never had a parameter (T00 with nothing to remember)
+    // does nothing.
+    const bool tremor_silenced =
+        player.tracker() && channel.last_effect == 29 && channel.tremor_on != 0 && !channel.tremor_phase_on;
     channel.last_effect = cell.effect;
     channel.volume_offset = 0;
     channel.update_flags = 0;
@@ -85,16 +106,18 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 
     // On porta rows too: volume and envelopes restart from the current sample.
     if (cell.instrument != 0) reset_note_defaults(channel, sample);
-    if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
     // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0),
     // and a key off beside an instrument number keeps the volume that the
-    // instrument has just set.
+    // instrument has just set. It keys off before the volume column acts,
+    // so a volume beside the key off is heard.
     const bool key_off_now = cell.effect == 20 && (!player.tracker() || cell.parameter == 0);
-    if (cell.note == note_key_off || key_off_now) {
-        if (player.tracker() && !channel.released && cell.instrument == 0)
-            key_off_without_envelope(channel, instrument);
+    const bool key_off = cell.note == note_key_off || key_off_now;
+    if (player.tracker() && key_off) {
+        if (!channel.released && cell.instrument == 0) key_off_without_envelope(channel, instrument);
         channel.released = 1;
     }
+    if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
+    if (key_off) channel.released = 1;
 
     step_envelopes(channel, instrument);
     // Without a volume envelope a key off silences the note at once.

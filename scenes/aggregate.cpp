@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "toolkit/cursor_list.h"
 #include "toolkit/fog.h"
 #include "toolkit/pixel_size.h"
 #include "toolkit/point_runs.h"
@@ -14,7 +13,6 @@
 #include "toolkit/random.h"
 
 namespace {
-CursorList<AggregatePoints>* aggregate_list = nullptr;
 
 // The occupancy grid, plus a stop grid that answers the walkers' whole test
 // with one read: a voxel stops a walker when it lies outside the inner
@@ -112,13 +110,11 @@ void grow_aggregate(AggregatePoints& points) {
     }
 }
 
-void init_aggregate() {
-    aggregate_list = new CursorList<AggregatePoints>();
+void Aggregate::init() {
     crt_srand(6501);
     seed_random(16981);
-    AggregatePoints* points = new AggregatePoints(AGGREGATE_ENTRY_COUNT);
-    grow_aggregate(*points);
-    aggregate_list->append(points);
+    points_ = std::make_unique<AggregatePoints>(AGGREGATE_ENTRY_COUNT);
+    grow_aggregate(*points_);
 }
 
 void draw_aggregate(const AggregatePoints& points, float p, float fade) {
@@ -139,7 +135,8 @@ void draw_aggregate(const AggregatePoints& points, float p, float fade) {
     glEnd();
 }
 
-void render_aggregate(float p) {
+void Aggregate::render(float p) {
+    if (!points_) return;  // not started up
     const float fade = sine_hump(p, 0, 1, 6);
     glLoadIdentity();
     gluLookAt(0, 40, -100.0 - 20.0 * std::sin(double(6.283184f) * p), 0, 0, 0, 0, 1, 0);
@@ -148,19 +145,9 @@ void render_aggregate(float p) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    aggregate_list->rewind();
-    const AggregatePoints& points = aggregate_list->current();
     set_aggregate_fog(p);
-    draw_aggregate(points, p, fade);
+    draw_aggregate(*points_, p, fade);
     glDisable(GL_FOG);
 }
 
-void release_aggregate() {
-    delete aggregate_list;  // clears the list, freeing the points object
-    aggregate_list = nullptr;
-}
-
-const AggregatePoints* aggregate_points() {
-    if (!aggregate_list || !aggregate_list->rewind()) return nullptr;
-    return &aggregate_list->current();
-}
+void Aggregate::release() { points_.reset(); }

@@ -1,8 +1,10 @@
 #pragma once
 // A diffusion-limited aggregate grown at start-up by random walkers in a
 // voxel box, shown growing in the order its particles came to rest.
+#include <memory>
 #include <vector>
 
+#include "scenes/scene.h"
 #include "toolkit/vec3.h"
 
 constexpr int AGGREGATE_ENTRY_COUNT = 25000;
@@ -24,11 +26,17 @@ struct AggregatePoints {
 // per walker) from a single seed voxel at the centre and fills every entry.
 void grow_aggregate(AggregatePoints& points);
 
-void init_aggregate();  // reseeds both generators, then grows 25000 walkers
-void render_aggregate(float p);
-void release_aggregate();
+class Aggregate final : public Scene {
+public:
+    void init() override;  // reseeds both generators, then grows 25000 walkers
+    void render(float p) override;
+    void release() override;
 
-// The object the initialiser built, or nullptr before it ran / after release.
-const AggregatePoints* aggregate_points();
+    // The points init grew, or null before init and after release.
+    const AggregatePoints* points() const { return points_.get(); }
+
+private:
+    std::unique_ptr<AggregatePoints> points_;
+};
 
 void draw_aggregate(const AggregatePoints& points, float p, float fade);

@@ -239,7 +239,7 @@ void draw_crt(int count) {
 
 // Every iteration of the four walks takes exactly one random number, so
 // the generators end a frame where the drawers leave them.
-void advance_fractals(float p) {
+void ChaosFractals::advance(float p) {
     switch (fractal_case(p)) {
     case 1: skip_random_units(FRACTAL_ITERATIONS); break;
     case 2:
@@ -255,7 +255,7 @@ void advance_fractals(float p) {
     }
 }
 
-void render_fractals(float p) {
+void ChaosFractals::render(float p) {
     glLoadIdentity();
     glTranslatef(0, 0, -8);
     glEnable(GL_BLEND);

@@ -3,6 +3,8 @@
 // every frame. The point generators are plain functions that hand their
 // vertices to a sink, so they run without GL; the drawers feed glVertex.
 
+#include "scenes/scene.h"
+
 constexpr int FRACTAL_ITERATIONS = 50000;
 
 // Receives every emitted vertex, in order.
@@ -37,7 +39,11 @@ void draw_mobius_fractal(float q);
 void draw_inverse_julia(float q);
 void draw_polar_fractal(float q);
 
-void render_fractals(float p);
-// What a frame of render_fractals leaves behind, without drawing: the
-// random generators stepped as its walk steps them.
-void advance_fractals(float p);
+// The scene: no data of its own; its frames draw from the random sequences.
+class ChaosFractals final : public Scene {
+public:
+    void render(float p) override;
+    // What a frame of render leaves behind, without drawing: the random
+    // generators stepped as its walk steps them.
+    void advance(float p) override;
+};

@@ -11,7 +11,6 @@
 #include "toolkit/random.h"
 
 namespace {
-std::vector<HelixStrand> helix_strands;
 
 // A regular coil: equal steps, each turned by the same polar and azimuth angles.
 void walk_helix(HelixStrand& strand) {
@@ -83,13 +82,13 @@ void draw_strand(const HelixStrand& strand, float p, float fade) {
 }
 }  // namespace
 
-void init_helix_strands() {
-    helix_strands.assign(HELIX_STRAND_COUNT, HelixStrand());
+void HelixStrands::init() {
+    helix_strands_.assign(HELIX_STRAND_COUNT, HelixStrand());
     crt_srand(168);
-    for (HelixStrand& strand : helix_strands) build_strand(strand);
+    for (HelixStrand& strand : helix_strands_) build_strand(strand);
 }
 
-void render_helix_strands(float p) {
+void HelixStrands::render(float p) {
     const float fade = sine_hump(p, 0, 1, 6);
     glLoadIdentity();
     gluLookAt(0, 0, -27, 0, 0, 0, 0, 1, 0);
@@ -101,13 +100,11 @@ void render_helix_strands(float p) {
     glDepthMask(GL_TRUE);
     glLineWidth(pixel_size(4));
     set_strand_fog(p);
-    for (const HelixStrand& strand : helix_strands) draw_strand(strand, p, fade);
+    for (const HelixStrand& strand : helix_strands_) draw_strand(strand, p, fade);
     glDisable(GL_FOG);
 }
 
-void release_helix_strands() {
+void HelixStrands::release() {
     // Frees every point array, then the table.
-    std::vector<HelixStrand>().swap(helix_strands);
+    std::vector<HelixStrand>().swap(helix_strands_);
 }
-
-const std::vector<HelixStrand>& helix_strand_table() { return helix_strands; }

@@ -79,7 +79,7 @@ void draw_title_line(Vec3 position, Vec3 colour, float scale, float p, float a, 
     glPopMatrix();
 }
 
-void render_title(float p) {
+void TitleScene::render(float p) {
     const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
     glLoadIdentity();
     place_camera(p);

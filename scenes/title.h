@@ -2,9 +2,14 @@
 // The opening scene: eight lines of black outline text, one per tenth of the
 // scene, each condensing out of a line of digits, and a camera that races
 // away through the text plane at the end.
+#include "scenes/scene.h"
 #include "toolkit/vec3.h"
 
-void render_title(float p);
+// No data of its own: its frames follow from the progress alone.
+class TitleScene final : public Scene {
+public:
+    void render(float p) override;
+};
 
 // One line whose own span of p is [a, b], faded by gain.
 void draw_title_line(Vec3 position, Vec3 colour, float scale, float p, float a, float b, float gain,

@@ -12,23 +12,21 @@
 #include "toolkit/random.h"
 
 namespace {
-std::vector<BranchTree> branch_trees;
-
 // Children grown from a segment's end at each depth: Fibonacci numbers.
-int branch_counts[BRANCH_MAX_DEPTH + 1];
-
-void build_branch_counts() {
-    branch_counts[0] = 1;
-    branch_counts[1] = 1;
-    for (int d = 2; d <= BRANCH_MAX_DEPTH; ++d) branch_counts[d] = branch_counts[d - 1] + branch_counts[d - 2];
-}
+struct BranchCounts {
+    int at[BRANCH_MAX_DEPTH + 1];
+    constexpr BranchCounts() : at{1, 1} {
+        for (int d = 2; d <= BRANCH_MAX_DEPTH; ++d) at[d] = at[d - 1] + at[d - 2];
+    }
+};
+constexpr BranchCounts branch_counts;
 
 // Each child is appended before its own subtree is grown, so the list is
 // in depth-first order.
 void grow(std::vector<BranchSegment>& segments, const Vec3& from, int depth) {
-    if (depth > BRANCH_MAX_DEPTH || branch_counts[depth] <= 0) return;
+    if (depth > BRANCH_MAX_DEPTH || branch_counts.at[depth] <= 0) return;
     const float length = static_cast<float>(0.8f * double(BRANCH_MAX_DEPTH - depth + 1));
-    for (int child = 0; child < branch_counts[depth]; ++child) {
+    for (int child = 0; child < branch_counts.at[depth]; ++child) {
         const Vec3 end = from + random_on_sphere(length);
         segments.push_back(BranchSegment{from, end, depth});
         grow(segments, end, depth + 1);
@@ -84,11 +82,10 @@ void draw_tree(BranchTree& tree, float p, float fade) {
 void set_fog(float p) { enable_white_fog(static_cast<float>(0.4f * (std::cos(10.0 * p) + 1.0)), 20.0f, 45.0f); }
 }  // namespace
 
-void init_trees() {
-    release_trees();  // a second start-up rebuilds instead of leaking
-    build_branch_counts();
-    branch_trees.resize(BRANCH_TREE_COUNT);
-    for (BranchTree& tree : branch_trees) {
+void BranchingTrees::init() {
+    release();  // a second start-up rebuilds instead of leaking
+    trees_.resize(BRANCH_TREE_COUNT);
+    for (BranchTree& tree : trees_) {
         tree.segments.reserve(BRANCH_SEGMENTS_PER_TREE);
         grow(tree.segments, Vec3(0, 0, 0), 0);
         tree.start = static_cast<float>(random_unit());
@@ -96,7 +93,7 @@ void init_trees() {
     }
 }
 
-void render_trees(float p) {
+void BranchingTrees::render(float p) {
     const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
     glLoadIdentity();
     gluLookAt(0, 0, -20.0 - 25.0 * p * p, 0, 0, 0, 0, 1, 0);
@@ -109,18 +106,18 @@ void render_trees(float p) {
     set_fog(p);
     glLineWidth(pixel_size(3));
 
-    for (BranchTree& tree : branch_trees) draw_tree(tree, p, fade);
+    for (BranchTree& tree : trees_) draw_tree(tree, p, fade);
     glDisable(GL_FOG);
 }
 
-void release_trees() {
-    for (BranchTree& tree : branch_trees)
+void BranchingTrees::release() {
+    for (BranchTree& tree : trees_)
         if (tree.held_list) glDeleteLists(tree.held_list, 1);
-    branch_trees.clear();
-    branch_trees.shrink_to_fit();
+    trees_.clear();
+    trees_.shrink_to_fit();
 }
 
-const BranchTree* branch_tree(int index) {
-    if (index < 0 || index >= static_cast<int>(branch_trees.size())) return nullptr;
-    return &branch_trees[index];
+const BranchTree* BranchingTrees::tree(int index) const {
+    if (index < 0 || index >= static_cast<int>(trees_.size())) return nullptr;
+    return &trees_[index];
 }

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "scenes/scene.h"
 #include "toolkit/vec3.h"
 
 struct BranchSegment {
@@ -26,11 +27,18 @@ constexpr int BRANCH_TREE_COUNT = 100;
 constexpr int BRANCH_MAX_DEPTH = 6;
 constexpr int BRANCH_SEGMENTS_PER_TREE = 3400;
 
-void init_trees();
-void render_trees(float p);
-// Frees the trees and the display lists of the current GL context.
-void release_trees();
+class BranchingTrees final : public Scene {
+public:
+    // Grows the trees; the first start-up of the show, so its draws are
+    // the first values of random_unit.
+    void init() override;
+    void render(float p) override;
+    // Frees the trees and their display lists (of the current GL context).
+    void release() override;
 
-// For tests and tools: tree index in [0, BRANCH_TREE_COUNT) between init and
-// release, else null.
-const BranchTree* branch_tree(int index);
+    // Tree index in [0, BRANCH_TREE_COUNT) between init and release, else null.
+    const BranchTree* tree(int index) const;
+
+private:
+    std::vector<BranchTree> trees_;
+};

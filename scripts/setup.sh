@@ -5,6 +5,7 @@
 #   bash scripts/setup.sh run     install what the show needs, build it, start it
 #   bash scripts/setup.sh test    install everything, build, run all tests (ctest)
 #   bash scripts/setup.sh build   install everything and build only
+#   bash scripts/setup.sh web     install what the page needs, build it into build-web/
 #
 # NOLV_JOBS: build and test jobs (default: the CPUs this process may use).
 # NOLV_BUILD_DIR: the build folder (default: build/).
@@ -26,9 +27,10 @@ case "$mode" in
   run)   lists=(run);      build_options=(-DNOLV_TESTS=OFF -DNOLV_BENCH=OFF) ;;
   test)  lists=(run test); build_options=(-DNOLV_TESTS=ON -DNOLV_BENCH=ON) ;;
   build) lists=(run test); build_options=(-DNOLV_TESTS=ON -DNOLV_BENCH=ON) ;;
+  web)   exec bash "$here/scripts/build-web.sh" "$@" ;;
   -h|--help) usage; exit 0 ;;
   *)
-    echo "setup.sh: unknown mode '$mode' (use run, test or build; --help)" >&2
+    echo "setup.sh: unknown mode '$mode' (use run, test, build or web; --help)" >&2
     exit 2 ;;
 esac
 jobs=$(nolv_jobs) || exit 2

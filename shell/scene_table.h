@@ -1,49 +1,66 @@
 #pragma once
-// The scenes in timeline order, with the order their initialisers and
-// release functions run in. A scene that has not been written yet has no
-// functions and draws nothing in its window.
+// The scenes in timeline order, the orders their start-ups and releases run
+// in, and the set of scene objects the show draws.
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include "scenes/scene.h"
 #include "shell/timeline.h"
 
 struct SceneEntry {
     const char* name;
     TimeWindow window;
-    void (*init)();           // may be null (no data to build)
-    void (*render)(float p);  // may be null (scene not in this build)
-    // Set for the scenes that carry state from frame to frame (particles,
-    // a history of fields, random generators that run on): what one frame
-    // of render changes in that state, without drawing. A scene without it
-    // draws from its progress alone.
-    void (*advance)(float p);
-    void (*release)();  // may be null
+    std::unique_ptr<Scene> (*make)();
+    // Its frames depend on its progress and start-up data alone, so the
+    // start-up rehearsal can draw one without changing later frames.
+    bool rehearsed;
     // Set for a scene whose frames are seen only in the next few frames it
     // draws (the echo stack's layers): a frame at least forgotten_after
     // frames of the scene before its next drawn one is never seen, and
     // pass_over keeps only the bookkeeping such a frame changes.
-    void (*pass_over)();
     int forgotten_after;
 };
 
 constexpr int SCENE_COUNT = 13;
 extern const SceneEntry scene_table[SCENE_COUNT];
 
-// The scenes with an initialiser and a release function, by name, in the
-// order those run. The initialiser order fixes what the scenes look like:
-// several initialisers continue the random sequences the previous one left.
+// The scenes with data to build and free, by name, in the order their
+// start-ups and releases run. The start-up order fixes what the scenes look
+// like: several continue the random sequences the previous one left.
 constexpr int SCENE_INIT_COUNT = 11;
 extern const char* const scene_init_order[SCENE_INIT_COUNT];
 extern const char* const scene_release_order[SCENE_INIT_COUNT];
 
-// The row of the scene called name, or null.
-const SceneEntry* find_scene(const char* name);
+// The row of the scene called name, or -1.
+int find_scene(const char* name);
 
-void init_scenes();     // every initialiser, in scene_init_order
-void release_scenes();  // every release function, in scene_release_order
-// Renders every scene whose window contains t, in timeline order.
-void render_scenes(std::int32_t t);
-// A frame drawn only for the state it leaves: of the scenes whose windows
-// contain t, those whose bit (1 << index) is set in drawn render in full,
-// those set in unseen pass over the frame, the other ones that carry state
-// advance it, the rest do nothing.
-void warm_up_scenes(std::int32_t t, std::uint32_t drawn, std::uint32_t unseen);
-// The bits of the scenes whose windows contain t.
+// The bits (1 << row) of the scenes whose windows contain t.
 std::uint32_t active_scenes(std::int32_t t);
+
+// One object of each scene, made with the set; start-up and release are
+// the caller's.
+class SceneSet {
+public:
+    SceneSet();
+
+    void init();     // every start-up, in scene_init_order
+    void release();  // every release, in scene_release_order
+    // Renders every scene whose window contains t, in timeline order.
+    void render(std::int32_t t);
+    // A frame drawn only for the state it leaves: of the scenes whose
+    // windows contain t, those whose bit is set in drawn render in full,
+    // those set in unseen pass over the frame, the others advance.
+    void warm_up(std::int32_t t, std::uint32_t drawn, std::uint32_t unseen);
+
+    Scene& at(int row) { return *scenes_[row]; }
+    // The scene called name, of type T (null when there is none such).
+    template <typename T>
+    T* find(const char* name) {
+        const int row = find_scene(name);
+        return row < 0 ? nullptr : dynamic_cast<T*>(scenes_[row].get());
+    }
+
+private:
+    std::array<std::unique_ptr<Scene>, SCENE_COUNT> scenes_;
+};

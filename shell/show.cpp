@@ -59,9 +59,9 @@ void show_draw_waiting_frame(int width, int height) {
     glFlush();
 }
 
-void show_init_scenes() {
-    init_scenes();
-    rehearse_scenes();
+void show_init_scenes(SceneSet& scenes) {
+    scenes.init();
+    rehearse_scenes(scenes);
 }
 
 void show_begin_frame(int width, int height, const Vec3& background) {
@@ -82,26 +82,30 @@ void show_begin_frame(int width, int height, const Vec3& background) {
     glLoadIdentity();
 }
 
-void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) {
+void show_draw_frame(SceneSet& scenes, std::int32_t t, int width, int height, const OverlayInfo& overlay) {
     show_begin_frame(width, height, clear_colour);
-    render_scenes(t);
+    scenes.render(t);
     if (overlay.visible) draw_overlay(t, overlay);
 }
 
-void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn,
-                        std::uint32_t unseen) {
+void show_warm_up_frame(SceneSet& scenes, std::int32_t t, int width, int height, const OverlayInfo& overlay,
+                        std::uint32_t drawn, std::uint32_t unseen) {
     if ((drawn & active_scenes(t)) == 0) {
-        warm_up_scenes(t, 0, unseen);
+        scenes.warm_up(t, 0, unseen);
         return;
     }
     show_begin_frame(width, height, clear_colour);
-    warm_up_scenes(t, drawn, unseen);
+    scenes.warm_up(t, drawn, unseen);
     if (overlay.visible) draw_overlay(t, overlay);
     glFlush();
 }
 
-void show_release() {
-    release_scenes();
+void show_release(SceneSet& scenes) {
+    scenes.release();
+    show_release_resources();
+}
+
+void show_release_resources() {
     release_textures();
     if (fonts_built) delete_fonts();
     fonts_built = false;

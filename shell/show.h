@@ -8,6 +8,8 @@
 
 #include "toolkit/vec3.h"
 
+class SceneSet;
+
 // What the debug overlay prints besides the show time.
 struct OverlayInfo {
     bool visible = false;
@@ -23,16 +25,16 @@ struct OverlayInfo {
 bool show_create_resources(int width, int height, std::string* error = nullptr);
 // The "please wait..." frame, drawn but not swapped.
 void show_draw_waiting_frame(int width, int height);
-// Every scene initialiser, in the show's fixed order, then a rehearsal of
-// the scenes' drawing that the picture does not keep (scene_rehearsal.h).
-void show_init_scenes();
+// Every scene start-up, in the show's fixed order, then a rehearsal of the
+// scenes' drawing that the picture does not keep (scene_rehearsal.h).
+void show_init_scenes(SceneSet& scenes);
 // The state every show frame starts from: point and line smoothing, line
 // width 1, the depth mask on, the picture cleared to background, the
 // viewport, the 45 degree perspective at 4/3 and an identity model-view.
 void show_begin_frame(int width, int height, const Vec3& background);
 // One frame of the show at time t: show_begin_frame on the show's clear
 // colour, the scenes whose windows contain t, the overlay.
-void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay);
+void show_draw_frame(SceneSet& scenes, std::int32_t t, int width, int height, const OverlayInfo& overlay);
 // A frame of the show at time t drawn only for the state it leaves for
 // later frames. The scenes in drawn (bits as in active_scenes) render in
 // full, with the frame's start and the overlay around them, and the frame
@@ -40,7 +42,9 @@ void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& o
 // scenes only advance the state they carry (or pass over the frame, those
 // in unseen), and nothing is drawn when drawn names none of the scenes
 // active at t.
-void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn,
-                        std::uint32_t unseen);
-// Scene release functions, textures, fonts, in the show's fixed order.
-void show_release();
+void show_warm_up_frame(SceneSet& scenes, std::int32_t t, int width, int height, const OverlayInfo& overlay,
+                        std::uint32_t drawn, std::uint32_t unseen);
+// The scenes' releases, then the textures and fonts, in the show's fixed order.
+void show_release(SceneSet& scenes);
+// The textures and fonts alone (for a picture drawn without the scenes).
+void show_release_resources();

@@ -1,5 +1,7 @@
 #include "shell/show_drawing.h"
 
+#include "shell/scene_table.h"
+
 namespace {
 class GlShowDrawing final : public ShowDrawing {
 public:
@@ -7,11 +9,14 @@ public:
         return show_create_resources(width, height, error);
     }
     void draw_waiting_frame(int width, int height) override { show_draw_waiting_frame(width, height); }
-    void init_scenes() override { show_init_scenes(); }
+    void init_scenes() override { show_init_scenes(scenes_); }
     void draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) override {
-        show_draw_frame(t, width, height, overlay);
+        show_draw_frame(scenes_, t, width, height, overlay);
     }
-    void release() override { show_release(); }
+    void release() override { show_release(scenes_); }
+
+private:
+    SceneSet scenes_;
 };
 }  // namespace
 

@@ -1,11 +1,11 @@
 #include "toolkit/pixel_size.h"
 
 namespace {
-int scale = 1;
+float scale = 1;
 }  // namespace
 
-void set_pixel_scale(int factor) { scale = factor < 1 ? 1 : factor; }
+void set_pixel_scale(float factor) { scale = factor > 1 ? factor : 1; }
 
-int pixel_scale() { return scale; }
+float pixel_scale() { return scale; }
 
-float pixel_size(float pixels) { return scale == 1 ? pixels : pixels * float(scale); }
+float pixel_size(float pixels) { return scale == 1 ? pixels : pixels * scale; }

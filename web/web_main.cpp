@@ -17,6 +17,8 @@
 #include "shell/run_sequence.h"
 #include "web/start_warm_up.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 class PagePlatform final : public ShowPlatform {
 public:

@@ -15,7 +15,7 @@
 // ratio of their times in the same round); then each player's cost of its
 // longer filters against its 2-tap one, also as medians of paired ratios.
 //
-//   player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players NAME,...]
+//   player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players NAME,...] [--taps 1,2,4,8]
 #include "bench/player/bench_modules.h"
 #include "bench/player/interleaved_rounds.h"
 #include "music/mixer.h"
@@ -114,6 +114,7 @@ public:
     void render(std::int16_t* out, int frames) override {
         if (xmp_play_buffer(ctx_, out, frames * 4, 0) != 0) xmp_restart_module(ctx_);
     }
+
 private:
     xmp_context ctx_ = xmp_create_context();
     std::vector<std::uint8_t> bytes_;
@@ -162,9 +163,10 @@ std::unique_ptr<Player> make_player(int kind) {
 
 struct Options {
     int rounds = 30;
-    double seconds = 1.0;           // sound rendered per player and round
+    double seconds = 1.0;              // sound rendered per player and round
     std::vector<std::string> only;     // module names; empty = all
     std::vector<std::string> players;  // player names; empty = all
+    std::vector<std::string> taps;     // filter lengths ("1", "2", "4", "8"); empty = all
 };
 
 std::vector<std::string> split_names(const std::string& list) {
@@ -182,7 +184,8 @@ bool chosen(const std::vector<std::string>& names, const std::string& name) {
 }
 
 const char* const usage =
-    "usage: player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players ours,libxmp,libopenmpt]";
+    "usage: player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players ours,libxmp,libopenmpt]"
+    " [--taps 1,2,4,8]";
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -193,6 +196,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.seconds = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--modules") == 0 && has_value) {
             options.only = split_names(argv[++i]);
+        } else if (std::strcmp(argv[i], "--taps") == 0 && has_value) {
+            options.taps = split_names(argv[++i]);
         } else if (std::strcmp(argv[i], "--players") == 0 && has_value) {
             options.players = split_names(argv[++i]);
         } else {
@@ -232,14 +237,18 @@ void print_speeds(const std::vector<Entry>& entries, const std::vector<const Ben
             const double per_frame = 1e9 / (static_cast<double>(frames) * channels_of(*m));
             for (int kind = 0; kind < player_kinds; ++kind) {
                 const Entry* e = find(entries, m, q, kind);
-                if (e) std::printf(" %10.3f", median(e->seconds) * per_frame);
-                else std::printf(" %10s", "-");
+                if (e)
+                    std::printf(" %10.3f", median(e->seconds) * per_frame);
+                else
+                    std::printf(" %10s", "-");
             }
             std::printf("  ");
             for (int kind = 1; kind < player_kinds; ++kind) {
                 const Entry* e = find(entries, m, q, kind);
-                if (e) std::printf(" %12.2f", median_ratio(e->seconds, ours->seconds));
-                else std::printf(" %12s", "-");
+                if (e)
+                    std::printf(" %12.2f", median_ratio(e->seconds, ours->seconds));
+                else
+                    std::printf(" %12s", "-");
             }
             std::printf("\n");
         }
@@ -257,8 +266,10 @@ void print_filter_costs(const std::vector<Entry>& entries, const std::vector<con
             std::printf("%-9s %-11s", m->name.c_str(), player_names[kind]);
             for (const Quality q : {Quality::nearest, Quality::cubic, Quality::sinc8}) {
                 const Entry* e = find(entries, m, q, kind);
-                if (e) std::printf(" %8.2f", median_ratio(e->seconds, linear->seconds));
-                else std::printf(" %8s", "-");
+                if (e)
+                    std::printf(" %8.2f", median_ratio(e->seconds, linear->seconds));
+                else
+                    std::printf(" %8s", "-");
             }
             std::printf("\n");
         }
@@ -277,6 +288,7 @@ int main(int argc, char** argv) {
     std::vector<Entry> entries;
     for (const BenchModule* m : modules) {
         for (const Quality q : qualities) {
+            if (!chosen(options.taps, std::to_string(static_cast<int>(q)))) continue;
             for (int kind = 0; kind < player_kinds; ++kind) {
                 if (!chosen(options.players, player_names[kind])) continue;
                 std::unique_ptr<Player> player = make_player(kind);

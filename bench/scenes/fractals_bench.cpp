@@ -23,7 +23,8 @@ BENCHMARK_CAPTURE(BM_fractal_points, polar, polar_fractal_points)->Unit(benchmar
 
 // Whole frames, one in each quarter, with the driver's work.
 static void BM_frame_fractals(benchmark::State& state, float p) {
-    scene_bench_frames(state, nullptr, render_fractals, nullptr, p);
+    ChaosFractals fractals;
+    scene_bench_frames(state, fractals, p);
 }
 BENCHMARK_CAPTURE(BM_frame_fractals, p0_125, 0.125f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_frame_fractals, p0_375, 0.375f)->Unit(benchmark::kMillisecond);

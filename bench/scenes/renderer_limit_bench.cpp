@@ -148,11 +148,12 @@ void trees_state() {
 }
 
 Workload trees_workload() {
+    BranchingTrees trees;
     seed_random(93186752u);
-    init_trees();
+    trees.init();
     Workload work{{}, trees_state};
     for (int t = 0; t < BRANCH_TREE_COUNT; ++t) {
-        const BranchTree& tree = *branch_tree(t);
+        const BranchTree& tree = *trees.tree(t);
         if (trees_p < tree.start || trees_p > tree.end) continue;
         Batch batch;
         batch.mode = GL_LINES;
@@ -163,7 +164,7 @@ Workload trees_workload() {
         }
         work.batches.push_back(std::move(batch));
     }
-    release_trees();
+    trees.release();
     return work;
 }
 

@@ -4,6 +4,8 @@
 
 #include "music/audio_output.h"
 
+using namespace nolv::xm::detail;
+
 // clang-format off
 // The page made Module.nolvAudio (an AudioContext) when Run was pressed.
 EM_JS(int, audio_js_open, (int rate), {

@@ -4,7 +4,7 @@
 // feeder to re-render the blocks it has played (no threads in the page).
 #include "music/wave_out.h"
 
-class WebAudioOut final : public WaveOutDevice {
+class WebAudioOut final : public nolv::xm::detail::WaveOutDevice {
 public:
     bool open(int rate) override;
     void play_looping(const std::int16_t* ring, std::uint32_t bytes) override;

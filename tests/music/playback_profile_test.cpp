@@ -24,7 +24,7 @@ namespace {
 using xmwriter::Cell;
 using Values = std::vector<int>;
 
-constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7);
+constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7), C5 = xmwriter::note_of(5, 0);
 constexpr std::uint8_t E7 = xmwriter::note_of(7, 4), As7 = xmwriter::note_of(7, 10), B7 = xmwriter::note_of(7, 11);
 constexpr std::uint8_t fx_E = 0x0E, fx_K = 20, fx_T = 29;
 
@@ -149,6 +149,11 @@ const ProfileCase cases[] = {
      13, heard_volume_of(0),
      {63, 63, 63, 63, 63, 63, 0, 0, 0, 0, 0, 0, 0},
      {16320, 16320, 16320, 16320, 16320, 16320, 0, 0, 0, 0, 0, 0, 12240}},
+    {"key off without a volume envelope beside a volume in the volume column: the volume is heard",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0x28, 0, 0}}},
+     7, heard_volume_of(0),
+     {63, 63, 63, 63, 63, 63, 0},
+     {16320, 16320, 16320, 16320, 16320, 16320, 12240}},
     {"E90 on a row without a note retriggers on the first tick",
      {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, fx_E, 0x90}}, {2, 0, {0, 0, 0, fx_E, 0x93}}},
      13, [](const XmPlayer& p) { return p.channels[0].voice->index; },
@@ -242,6 +247,11 @@ const ProfileCase cases[] = {
      12, [](const XmPlayer& p) { return p.channels[0].volume_offset; },
      {0, 0, -16, -16, 0, 0, -16, -16, 0, 0, -16, -16},
      {0, 0, 0, -16, -16, 0, 0, 0, -16, -16, 0, 0}},
+    {"tremor: T00 with nothing to remember does nothing, on its row or after it",
+     {{0, 0, {C4, 1, 0x20, fx_T, 0x00}}, {1, 0, {0, 0, 0, 0, 0}}},
+     8, [](const XmPlayer& p) { return p.channels[0].volume_offset; },
+     {-16, -16, -16, -16, -16, -16, 0, 0},
+     {0, 0, 0, 0, 0, 0, 0, 0}},
     {"Lxx also sets the panning envelope, when the volume envelope has a sustain point",
      {{0, 0, {C4, 2, 0, 0, 0}}, {1, 0, {0, 0, 0, 21, 0x20}}},
      7, [](const XmPlayer& p) { return p.channels[0].panning_envelope.output; },
@@ -293,6 +303,15 @@ const ProfileCase cases[] = {
          ins.vibrato_depth = 15;
          ins.vibrato_rate = 40;
      }},
+    {"an instrument number alone resets the note playing from its own sample; the next note takes the new instrument",
+     {{0, 0, {C4, 2, 0x20, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}, {2, 0, {C5, 0, 0, 0, 0}}},
+     13, [](const XmPlayer& p) {
+         const MixVoice& v = *p.channels[0].voice;
+         return p.channels[0].volume * 10000 + (v.sample ? static_cast<int>(v.sample->length) : 0);
+     },
+     {161000, 161000, 161000, 161000, 161000, 161000, 641000, 641000, 641000, 641000, 641000, 641000, 640064},
+     {161000, 161000, 161000, 161000, 161000, 161000, 201000, 201000, 201000, 201000, 201000, 201000, 200064},
+     [](xmwriter::Module& m) { m.instruments[1].samples[0].volume = 20; }},
     {"a note before the channel's first instrument number plays nothing, nor does the number alone after it",
      {{0, 0, {C4, 0, 0, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}},
      7, [](const XmPlayer& p) {

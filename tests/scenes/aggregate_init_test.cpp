@@ -16,11 +16,12 @@ struct AggregateRun {
 AggregateRun run_initialiser(std::uint32_t unit_seed, std::uint32_t crt_seed) {
     seed_random(unit_seed);
     crt_srand(crt_seed);
-    init_aggregate();
+    Aggregate aggregate;
+    aggregate.init();
     AggregateRun run;
     run.unit_state_after = random_state();
     run.crt_state_after = crt_rand_state();
-    const AggregatePoints* points = aggregate_points();
+    const AggregatePoints* points = aggregate.points();
     EXPECT_NE(points, nullptr);
     if (points) {
         EXPECT_EQ(points->entry_count, AGGREGATE_ENTRY_COUNT);
@@ -29,7 +30,8 @@ AggregateRun run_initialiser(std::uint32_t unit_seed, std::uint32_t crt_seed) {
         run.colours = points->colours;
         run.weights = points->weights;
     }
-    release_aggregate();
+    aggregate.release();
+    EXPECT_EQ(aggregate.points(), nullptr);
     return run;
 }
 
@@ -50,7 +52,6 @@ TEST(AggregateInit, ReseedsBothGeneratorsSoEarlierDrawsDoNotMatter) {
     EXPECT_EQ(a.weights, b.weights);
     EXPECT_EQ(a.crt_state_after, b.crt_state_after);
     EXPECT_EQ(a.unit_state_after, b.unit_state_after);
-    EXPECT_EQ(aggregate_points(), nullptr);  // released
 }
 
 TEST(AggregateInit, LeavesTheShowGeneratorTwoDrawsPerWalkerPastItsSeed) {

@@ -19,9 +19,11 @@ struct HelixRun {
 HelixRun run_initialiser(std::uint32_t unit_seed) {
     seed_random(unit_seed);
     crt_srand(99);  // reseeded inside
-    init_helix_strands();
-    HelixRun run{helix_strand_table(), random_state(), crt_rand_state()};
-    release_helix_strands();
+    HelixStrands helix;
+    helix.init();
+    HelixRun run{helix.strands(), random_state(), crt_rand_state()};
+    helix.release();
+    EXPECT_TRUE(helix.strands().empty());  // released
     return run;
 }
 
@@ -41,7 +43,6 @@ TEST(HelixStrandsInit, DrawsElevenUnitsAndTwoCrtValuesPerStrand) {
     crt_srand(168);
     for (int i = 0; i < HELIX_STRAND_COUNT * CRT_DRAWS_PER_STRAND; ++i) crt_rand();
     EXPECT_EQ(run.crt_state_after, crt_rand_state());
-    EXPECT_TRUE(helix_strand_table().empty());  // released
 }
 
 TEST(HelixStrandsInit, SameStartStateGivesIdenticalStrands) {

@@ -24,7 +24,8 @@ protected:
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
         prepare_show(gl);
     }
-    void TearDown() override { release_streak_flow(); }
+    void TearDown() override { flow.release(); }
+    StreakFlow flow;
     OffscreenGL gl;
 };
 
@@ -34,25 +35,25 @@ TEST_F(StreakFlowScene, InitialiserDrawCount) {
     for (int i = 0; i < 30000; ++i) random_unit();
     const std::uint32_t expected = random_state();
     seed_random(4242);
-    init_streak_flow();
+    flow.init();
     EXPECT_EQ(random_state(), expected);
-    EXPECT_EQ(streak_flow_particle_count(), 10000);
-    const Vec3 start = streak_flow_camera(0.1f);
+    EXPECT_EQ(flow.particle_count(), 10000);
+    const Vec3 start = flow.camera(0.1f);
     EXPECT_FLOAT_EQ(start.x, 1.1f);
     EXPECT_FLOAT_EQ(start.y, 15.0f);
-    const Vec3 end = streak_flow_camera(1.0f);
+    const Vec3 end = flow.camera(1.0f);
     EXPECT_FLOAT_EQ(end.x, 14.1f);
     EXPECT_FLOAT_EQ(end.z, -12.3f);
 }
 
 TEST_F(StreakFlowScene, RedStreaksInTheMiddleWhiteAtTheEnds) {
     seed_random(99);
-    init_streak_flow();
+    flow.init();
     // The window opens at 159000 ms; walk in at about 60 frames a second.
-    EXPECT_TRUE(all_white(draw_scene_pixels(gl, render_streak_flow, 0.0f)));
+    EXPECT_TRUE(all_white(draw_scene_pixels(gl, flow, 0.0f)));
     PixelCount middle;
-    for (float p = 0.45f; p < 0.46f; p += 0.0013f) middle = count_pixels(draw_scene_pixels(gl, render_streak_flow, p));
+    for (float p = 0.45f; p < 0.46f; p += 0.0013f) middle = count_pixels(draw_scene_pixels(gl, flow, p));
     EXPECT_GT(middle.red, 200);
     EXPECT_EQ(middle.dark, 0);
-    EXPECT_EQ(streak_flow_particle_count(), 10000);
+    EXPECT_EQ(flow.particle_count(), 10000);
 }

@@ -31,7 +31,7 @@ protected:
         gluPerspective(45, 4.0 / 3.0, 0.01, 1000);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        render_title(p);
+        TitleScene().render(p);
         std::vector<std::uint8_t> rgba;
         gl.read_pixels(rgba);
         int darkest = 255;

@@ -16,10 +16,10 @@ std::uint32_t state_after(std::uint32_t seed, long draws) {
     return random_state();
 }
 
-std::vector<float> snapshot() {
+std::vector<float> snapshot(const BranchingTrees& trees) {
     std::vector<float> out;
     for (int i = 0; i < BRANCH_TREE_COUNT; ++i) {
-        const BranchTree& tree = *branch_tree(i);
+        const BranchTree& tree = *trees.tree(i);
         out.push_back(tree.start);
         out.push_back(tree.end);
         for (const BranchSegment& s : tree.segments)
@@ -30,14 +30,15 @@ std::vector<float> snapshot() {
 
 class TreesStartUp : public ::testing::Test {
 protected:
-    void TearDown() override { release_trees(); }
+    void TearDown() override { trees.release(); }
+    BranchingTrees trees;
 };
 }  // namespace
 
 TEST_F(TreesStartUp, DrawsExactlyItsShareOfTheGenerator) {
     const std::uint32_t expected = state_after(93186752u, ALL_TREE_DRAWS);
     seed_random(93186752u);
-    init_trees();
+    trees.init();
     EXPECT_EQ(random_state(), expected);
 }
 
@@ -52,8 +53,8 @@ TEST_F(TreesStartUp, DrawOrderWithinATree) {
     const double r = random_unit();
 
     seed_random(93186752u);
-    init_trees();
-    const BranchTree& tree = *branch_tree(0);
+    trees.init();
+    const BranchTree& tree = *trees.tree(0);
     const BranchSegment s0 = tree.segments[0];
     const BranchSegment s1 = tree.segments[1];
     EXPECT_EQ(s0.depth, 0);
@@ -71,10 +72,10 @@ TEST_F(TreesStartUp, DrawOrderWithinATree) {
 // parent ends, with the Fibonacci branch counts and the length of its depth.
 TEST_F(TreesStartUp, TreeShapeAndWindows) {
     seed_random(93186752u);
-    init_trees();
+    trees.init();
     const int per_depth[] = {1, 1, 2, 6, 30, 240, 3120};
     for (int i = 0; i < BRANCH_TREE_COUNT; ++i) {
-        const BranchTree& tree = *branch_tree(i);
+        const BranchTree& tree = *trees.tree(i);
         EXPECT_GE(tree.start, 0.0f);
         EXPECT_LT(tree.start, 1.0f);
         EXPECT_GE(tree.end - tree.start, 0.1f - 1e-6f);
@@ -103,12 +104,12 @@ TEST_F(TreesStartUp, TreeShapeAndWindows) {
 
 TEST_F(TreesStartUp, SameTreesOnEveryRunAndReleaseFreesThem) {
     seed_random(93186752u);
-    init_trees();
-    const std::vector<float> first = snapshot();
-    release_trees();
-    EXPECT_EQ(branch_tree(0), nullptr);
-    release_trees();  // a second release is harmless
+    trees.init();
+    const std::vector<float> first = snapshot(trees);
+    trees.release();
+    EXPECT_EQ(trees.tree(0), nullptr);
+    trees.release();  // a second release is harmless
     seed_random(93186752u);
-    init_trees();
-    EXPECT_EQ(snapshot(), first);
+    trees.init();
+    EXPECT_EQ(snapshot(trees), first);
 }

@@ -11,8 +11,9 @@
 namespace {
 class TumblingSolidsRendering : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { init_tumbling_solids(); }
-    static void TearDownTestSuite() { release_tumbling_solids(); }
+    static void SetUpTestSuite() { solids.init(); }
+    static void TearDownTestSuite() { solids.release(); }
+    static inline TumblingSolids solids;
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
@@ -46,7 +47,7 @@ int differing_pixels(const std::vector<std::uint8_t>& a, const std::vector<std::
 // The veil covers everything at both ends of the window.
 TEST_F(TumblingSolidsRendering, VeilIsOpaqueAtBothEnds) {
     for (float p : {0.0f, 1.0f}) {
-        const auto rgba = draw_scene_pixels(gl, render_tumbling_solids, p);
+        const auto rgba = draw_scene_pixels(gl, solids, p);
         EXPECT_EQ(count_tints(rgba).non_white, 0) << "p = " << p;
     }
 }
@@ -54,18 +55,18 @@ TEST_F(TumblingSolidsRendering, VeilIsOpaqueAtBothEnds) {
 // Mid-scene the veil is gone and the solids show, lit red, fading into
 // white with distance.
 TEST_F(TumblingSolidsRendering, LitSolidsShowOnceTheVeilIsGone) {
-    const TintCount n = count_tints(draw_scene_pixels(gl, render_tumbling_solids, 0.5f));
+    const TintCount n = count_tints(draw_scene_pixels(gl, solids, 0.5f));
     EXPECT_GT(n.reddish, 20);
     EXPECT_EQ(n.blue, 0);
     // Half open, the solids show through paler than with the veil gone.
-    const long veiled = ink(draw_scene_pixels(gl, render_tumbling_solids, 0.015f));
-    const long open = ink(draw_scene_pixels(gl, render_tumbling_solids, 0.04f));
+    const long veiled = ink(draw_scene_pixels(gl, solids, 0.015f));
+    const long open = ink(draw_scene_pixels(gl, solids, 0.04f));
     EXPECT_GT(veiled, 0);
     EXPECT_GT(open, veiled + veiled / 2);
 }
 
 TEST_F(TumblingSolidsRendering, LeavesItsStateForTheNextScene) {
-    draw_scene_pixels(gl, render_tumbling_solids, 0.5f);
+    draw_scene_pixels(gl, solids, 0.5f);
     EXPECT_TRUE(glIsEnabled(GL_BLEND));
     EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
     EXPECT_FALSE(glIsEnabled(GL_FOG));
@@ -103,9 +104,9 @@ TEST_F(TumblingSolidsRendering, HiddenFacesNeverShowAlongTheEdges) {
     ASSERT_TRUE(large.create(480, 360, &error)) << error;
     for (float p : {0.2f, 0.5f, 0.8f}) {
         replace_depth_buffer(large, PICTURE_DEPTH_FORMAT);
-        const auto picture = draw_scene_pixels(large, render_tumbling_solids, p);
+        const auto picture = draw_scene_pixels(large, solids, p);
         replace_depth_buffer(large, GL_DEPTH_COMPONENT32F);
-        const auto exact = draw_scene_pixels(large, render_tumbling_solids, p);
+        const auto exact = draw_scene_pixels(large, solids, p);
         ASSERT_GT(count_tints(exact).non_white, 2000) << "p = " << p;
         EXPECT_EQ(differing_pixels(picture, exact), 0) << "p = " << p;
     }

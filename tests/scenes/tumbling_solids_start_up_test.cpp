@@ -11,23 +11,22 @@ namespace {
 constexpr long CURVE_DRAWS = 17 * 2;
 constexpr long SOLIDS_DRAWS = CURVE_DRAWS + 12L * SOLID_OBJECT_COUNT;  // 3,034
 
-std::vector<float> snapshot() {
+std::vector<float> snapshot(const TumblingSolids& solids) {
     std::vector<float> out;
-    CursorList<SolidObject>& objects = *tumbling_solid_objects();
-    if (objects.rewind()) do {
-            const SolidObject& o = objects.current();
-            out.insert(out.end(), {o.position.x, o.position.y, o.position.z, o.start_angles.x, o.start_angles.y,
-                                   o.start_angles.z, o.end_angles.x, o.end_angles.y, o.end_angles.z, float(o.kind)});
-        } while (objects.advance());
+    for (const SolidObject& o : solids.objects())
+        out.insert(out.end(), {o.position.x, o.position.y, o.position.z, o.start_angles.x, o.start_angles.y,
+                               o.start_angles.z, o.end_angles.x, o.end_angles.y, o.end_angles.z, float(o.kind)});
     return out;
 }
 
 class TumblingSolidsStartUp : public ::testing::Test {
 protected:
     void TearDown() override {
-        release_tumbling_solids();
-        release_trees();
+        solids.release();
+        trees.release();
     }
+    BranchingTrees trees;
+    TumblingSolids solids;
 };
 }  // namespace
 
@@ -42,11 +41,11 @@ TEST_F(TumblingSolidsStartUp, ReseedsAndDrawsExactlyItsShare) {
     const std::uint32_t expected_crt = crt_rand_state();
 
     seed_random(93186752u);
-    init_trees();
-    init_tumbling_solids();
+    trees.init();
+    solids.init();
     EXPECT_EQ(random_state(), expected_unit);
     EXPECT_EQ(crt_rand_state(), expected_crt);
-    EXPECT_EQ(tumbling_solid_objects()->count(), SOLID_OBJECT_COUNT);
+    EXPECT_EQ(solids.objects().size(), std::size_t(SOLID_OBJECT_COUNT));
 }
 
 TEST_F(TumblingSolidsStartUp, FirstObjectFromTheDrawOrder) {
@@ -58,10 +57,9 @@ TEST_F(TumblingSolidsStartUp, FirstObjectFromTheDrawOrder) {
     crt_srand(15106919u);
     const int kind = crt_rand() % 5;
 
-    init_tumbling_solids();
-    CursorList<SolidObject>& objects = *tumbling_solid_objects();
-    ASSERT_TRUE(objects.rewind());
-    const SolidObject& o = objects.current();
+    solids.init();
+    ASSERT_FALSE(solids.objects().empty());
+    const SolidObject& o = solids.objects().front();
     EXPECT_EQ(o.start_angles.x, float(s3));
     EXPECT_EQ(o.start_angles.y, float(s2));
     EXPECT_EQ(o.start_angles.z, float(s1));
@@ -76,13 +74,10 @@ TEST_F(TumblingSolidsStartUp, FirstObjectFromTheDrawOrder) {
 }
 
 TEST_F(TumblingSolidsStartUp, ObjectsInRangeAndSameOnEveryRun) {
-    init_tumbling_solids();
-    const std::vector<float> first = snapshot();
+    solids.init();
+    const std::vector<float> first = snapshot(solids);
     int kinds[5] = {};
-    CursorList<SolidObject>& objects = *tumbling_solid_objects();
-    objects.rewind();
-    do {
-        const SolidObject& o = objects.current();
+    for (const SolidObject& o : solids.objects()) {
         ASSERT_GE(o.kind, 0);
         ASSERT_LT(o.kind, 5);
         ++kinds[o.kind];
@@ -95,11 +90,11 @@ TEST_F(TumblingSolidsStartUp, ObjectsInRangeAndSameOnEveryRun) {
             EXPECT_LE(a, 2.0f);
         }
         EXPECT_LT((o.position - Vec3(0, 0, -5)).length(), 2.0f);
-    } while (objects.advance());
+    }
     for (int k = 0; k < 5; ++k) EXPECT_GT(kinds[k], 0) << "kind " << k;
 
     seed_random(1u);  // other state beforehand does not matter
     crt_srand(7u);
-    init_tumbling_solids();  // rebuilds in place
-    EXPECT_EQ(snapshot(), first);
+    solids.init();  // rebuilds in place
+    EXPECT_EQ(snapshot(solids), first);
 }

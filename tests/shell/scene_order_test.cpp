@@ -6,34 +6,36 @@
 #include "shell/scene_table.h"
 
 namespace {
-// Each order names every scene that has an initialiser or a release
-// function exactly once, and no other: a misspelt name would silently skip
-// a scene's start-up and shift every later scene's random draws.
-void expect_names_every_scene_with_data_once(const char* const (&order)[SCENE_INIT_COUNT]) {
+// The scenes an order names; each name must be a scene of the table, once.
+std::set<std::string> named_scenes(const char* const (&order)[SCENE_INIT_COUNT]) {
     std::set<std::string> named;
     for (const char* name : order) {
-        const SceneEntry* scene = find_scene(name);
-        ASSERT_NE(scene, nullptr) << name;
-        EXPECT_TRUE(scene->init && scene->release) << name;
+        EXPECT_GE(find_scene(name), 0) << name;
         EXPECT_TRUE(named.insert(name).second) << name << " twice";
     }
-    for (const SceneEntry& scene : scene_table)
-        if (scene.init || scene.release) {
-            EXPECT_EQ(named.count(scene.name), 1u) << scene.name;
-        }
+    return named;
 }
 }  // namespace
 
-TEST(SceneOrder, InitialiserOrderNamesEachSceneWithDataOnce) {
-    expect_names_every_scene_with_data_once(scene_init_order);
-}
-
-TEST(SceneOrder, ReleaseOrderNamesEachSceneWithDataOnce) {
-    expect_names_every_scene_with_data_once(scene_release_order);
+// A misspelt name would silently skip a scene's start-up and shift every
+// later scene's random draws; a scene missing from the release order would
+// keep its data to the end.
+TEST(SceneOrder, BothOrdersNameTheSameScenesOnceEach) {
+    const std::set<std::string> started = named_scenes(scene_init_order);
+    EXPECT_EQ(started.size(), std::size_t(SCENE_INIT_COUNT));
+    EXPECT_EQ(named_scenes(scene_release_order), started);
 }
 
 TEST(SceneOrder, UnknownNameFindsNoScene) {
-    EXPECT_EQ(find_scene("no such scene"), nullptr);
-    ASSERT_NE(find_scene("fractals"), nullptr);
-    EXPECT_EQ(find_scene("fractals")->window.start, 198500);
+    EXPECT_EQ(find_scene("no such scene"), -1);
+    ASSERT_GE(find_scene("fractals"), 0);
+    EXPECT_EQ(scene_table[find_scene("fractals")].window.start, 198500);
+}
+
+// The set holds one object per row, of the row's own kind.
+TEST(SceneOrder, SceneSetFindsScenesByNameAndKind) {
+    SceneSet scenes;
+    EXPECT_NE(scenes.find<Scene>("echo stack"), nullptr);
+    EXPECT_EQ(scenes.find<Scene>("no such scene"), nullptr);
+    EXPECT_EQ(&scenes.at(find_scene("trees")), scenes.find<Scene>("trees"));
 }

@@ -34,7 +34,7 @@ DarkBox dark_pixels(const std::vector<std::uint8_t>& rgba) {
 class ShowFramesTest : public ShowFixture<W, H> {
 protected:
     DarkBox frame_at(std::int32_t t, const OverlayInfo& overlay) {
-        show_draw_frame(t, W, H, overlay);
+        show_draw_frame(scenes, t, W, H, overlay);
         std::vector<std::uint8_t> rgba;
         gl.read_pixels(rgba);
         return dark_pixels(rgba);

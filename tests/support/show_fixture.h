@@ -1,12 +1,13 @@
 #pragma once
 // A test fixture for whole-show frames: a W x H offscreen context with the
 // show's start-up resources (textures, fonts, white background) made before
-// each test and everything released after it.
+// each test, the show's scene objects, and everything released after it.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/offscreen_gl.h"
+#include "shell/scene_table.h"
 #include "shell/show.h"
 
 template <int W, int H>
@@ -17,6 +18,7 @@ protected:
         ASSERT_TRUE(gl.create(W, H, &error)) << error;
         ASSERT_TRUE(show_create_resources(W, H, &error)) << error;
     }
-    void TearDown() override { show_release(); }
+    void TearDown() override { show_release(scenes); }
     OffscreenGL gl;
+    SceneSet scenes;  // made, not started up
 };

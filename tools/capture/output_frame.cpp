@@ -9,7 +9,15 @@ namespace {
 // The picture's own size and shape, as the window draws it by default.
 constexpr int picture_aspect_width = 1024;
 constexpr int picture_aspect_height = 768;
+// The tallest picture the show draws (1280x1024): up to it, the pixel
+// sizes stay the show's.
+constexpr int largest_show_height = 1024;
 }  // namespace
+
+float CaptureLayout::pixel_scale() const {
+    if (picture.height <= largest_show_height) return float(supersample);
+    return float(double(supersample) * picture.height / picture_aspect_height);
+}
 
 CaptureLayout capture_layout(int output_width, int output_height, int supersample) {
     CaptureLayout layout;
@@ -47,6 +55,6 @@ bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::s
         if (layout.supersample > 1) *error += " (try a smaller --supersample)";
         return false;
     }
-    set_pixel_scale(layout.supersample);
+    set_pixel_scale(layout.pixel_scale());
     return true;
 }

@@ -241,7 +241,7 @@ public:
 
 private:
     std::string cause(int worker, int status) const {
-        const std::string failure = board_.failure_of(worker);
+        std::string failure = board_.failure_of(worker);
         if (!failure.empty()) return failure;
         if (WIFSIGNALED(status))
             return "worker " + std::to_string(worker + 1) + " was killed by signal " + std::to_string(WTERMSIG(status));
