@@ -14,8 +14,10 @@
 #            each on their seed corpus
 #   capture  the whole show drawn by the capture tool in the ASan build
 #   format   every C++ file laid out as .clang-format says
+#   library  the nolv-xm library configured and built alone (shared), with
+#            none of the show's dependencies looked for
 #
-#   bash scripts/ci-checks.sh [STEP ...]     default: all eight, format first
+#   bash scripts/ci-checks.sh [STEP ...]     default: all nine, format first
 #
 # Build folders (override with the variables): build-werror, build-asan,
 # build-ubsan, build-tsan and build-fuzz next to the main build. The configurations match the asan,
@@ -32,11 +34,12 @@ asan_dir=${NOLV_ASAN_DIR:-$here/build-asan}
 ubsan_dir=${NOLV_UBSAN_DIR:-$here/build-ubsan}
 tsan_dir=${NOLV_TSAN_DIR:-$here/build-tsan}
 fuzz_dir=${NOLV_FUZZ_DIR:-$here/build-fuzz}
+library_dir=${NOLV_LIBRARY_DIR:-$here/build-library}
 fuzz_seconds=${NOLV_FUZZ_SECONDS:-60}
 . "$here/scripts/usable-cpus.bash"
 jobs=$(nolv_jobs) || exit 2
 steps=("$@")
-[ ${#steps[@]} -gt 0 ] || steps=(format werror asan ubsan tidy tsan fuzz capture)
+[ ${#steps[@]} -gt 0 ] || steps=(format werror asan ubsan tidy tsan fuzz capture library)
 
 # verify_asan_link_order=0: the GL driver is preloaded (see gl_driver_preload).
 export ASAN_OPTIONS="detect_leaks=1:halt_on_error=1:strict_string_checks=1:detect_stack_use_after_return=1:verify_asan_link_order=0"
@@ -201,6 +204,24 @@ format_step() {
   (cd "$here" && clang-format --dry-run --Werror "${files[@]}")
 }
 
+# (f) The library alone: the configure's trace shows no search for GL, SDL,
+# GTK, FreeType or ffmpeg (nor pkg-config, which finds them), and the
+# shared library it builds exports the C interface only.
+library_step() {
+  rm -rf "$library_dir" && mkdir -p "$library_dir"
+  cmake -S "$here" -B "$library_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOLV_LIBRARY_ONLY=ON -DBUILD_SHARED_LIBS=ON \
+    --trace-expand --trace-redirect="$library_dir/configure.trace" >/dev/null
+  local searched
+  searched=$(grep -iE '(find_package|find_library|find_path|find_program|pkg_[a-z_]*)\( *[A-Z_]*(OpenGL|EGL|GL|SDL|GTK|Freetype|ffmpeg|PkgConfig)' \
+    "$library_dir/configure.trace" || true)
+  [ -z "$searched" ] || { echo "the library-only configure looks for the show's dependencies:"; echo "$searched"; exit 1; }
+  cmake --build "$library_dir" -j"$jobs" >/dev/null
+  local others
+  others=$(nm -D --defined-only "$library_dir/music/libnolv-xm.so" | grep -v ' nolv_xm_' || true)
+  [ -z "$others" ] || { echo "libnolv-xm.so exports more than its C interface:"; echo "$others"; exit 1; }
+  say "library: configured without GL/SDL/GTK/FreeType/ffmpeg, libnolv-xm.so exports nolv_xm_* only"
+}
+
 total_start=$SECONDS
 for step in "${steps[@]}"; do
   start=$SECONDS
@@ -213,7 +234,8 @@ for step in "${steps[@]}"; do
     fuzz) fuzz_step ;;
     capture) capture_step ;;
     format) format_step ;;
-    *) echo "ci-checks.sh: unknown step '$step' (format, werror, asan, ubsan, tidy, tsan, fuzz, capture)" >&2; exit 2 ;;
+    library) library_step ;;
+    *) echo "ci-checks.sh: unknown step '$step' (format, werror, asan, ubsan, tidy, tsan, fuzz, capture, library)" >&2; exit 2 ;;
   esac
   say "$step passed in $((SECONDS - start)) s"
 done

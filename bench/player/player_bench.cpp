@@ -18,10 +18,8 @@
 //   player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players NAME,...] [--taps 1,2,4,8]
 #include "bench/player/bench_modules.h"
 #include "bench/player/interleaved_rounds.h"
-#include "music/mixer.h"
-#include "music/player.h"
-#include "music/show_streams.h"
-#include "music/xm_loader.h"
+
+#include <nolv/xm.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,8 +35,6 @@
 #endif
 #if NOLV_BENCH_LIBOPENMPT
 #include <libopenmpt/libopenmpt.hpp>
-
-using namespace nolv::xm::detail;
 #endif
 
 namespace {
@@ -67,28 +63,28 @@ public:
 class OurPlayer : public Player {
 public:
     ~OurPlayer() override {
-        player_.reset();
-        xm_free(song_);
+        nolv_xm_player_free(player_);
+        nolv_xm_song_free(song_);
     }
     bool open(const std::vector<std::uint8_t>& bytes, Quality quality) override {
-        bytes_ = bytes;
-        install_memory_stream(bytes_.data(), bytes_.size());
-        song_ = xm_load("bench");
-        if (!song_) std::fprintf(stderr, "our loader: %s\n", xm_last_error());
-        if (!song_) return false;
-        player_ = std::make_unique<XmPlayer>(*song_, rate);
-        set_interpolation(player_->mixer, quality == Quality::nearest  ? Interpolation::none
-                                          : quality == Quality::linear ? Interpolation::linear
-                                          : quality == Quality::cubic  ? Interpolation::cubic
-                                                                       : Interpolation::sinc);
+        nolv_xm_load_report report;
+        if (nolv_xm_song_load_memory(bytes.data(), bytes.size(), &song_, &report) != NOLV_XM_OK) {
+            std::fprintf(stderr, "our loader: %s\n", report.message);
+            return false;
+        }
+        if (nolv_xm_player_create(song_, rate, NOLV_XM_PROFILE_SHOW, &player_) != NOLV_XM_OK) return false;
+        nolv_xm_player_set_repeat(player_, -1);
+        nolv_xm_player_set_interpolation(player_, quality == Quality::nearest  ? NOLV_XM_INTERPOLATION_NONE
+                                                  : quality == Quality::linear ? NOLV_XM_INTERPOLATION_LINEAR
+                                                  : quality == Quality::cubic  ? NOLV_XM_INTERPOLATION_CUBIC
+                                                                               : NOLV_XM_INTERPOLATION_SINC);
         return true;
     }
-    void render(std::int16_t* out, int frames) override { player_->render(out, frames); }
+    void render(std::int16_t* out, int frames) override { nolv_xm_render_int16(player_, out, frames); }
 
 private:
-    std::vector<std::uint8_t> bytes_;
-    XmSong* song_ = nullptr;
-    std::unique_ptr<XmPlayer> player_;
+    nolv_xm_song* song_ = nullptr;
+    nolv_xm_player* player_ = nullptr;
 };
 
 #if NOLV_BENCH_LIBXMP

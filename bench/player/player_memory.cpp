@@ -6,7 +6,7 @@
 // its ratio to the module's sample bytes.
 //
 //   player_memory [--rounds N] [--megabytes M] [--keep FILE]
-#include <nolv/xm.h>
+#include <nolv/xm.hpp>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -74,6 +74,7 @@ void play_ours(const char* path) {
         std::_Exit(1);
     }
     nolv::xm::Player player(*song, rate);
+    player.set_repeat(-1);  // as the peers, which loop
     std::vector<std::int16_t> out(2 * block);
     for (int b = 0; b < blocks; ++b) player.render(out.data(), block);
 }

@@ -66,10 +66,8 @@ XmSong* load_song(const RenderOptions& o, std::string& source) {
     source = o.input;
     std::string error, warning;
     XmSong* song = xm_load_file(o.input.c_str(), &error, &warning);
-    // A file that cannot be read is named in the reason already.
-    const bool named = error.starts_with(source + ": ");
     if (!song)
-        std::fprintf(stderr, "xmrender: %s%s\n", named ? "" : (source + ": ").c_str(), error.c_str());
+        std::fprintf(stderr, "xmrender: %s\n", error.c_str());  // "PATH: REASON"
     else if (!warning.empty())
         std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), warning.c_str());
     return song;
