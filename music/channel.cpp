@@ -17,9 +17,9 @@ ChannelSelection select_instrument(const XmSong& song, const ChannelState& chann
     return {&instrument, sample, channel.instrument_index * max_instrument_samples + slot};
 }
 
-void reset_note_defaults(ChannelState& channel, const XmSample& sample) {
-    channel.volume = sample.volume;
-    channel.panning = sample.panning;
+namespace {
+
+void restart_envelopes(ChannelState& channel) {
     for (EnvelopeState* envelope : {&channel.volume_envelope, &channel.panning_envelope}) {
         envelope->point = 0;
         envelope->tick = 0;
@@ -32,11 +32,30 @@ void reset_note_defaults(ChannelState& channel, const XmSample& sample) {
     channel.fadeout = 65536;
     channel.autovibrato_ticks = 0;
     channel.autovibrato_position = 0;
+}
+
+}  // namespace
+
+void reset_note_defaults(ChannelState& channel, const XmSample& sample) {
+    channel.volume = sample.volume;
+    channel.panning = sample.panning;
+    restart_envelopes(channel);
+    restart_modulation(channel);
+    channel.tremor_count = 0;
+    channel.update_flags |= update_volume | update_panning;
+}
+
+void restart_modulation(ChannelState& channel) {
     // Waveforms 4 and above keep their position across notes.
     if ((channel.waveforms & 0x0f) < 4) channel.vibrato_position = 0;
     if ((channel.waveforms >> 4) < 4) channel.tremolo_position = 0;
-    channel.tremor_count = 0;
-    channel.update_flags |= update_volume | update_panning;
+}
+
+void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker) {
+    if (!channel.released || (tracker && !(instrument.volume_type & envelope_on))) return;
+    channel.fadeout -= instrument.fadeout;
+    if (channel.fadeout < 0) channel.fadeout = 0;
+    channel.update_flags |= update_volume;
 }
 
 void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrument) {
