@@ -68,6 +68,15 @@ namespace {
 
 int32_t clamp_volume(int32_t volume) { return volume < 0 ? 0 : (volume > 64 ? 64 : volume); }
 
+// The tracker's fine slides in the volume column (0x8y down, 0x9y up)
+// with y = 0 repeat the last one, sharing the memories of EBy and EAy.
+int32_t fine_slide(ChannelState& channel, int nibble, bool up, PlaybackProfile profile) {
+    if (profile != PlaybackProfile::tracker) return nibble;
+    uint8_t& memory = up ? channel.fine_volume_memory : channel.fine_volume_down_memory;
+    if (nibble != 0) memory = static_cast<uint8_t>(nibble);
+    return memory;
+}
+
 }  // namespace
 
 bool volume_column_slide(ChannelState& channel, uint8_t value) {
@@ -124,11 +133,11 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
         }
         break;
     case 0x8:
-        channel.volume = clamp_volume(channel.volume - nibble);
+        channel.volume = clamp_volume(channel.volume - fine_slide(channel, nibble, false, profile));
         channel.update_flags |= update_volume;
         break;
     case 0x9:
-        channel.volume = clamp_volume(channel.volume + nibble);
+        channel.volume = clamp_volume(channel.volume + fine_slide(channel, nibble, true, profile));
         channel.update_flags |= update_volume;
         break;
     case 0xA: channel.vibrato_speed = nibble; break;

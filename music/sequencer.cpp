@@ -95,8 +95,12 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
         channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
         channel.note_period = note_period_for(song, channel.real_note, note_finetune(player, cell, selection));
         if (!porta_row) channel.period = channel.note_period;
-        // The tracker's vibrato and tremolo start again with every note.
-        if (player.tracker() && !porta_row) restart_modulation(channel);
+        // The tracker's vibrato, tremolo and auto-vibrato start again with
+        // every note.
+        if (player.tracker() && !porta_row) {
+            restart_modulation(channel);
+            channel.autovibrato_ticks = channel.autovibrato_position = 0;
+        }
         // Also on porta rows; the tone portamento clears it again.
         channel.update_flags = update_trigger;
     }

@@ -165,6 +165,23 @@ const ProfileCase cases[] = {
      9, [](const XmPlayer& p) { return p.channels[0].period_offset; },
      {0, 0, -24, -44, -56, -60, -56, -56, -44},
      {0, 0, -24, -44, -56, -60, 0, 0, -24}},
+    {"the volume column's fine slides with 0 repeat the last one, sharing EAy's and EBy's memories",
+     {{0, 0, {C4, 1, 0x84, 0, 0}}, {1, 0, {0, 0, 0x80, 0, 0}}, {2, 0, {0, 0, 0, fx_E, 0xB0}}, {3, 0, {0, 0, 0x92, 0, 0}},
+      {4, 0, {0, 0, 0, fx_E, 0xA0}}},
+     25, volume_of(0),
+     {60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 62, 62, 62, 62, 62, 62, 62},
+     {60, 60, 60, 60, 60, 60, 56, 56, 56, 56, 56, 56, 52, 52, 52, 52, 52, 52, 54, 54, 54, 54, 54, 54, 56}},
+    {"a note without an instrument number starts the auto-vibrato and its sweep again",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {C4, 0, 0, 0, 0}}},
+     9, [](const XmPlayer& p) { return p.channels[0].autovibrato_ticks * 1000 + p.channels[0].autovibrato_position; },
+     {1032, 2064, 3096, 4128, 5160, 6192, 7224, 8000, 9032},
+     {1032, 2064, 3096, 4128, 5160, 6192, 1032, 2064, 3096},
+     [](xmwriter::Module& m) {
+         xmwriter::Instrument& ins = m.instruments[0];
+         ins.vibrato_sweep = 10;
+         ins.vibrato_depth = 4;
+         ins.vibrato_rate = 32;
+     }},
     {"E90 on a row without a note retriggers on the first tick",
      {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, fx_E, 0x90}}, {2, 0, {0, 0, 0, fx_E, 0x93}}},
      13, [](const XmPlayer& p) { return p.channels[0].voice->index; },
