@@ -79,6 +79,15 @@ ChannelSelection select_instrument(const XmSong& song, const ChannelState& chann
 // Resets the note state when a cell carries an instrument number.
 void reset_note_defaults(ChannelState& channel, const XmSample& sample);
 
+// Released notes fade by the instrument's fadeout on every tick. The
+// tracker fades only a note with a volume envelope: without one, the key off
+// has set the volume to 0 and a later volume brings the note back in full.
+void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker);
+
+// Tracker profile: a note started (not on a porta row) moves the vibrato
+// and tremolo back to their start, for waveforms 0..3.
+void restart_modulation(ChannelState& channel);
+
 // The volume column's slides (0x6y, 0x7y volume, 0xDy, 0xEy panning), which
 // act on every tick of the row; false for any other byte.
 bool volume_column_slide(ChannelState& channel, uint8_t value);
