@@ -185,8 +185,8 @@ Workload fractal_workload() {
     batch.mode = GL_POINTS;
     const float alpha = sine_hump(0.5f, 0, 1, 3);
     similarity_fractal_points(0.5f, FractalSink{[](void* b, double x, double y) {
-                                                    static_cast<Batch*>(b)->add(
-                                                        Vec3(float(x), float(y), 0), 0, 0, 0, 1);
+                                                    static_cast<Batch*>(b)->add(Vec3(float(x), float(y), 0), 0, 0, 0,
+                                                                                1);
                                                 },
                                                 &batch});
     for (std::size_t v = 3; v < batch.colours.size(); v += 4) batch.colours[v] = alpha;
