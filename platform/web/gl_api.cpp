@@ -141,7 +141,10 @@ void gl_exec_raster_pos(GlContext& c, float x, float y, float z) {
     const int* v = c.state.viewport;
     c.raster[0] = float(v[0]) + (clip[0] / clip[3] + 1) * 0.5f * float(v[2]);
     c.raster[1] = float(v[1]) + (clip[1] / clip[3] + 1) * 0.5f * float(v[3]);
+    c.raster[2] = clip[2] / clip[3];
     std::copy(c.state.colour, c.state.colour + 4, c.raster_colour);
+    c.raster_uv[0] = c.state.uv[0], c.raster_uv[1] = c.state.uv[1];
+    c.raster_fog_distance = std::fabs(eye[2] / eye[3]);
 }
 
 // The set bits of the bitmap as runs of pixels in window space.
@@ -164,7 +167,7 @@ void gl_exec_bitmap(GlContext& c, const GlBitmapData& b) {
                 }
             }
         }
-        if (!runs.empty()) gl_draw_window_rectangles(c, runs.data(), int(runs.size() / 4), c.raster_colour);
+        if (!runs.empty()) gl_draw_window_rectangles(c, runs.data(), int(runs.size() / 4));
     }
     c.raster[0] += b.x_move;
     c.raster[1] += b.y_move;

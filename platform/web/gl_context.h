@@ -152,10 +152,14 @@ struct GlContext {
     // client arrays
     GlClientArray vertex_array, colour_array, normal_array, uv_array;
 
-    // raster position (window coordinates) and its colour
-    float raster[2] = {0, 0};
+    // raster position (window coordinates, depth in normalised device
+    // coordinates) with the colour, texture coordinates and fog distance
+    // its bitmaps are drawn in
+    float raster[3] = {0, 0, 0};
     bool raster_valid = true;
     float raster_colour[4] = {1, 1, 1, 1};
+    float raster_uv[2] = {0, 0};
+    float raster_fog_distance = 0;
 
     std::vector<unsigned> textures{0};  // GL name to WebGL texture, 0 unused
     int unpack_alignment = 4;
@@ -183,5 +187,7 @@ void gl_exec_begin(GlContext& gl, GLenum mode);
 void gl_exec_vertex(GlContext& gl, float x, float y, float z);
 void gl_exec_end(GlContext& gl);
 void gl_flush_batch(GlContext& gl);
-void gl_draw_window_rectangles(GlContext& gl, const float* rectangles, int count, const float colour[4]);
+// Filled window-space rectangles (x, y, width, height each) in the raster
+// position's colour, depth and texture coordinates, for glBitmap.
+void gl_draw_window_rectangles(GlContext& gl, const float* rectangles, int count);
 WebGlDrawState gl_draw_state(const GlContext& gl);

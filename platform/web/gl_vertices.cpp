@@ -306,30 +306,26 @@ void gl_exec_end(GlContext& gl) {
     gl_flush_batch(gl);
 }
 
-// Filled window-space rectangles (x, y, width, height each), for glBitmap.
-void gl_draw_window_rectangles(GlContext& gl, const float* rectangles, int count, const float colour[4]) {
+// A bitmap's fragments are those of its raster position: its colour,
+// texture coordinates (the start-up texture turns white text black), depth
+// and fog, under the state in force.
+void gl_draw_window_rectangles(GlContext& gl, const float* rectangles, int count) {
     const int* viewport = gl.state.viewport;
     const float sx = 2.0f / float(std::max(1, viewport[2])), sy = 2.0f / float(std::max(1, viewport[3]));
     const float cover[4] = {0, 0, NO_COVER, NO_COVER};
     GlProcessedVertex corner;
-    copy4(corner.colour, colour);
-    corner.fog_distance = 0;
-    corner.uv[0] = corner.uv[1] = 0;
+    copy4(corner.colour, gl.raster_colour);
+    corner.fog_distance = gl.raster_fog_distance;
+    corner.uv[0] = gl.raster_uv[0], corner.uv[1] = gl.raster_uv[1];
     for (int i = 0; i < count; ++i) {
         const float* r = rectangles + 4 * i;
         const float x0 = (r[0] - viewport[0]) * sx - 1, y0 = (r[1] - viewport[1]) * sy - 1;
         const float x1 = x0 + r[2] * sx, y1 = y0 + r[3] * sy;
         const float xs[6] = {x0, x1, x1, x0, x1, x0}, ys[6] = {y0, y0, y1, y0, y1, y1};
         for (int k = 0; k < 6; ++k) {
-            corner.clip[0] = xs[k], corner.clip[1] = ys[k], corner.clip[2] = -1, corner.clip[3] = 1;
+            corner.clip[0] = xs[k], corner.clip[1] = ys[k], corner.clip[2] = gl.raster[2], corner.clip[3] = 1;
             push_vertex(gl, corner, cover);
         }
     }
-    // Bitmaps are neither fogged, blended by the scene's state nor depth tested.
-    GlAttributes saved = gl.state;
-    gl.state.fog = false;
-    gl.state.texture_2d = false;
-    gl.state.depth_test = false;
     gl_flush_batch(gl);
-    gl.state = saved;
 }

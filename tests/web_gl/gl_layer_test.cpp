@@ -254,4 +254,25 @@ TEST_F(GlLayer, BitmapsFillTheirSetPixelsFromTheRasterPosition) {
     EXPECT_FLOAT_EQ(gl_context().raster[0], 14.5f) << "moved on by xmove";
 }
 
+TEST_F(GlLayer, BitmapsAreTexturedAsTheirRasterPosition) {
+    pixel_projection();
+    GLuint texture = 0;
+    glGenTextures(1, &texture);
+    glBindTexture(GL_TEXTURE_2D, texture);
+    const GLubyte black[4] = {0, 0, 0, 255};
+    gluBuild2DMipmaps(GL_TEXTURE_2D, 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, black);
+    glEnable(GL_TEXTURE_2D);
+    glTexCoord2f(0.25f, 0.75f);
+    glColor4f(1, 1, 1, 1);
+    glRasterPos2f(5, 5);
+    glTexCoord2f(0, 0);  // later coordinates do not change the raster's
+    const GLubyte row = 0x80;
+    glBitmap(1, 1, 0, 0, 1, 0, &row);
+    ASSERT_EQ(fake_webgl().draws.size(), 1u);
+    const RecordedDraw& draw = fake_webgl().draws[0];
+    EXPECT_NE(draw.state.texture, 0u) << "the start-up texture must colour the waiting frame's text";
+    EXPECT_FLOAT_EQ(draw.vertices[0].uv[0], 0.25f);
+    EXPECT_FLOAT_EQ(draw.vertices[0].uv[1], 0.75f);
+}
+
 }  // namespace
