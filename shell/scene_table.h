@@ -9,12 +9,20 @@
 #include "shell/timeline.h"
 #include "toolkit/random.h"
 
+class Fonts;
+
+// What the scenes draw with that the show owns: the random generators and
+// the fonts.
+struct SceneResources {
+    ShowRandom& random;
+    const Fonts& fonts;
+};
+
 struct SceneEntry {
     const char* name;
     TimeWindow window;
-    // The scene's object; a scene that draws from the show's random
-    // generators keeps the given ones.
-    std::unique_ptr<Scene> (*make)(ShowRandom& random);
+    // The scene's object; it keeps the resources it draws with.
+    std::unique_ptr<Scene> (*make)(const SceneResources& resources);
     // Its frames depend on its progress and start-up data alone, so the
     // start-up rehearsal can draw one without changing later frames.
     bool rehearsed;
@@ -42,11 +50,11 @@ int find_scene(const char* name);
 std::uint32_t active_scenes(std::int32_t t);
 
 // One object of each scene and the random generators they draw from, made
-// with the set (the generators in their load states); start-up and release
-// are the caller's.
+// with the set (the generators in their load states), drawing text in the
+// given fonts; start-up and release are the caller's.
 class SceneSet {
 public:
-    SceneSet();
+    explicit SceneSet(const Fonts& fonts);
     SceneSet(const SceneSet&) = delete;
     SceneSet& operator=(const SceneSet&) = delete;
 

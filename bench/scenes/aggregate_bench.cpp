@@ -5,6 +5,7 @@
 #include "scene_bench_frames.h"
 #include "scenes/aggregate.h"
 #include "shell/scene_table.h"
+#include "toolkit/text.h"
 
 static void BM_init_aggregate(benchmark::State& state) {
     ShowRandom random;
@@ -34,7 +35,8 @@ static void BM_init_all_scenes(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    SceneSet scenes;
+    const Fonts fonts;  // the scenes' start-ups draw no text
+    SceneSet scenes(fonts);
     for (auto _ : state) {
         scenes.init();
         scenes.release();

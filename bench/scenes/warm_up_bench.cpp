@@ -88,9 +88,10 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, fl
         state.SkipWithError(error.c_str());
         return;
     }
-    prepare_show(gl);
+    Show show;
+    prepare_show(show, gl);
     start_parallel_helpers(8);
-    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(random);
+    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(SceneResources{random, show.fonts()});
     Scene& scene = *made;
     random.seed_random(4711);
     random.crt_srand(815);
@@ -105,6 +106,7 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, fl
         one_frame(scene, way, p0 + step * float(frame), gl.width(), gl.height());
     }
     scene.release();
+    show.release_resources();
     stop_parallel_helpers();
 }
 }  // namespace

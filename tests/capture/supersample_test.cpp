@@ -173,13 +173,14 @@ std::vector<std::uint8_t> draw_reduced(const char* scene_name, float p, int n) {
     std::string error;
     EXPECT_TRUE(gl.create(layout.drawn_width(), layout.drawn_height(), &error)) << error;
     set_pixel_scale(n);
-    prepare_show(gl);
+    Show show;
+    prepare_show(show, gl);
     ShowRandom random;
-    std::unique_ptr<Scene> scene = scene_table[find_scene(scene_name)].make(random);
+    std::unique_ptr<Scene> scene = scene_table[find_scene(scene_name)].make(SceneResources{random, show.fonts()});
     scene->init();
     const std::vector<std::uint8_t> drawn = draw_scene_pixels(gl, *scene, p);
     scene->release();
-    show_release_resources();
+    show.release_resources();
     set_pixel_scale(1);
     KeepingSink kept;
     OutputFrameSink output(layout, kept);

@@ -21,9 +21,11 @@ namespace {
 // The scenes of the show's table that carry state from frame to frame.
 const char* const stateful_scenes[] = {"echo stack", "streak flow", "streak swarm", "fractals"};
 
+// The stateful scenes draw no text.
 std::unique_ptr<Scene> make_scene(const char* name, ShowRandom& random) {
+    static const Fonts no_fonts;
     const int row = find_scene(name);
-    return row < 0 ? nullptr : scene_table[row].make(random);
+    return row < 0 ? nullptr : scene_table[row].make(SceneResources{random, no_fonts});
 }
 
 // Progress values that make particles die and be born (large steps), a
@@ -71,9 +73,10 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(96, 72, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
     OffscreenGL gl;
+    Show show;
 };
 }  // namespace
 

@@ -22,12 +22,13 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
     void TearDown() override { flow.release(); }
     ShowRandom random;
     StreakFlow flow{random};
     OffscreenGL gl;
+    Show show;
 };
 
 // Three draws per particle, none elsewhere; the same data on two runs.

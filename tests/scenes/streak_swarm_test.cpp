@@ -20,12 +20,13 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
     void TearDown() override { swarm.release(); }
     ShowRandom random;
     StreakSwarm swarm{random};
     OffscreenGL gl;
+    Show show;
 };
 
 TEST_F(StreakSwarmScene, InitialiserDrawCount) {

@@ -16,11 +16,12 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(W, H, &error)) << error;
-        auto fonts = FreeTypeFontSource::open(&error);
-        ASSERT_TRUE(fonts) << error;
-        build_fonts(*fonts, W);
+        auto source = FreeTypeFontSource::open(&error);
+        ASSERT_TRUE(source) << error;
+        fonts.build(*source, W);
     }
-    void TearDown() override { delete_fonts(); }
+    void TearDown() override { fonts.release(); }
+    Fonts fonts;
 
     // The darkest red value of the frame at p, drawn as the main loop does.
     int darkest_at(float p, int* dark_count) {
@@ -31,7 +32,7 @@ protected:
         gluPerspective(45, 4.0 / 3.0, 0.01, 1000);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        TitleScene().render(p);
+        TitleScene(fonts).render(p);
         std::vector<std::uint8_t> rgba;
         gl.read_pixels(rgba);
         int darkest = 255;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/scene_table.h"
+#include "toolkit/text.h"
 
 namespace {
 // The scenes an order names; each name must be a scene of the table, once.
@@ -34,7 +35,8 @@ TEST(SceneOrder, UnknownNameFindsNoScene) {
 
 // The set holds one object per row, of the row's own kind.
 TEST(SceneOrder, SceneSetFindsScenesByNameAndKind) {
-    SceneSet scenes;
+    const Fonts fonts;
+    SceneSet scenes(fonts);
     EXPECT_NE(scenes.find<Scene>("echo stack"), nullptr);
     EXPECT_EQ(scenes.find<Scene>("no such scene"), nullptr);
     EXPECT_EQ(&scenes.at(find_scene("trees")), scenes.find<Scene>("trees"));

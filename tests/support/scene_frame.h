@@ -41,12 +41,12 @@ inline std::vector<std::uint8_t> draw_scene_pixels(OffscreenGL& gl, Scene& scene
 
 // Sets up the show's start-up state (textures, fonts, the white clear
 // colour) in the current context.
-inline void prepare_show(const OffscreenGL& gl) { show_create_resources(gl.width(), gl.height()); }
+inline void prepare_show(Show& show, const OffscreenGL& gl) { show.create_resources(gl.width(), gl.height()); }
 
 // Draws the show frame at time t (scenes whose windows contain t) and
 // reads it back.
-inline std::vector<std::uint8_t> draw_show_frame_pixels(OffscreenGL& gl, SceneSet& scenes, std::int32_t t) {
-    show_draw_frame(scenes, t, gl.width(), gl.height(), OverlayInfo{});
+inline std::vector<std::uint8_t> draw_show_frame_pixels(OffscreenGL& gl, Show& show, std::int32_t t) {
+    show.draw_frame(t, gl.width(), gl.height(), OverlayInfo{});
     return read_frame(gl);
 }
 
