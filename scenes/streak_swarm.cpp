@@ -89,7 +89,7 @@ void StreakSwarm::render(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
-    glLineWidth(pixel_size(3));
+    glLineWidth(pixels_.size(3));
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glBegin(GL_LINES);

@@ -16,12 +16,15 @@
 #include "scenes/title.h"
 #include "scenes/trees.h"
 #include "scenes/tumbling_solids.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/text.h"
 
 namespace {
 template <typename T>
 std::unique_ptr<Scene> make_scene(const SceneResources& resources) {
-    if constexpr (std::is_constructible_v<T, ShowRandom&, const Fonts&>)
+    if constexpr (std::is_constructible_v<T, ShowRandom&, const PixelScale&>)
+        return std::make_unique<T>(resources.random, resources.pixels);
+    else if constexpr (std::is_constructible_v<T, ShowRandom&, const Fonts&>)
         return std::make_unique<T>(resources.random, resources.fonts);
     else if constexpr (std::is_constructible_v<T, ShowRandom&>)
         return std::make_unique<T>(resources.random);
@@ -76,8 +79,8 @@ std::uint32_t active_scenes(std::int32_t t) {
     return bits;
 }
 
-SceneSet::SceneSet(const Fonts& fonts) {
-    const SceneResources resources{random_, fonts};
+SceneSet::SceneSet(const Fonts& fonts, const PixelScale& pixels) {
+    const SceneResources resources{random_, fonts, pixels};
     for (int row = 0; row < SCENE_COUNT; ++row) scenes_[row] = scene_table[row].make(resources);
 }
 

@@ -10,12 +10,14 @@
 #include "toolkit/random.h"
 
 class Fonts;
+class PixelScale;
 
-// What the scenes draw with that the show owns: the random generators and
-// the fonts.
+// What the scenes draw with that the show owns: the random generators, the
+// fonts and the scale of line widths and point sizes.
 struct SceneResources {
     ShowRandom& random;
     const Fonts& fonts;
+    const PixelScale& pixels;
 };
 
 struct SceneEntry {
@@ -51,10 +53,11 @@ std::uint32_t active_scenes(std::int32_t t);
 
 // One object of each scene and the random generators they draw from, made
 // with the set (the generators in their load states), drawing text in the
-// given fonts; start-up and release are the caller's.
+// given fonts at the given pixel scale; start-up and release are the
+// caller's.
 class SceneSet {
 public:
-    explicit SceneSet(const Fonts& fonts);
+    SceneSet(const Fonts& fonts, const PixelScale& pixels);
     SceneSet(const SceneSet&) = delete;
     SceneSet& operator=(const SceneSet&) = delete;
 

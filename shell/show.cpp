@@ -57,13 +57,13 @@ void Show::init_scenes() {
     rehearse_scenes(scenes_);
 }
 
-void show_begin_frame(int width, int height, const Vec3& background) {
+void show_begin_frame(int width, int height, const Vec3& background, const PixelScale& pixels) {
     glEnable(GL_POINT_SMOOTH);
     glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glClearColor(background.x, background.y, background.z, 1);
-    glLineWidth(pixel_size(1));
+    glLineWidth(pixels.size(1));
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, width, height);
@@ -76,7 +76,7 @@ void show_begin_frame(int width, int height, const Vec3& background) {
 }
 
 void Show::draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) {
-    show_begin_frame(width, height, clear_colour_);
+    show_begin_frame(width, height, clear_colour_, pixels_);
     scenes_.render(t);
     if (overlay.visible) draw_overlay(t, overlay);
 }
@@ -87,7 +87,7 @@ void Show::warm_up_frame(std::int32_t t, int width, int height, const OverlayInf
         scenes_.warm_up(t, 0, unseen);
         return;
     }
-    show_begin_frame(width, height, clear_colour_);
+    show_begin_frame(width, height, clear_colour_, pixels_);
     scenes_.warm_up(t, drawn, unseen);
     if (overlay.visible) draw_overlay(t, overlay);
     glFlush();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/scene_table.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/text.h"
 #include "toolkit/textures.h"
 #include "toolkit/vec3.h"
@@ -22,14 +23,15 @@ struct OverlayInfo {
 // The state every show frame starts from: point and line smoothing, line
 // width 1, the depth mask on, the picture cleared to background, the
 // viewport, the 45 degree perspective at 4/3 and an identity model-view.
-void show_begin_frame(int width, int height, const Vec3& background);
+// Line width 1 is in the pixels of `pixels`.
+void show_begin_frame(int width, int height, const Vec3& background, const PixelScale& pixels = PixelScale());
 
 // Everything the show draws with: the start-up textures, the fonts, the
 // background colour and the scenes (with the random generators they draw
 // from). Made empty; create_resources and init_scenes fill it.
 class Show {
 public:
-    Show() : scenes_(fonts_) {}
+    Show() : scenes_(fonts_, pixels_) {}
     Show(const Show&) = delete;
     Show& operator=(const Show&) = delete;
 
@@ -61,6 +63,10 @@ public:
     // The textures and fonts alone (for a picture drawn without the scenes).
     void release_resources();
 
+    // The factor of the scenes' line widths and point sizes (1 unless the
+    // picture is drawn larger to be filtered down); set before drawing.
+    void set_pixel_scale(int factor) { pixels_.set(factor); }
+
     SceneSet& scenes() { return scenes_; }
     const Fonts& fonts() const { return fonts_; }
     const StartUpTextures& textures() const { return textures_; }
@@ -70,6 +76,7 @@ private:
 
     StartUpTextures textures_;
     Fonts fonts_;
+    PixelScale pixels_;
     // (0, 0, 0) at load, white from start-up on: the background of the show.
     Vec3 clear_colour_;
     SceneSet scenes_;

@@ -90,8 +90,9 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, fl
     }
     Show show;
     prepare_show(show, gl);
+    const PixelScale pixels;
     start_parallel_helpers(8);
-    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(SceneResources{random, show.fonts()});
+    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(SceneResources{random, show.fonts(), pixels});
     Scene& scene = *made;
     random.seed_random(4711);
     random.crt_srand(815);

@@ -8,6 +8,7 @@
 #include "scenes/rossler_chords.h"
 #include "support/scene_fixture.h"
 #include "support/scene_frame.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -41,7 +42,8 @@ TEST(RosslerStep, EulerStepOfTheRosslerSystem) {
 // crt_rand; the same seed gives the same curve and dots.
 TEST(RosslerInit, DrawCountAndDeterminism) {
     ShowRandom random;
-    RosslerChords rossler{random};
+    PixelScale pixels;
+    RosslerChords rossler{random, pixels};
     const std::uint32_t seed = 2024u;
     random.seed_random(seed);
     for (int i = 0; i < 2 * ROSSLER_DOTS; ++i) random.random_unit();
@@ -69,7 +71,8 @@ TEST(RosslerInit, DrawCountAndDeterminism) {
 // inside the bounds of the scaled attractor.
 TEST(RosslerInit, CurveIsTheScaledTrajectory) {
     ShowRandom random;
-    RosslerChords rossler{random};
+    PixelScale pixels;
+    RosslerChords rossler{random, pixels};
     rossler.init();
     const std::span<const Vec3> curve = rossler.curve_points();
     const Vec3 first = rossler_step(Vec3(0.03f, 0.08f, 0.01f)) * 0.1f;
@@ -97,7 +100,8 @@ TEST(RosslerInit, CurveIsTheScaledTrajectory) {
 // interpolating between neighbours, and never wraps.
 TEST(RosslerInit, RidingEyeFollowsTheStoredCurve) {
     ShowRandom random;
-    RosslerChords rossler{random};
+    PixelScale pixels;
+    RosslerChords rossler{random, pixels};
     rossler.init();
     const std::span<const Vec3> curve = rossler.curve_points();
     expect_near(rossler.ride_eye(0.0f), curve[2480], 0.0f);

@@ -11,6 +11,7 @@
 #include "shell/scene_table.h"
 #include "support/scene_frame.h"
 #include "toolkit/parallel_range.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 // A scene that carries state from frame to frame can skip the drawing of a
@@ -24,8 +25,9 @@ const char* const stateful_scenes[] = {"echo stack", "streak flow", "streak swar
 // The stateful scenes draw no text.
 std::unique_ptr<Scene> make_scene(const char* name, ShowRandom& random) {
     static const Fonts no_fonts;
+    static const PixelScale pixels;
     const int row = find_scene(name);
-    return row < 0 ? nullptr : scene_table[row].make(SceneResources{random, no_fonts});
+    return row < 0 ? nullptr : scene_table[row].make(SceneResources{random, no_fonts, pixels});
 }
 
 // Progress values that make particles die and be born (large steps), a
@@ -50,6 +52,7 @@ struct Outcome {
 template <typename Draw>
 Outcome run_frames(OffscreenGL& gl, const char* name, Draw draw) {
     ShowRandom random;
+    PixelScale pixels;
     std::unique_ptr<Scene> scene = make_scene(name, random);
     random.seed_random(4711);
     random.crt_srand(815);
@@ -86,6 +89,7 @@ TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
     start_parallel_helpers(3);
     for (const char* name : stateful_scenes) {
         ShowRandom random;
+        PixelScale pixels;
         ASSERT_NE(make_scene(name, random), nullptr) << name;
         const Outcome every = run_frames(gl, name, [](std::size_t) { return true; });
         const Outcome some = run_frames(gl, name, drawn);
@@ -108,9 +112,10 @@ TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
 // The particle clouds keep their numbers while only stepped.
 TEST_F(SceneAdvance, ParticleCountsStayWhileStepped) {
     ShowRandom random;
+    PixelScale pixels;
     random.seed_random(9);
-    StreakFlow flow{random};
-    StreakSwarm swarm{random};
+    StreakFlow flow{random, pixels};
+    StreakSwarm swarm{random, pixels};
     flow.init();
     swarm.init();
     for (float p : {0.001f, 0.2f, 0.5f}) {

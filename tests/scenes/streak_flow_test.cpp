@@ -2,6 +2,7 @@
 
 #include "scenes/streak_flow.h"
 #include "support/scene_frame.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 TEST(StreakFlowVelocity, StaysOnThePlane) {
@@ -26,7 +27,8 @@ protected:
     }
     void TearDown() override { flow.release(); }
     ShowRandom random;
-    StreakFlow flow{random};
+    PixelScale pixels;
+    StreakFlow flow{random, pixels};
     OffscreenGL gl;
     Show show;
 };

@@ -2,6 +2,7 @@
 
 #include "scenes/streak_swarm.h"
 #include "support/scene_frame.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 // Radial outflow at the start; from a quarter of the window on, only the
@@ -24,7 +25,8 @@ protected:
     }
     void TearDown() override { swarm.release(); }
     ShowRandom random;
-    StreakSwarm swarm{random};
+    PixelScale pixels;
+    StreakSwarm swarm{random, pixels};
     OffscreenGL gl;
     Show show;
 };

@@ -5,6 +5,7 @@
 #include "scenes/trees.h"
 #include "support/scene_frame.h"
 #include "toolkit/ramps.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -20,7 +21,8 @@ protected:
     void TearDown() override { trees.release(); }
     OffscreenGL gl;
     ShowRandom random;
-    BranchingTrees trees{random};
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
 };
 
 // The level a tree shows at p and how far the next one has grown.

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "shell/scene_table.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/text.h"
 
 namespace {
@@ -36,7 +37,8 @@ TEST(SceneOrder, UnknownNameFindsNoScene) {
 // The set holds one object per row, of the row's own kind.
 TEST(SceneOrder, SceneSetFindsScenesByNameAndKind) {
     const Fonts fonts;
-    SceneSet scenes(fonts);
+    const PixelScale pixels;
+    SceneSet scenes(fonts, pixels);
     EXPECT_NE(scenes.find<Scene>("echo stack"), nullptr);
     EXPECT_EQ(scenes.find<Scene>("no such scene"), nullptr);
     EXPECT_EQ(&scenes.at(find_scene("trees")), scenes.find<Scene>("trees"));

@@ -141,6 +141,7 @@ private:
 
 bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink, std::string* error) {
     Show show;
+    show.set_pixel_scale(settings.pixel_scale);
     if (!start_up(gl, show, error)) return false;
     if (settings.music != nullptr && !settings.music->start()) {
         show.release();

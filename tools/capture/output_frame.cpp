@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "toolkit/pixel_size.h"
 #include "tools/capture/supersample_filter.h"
 
 namespace {
@@ -47,6 +46,7 @@ bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::s
         if (layout.supersample > 1) *error += " (try a smaller --supersample)";
         return false;
     }
-    set_pixel_scale(layout.supersample);
     return true;
 }
+
+int drawing_pixel_scale(const CaptureLayout& layout) { return layout.supersample; }
