@@ -110,7 +110,7 @@ void StreakFlow::advance(float p) {
     const float dt = step_of(p);
     const FlowTerms terms = flow_terms(p);
     if (!stepped_.holding()) stepped_.take(*particles_);
-    stepped_.step(dt, 6.7f, flow_birth, random_, flow_field(terms));
+    stepped_.step(dt, 6.7f, flow_birth, random_, helpers_, flow_field(terms));
 }
 
 void StreakFlow::release() {

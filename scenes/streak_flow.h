@@ -17,7 +17,8 @@ Vec3 streak_flow_velocity(const Vec3& u, float p);
 
 class StreakFlow final : public Scene {
 public:
-    StreakFlow(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+    StreakFlow(ShowRandom& random, const PixelScale& pixels, ParallelHelpers& helpers)
+        : random_(random), pixels_(pixels), helpers_(helpers) {}
 
     // The particles, continuing the random_unit sequence, and the camera path.
     void init() override;
@@ -32,6 +33,8 @@ public:
 private:
     ShowRandom& random_;
     const PixelScale& pixels_;
+    // Share the particles' steps while frames are only stepped.
+    ParallelHelpers& helpers_;
     float step_of(float p);
 
     std::unique_ptr<CursorList<StreakParticle>> particles_;

@@ -104,7 +104,7 @@ void StreakSwarm::advance(float p) {
     const float dt = step_of(p);
     const SwarmTerms terms = swarm_terms(p);
     if (!stepped_.holding()) stepped_.take(*particles_);
-    stepped_.step(dt, 10.0f, swarm_birth, random_, swarm_field(terms));
+    stepped_.step(dt, 10.0f, swarm_birth, random_, helpers_, swarm_field(terms));
 }
 
 void StreakSwarm::release() {

@@ -16,7 +16,8 @@ Vec3 streak_swarm_velocity(const Vec3& u, float p);
 
 class StreakSwarm final : public Scene {
 public:
-    StreakSwarm(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+    StreakSwarm(ShowRandom& random, const PixelScale& pixels, ParallelHelpers& helpers)
+        : random_(random), pixels_(pixels), helpers_(helpers) {}
 
     // The particles, continuing the random_unit sequence.
     void init() override;
@@ -30,6 +31,8 @@ public:
 private:
     ShowRandom& random_;
     const PixelScale& pixels_;
+    // Share the particles' steps while frames are only stepped.
+    ParallelHelpers& helpers_;
     float step_of(float p);
 
     std::unique_ptr<CursorList<StreakParticle>> particles_;

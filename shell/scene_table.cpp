@@ -22,7 +22,9 @@
 namespace {
 template <typename T>
 std::unique_ptr<Scene> make_scene(const SceneResources& resources) {
-    if constexpr (std::is_constructible_v<T, ShowRandom&, const PixelScale&>)
+    if constexpr (std::is_constructible_v<T, ShowRandom&, const PixelScale&, ParallelHelpers&>)
+        return std::make_unique<T>(resources.random, resources.pixels, resources.helpers);
+    else if constexpr (std::is_constructible_v<T, ShowRandom&, const PixelScale&>)
         return std::make_unique<T>(resources.random, resources.pixels);
     else if constexpr (std::is_constructible_v<T, ShowRandom&, const Fonts&>)
         return std::make_unique<T>(resources.random, resources.fonts);
@@ -80,7 +82,7 @@ std::uint32_t active_scenes(std::int32_t t) {
 }
 
 SceneSet::SceneSet(const Fonts& fonts, const PixelScale& pixels) {
-    const SceneResources resources{random_, fonts, pixels};
+    const SceneResources resources{random_, fonts, pixels, helpers_};
     for (int row = 0; row < SCENE_COUNT; ++row) scenes_[row] = scene_table[row].make(resources);
 }
 

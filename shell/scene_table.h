@@ -7,17 +7,20 @@
 
 #include "scenes/scene.h"
 #include "shell/timeline.h"
+#include "toolkit/parallel_range.h"
 #include "toolkit/random.h"
 
 class Fonts;
 class PixelScale;
 
 // What the scenes draw with that the show owns: the random generators, the
-// fonts and the scale of line widths and point sizes.
+// fonts, the scale of line widths and point sizes, and the helper threads
+// that share the particles' steps of frames only stepped.
 struct SceneResources {
     ShowRandom& random;
     const Fonts& fonts;
     const PixelScale& pixels;
+    ParallelHelpers& helpers;
 };
 
 struct SceneEntry {
@@ -72,6 +75,8 @@ public:
 
     Scene& at(int row) { return *scenes_[row]; }
     ShowRandom& random() { return random_; }
+    // None are started with the set.
+    ParallelHelpers& helpers() { return helpers_; }
     // The scene called name, of type T (null when there is none such).
     template <typename T>
     T* find(const char* name) {
@@ -81,5 +86,6 @@ public:
 
 private:
     ShowRandom random_;
+    ParallelHelpers helpers_;
     std::array<std::unique_ptr<Scene>, SCENE_COUNT> scenes_;
 };

@@ -91,8 +91,9 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, fl
     Show show;
     prepare_show(show, gl);
     const PixelScale pixels;
-    start_parallel_helpers(8);
-    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(SceneResources{random, show.fonts(), pixels});
+    ParallelHelpers helpers;
+    helpers.start(8);
+    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(SceneResources{random, show.fonts(), pixels, helpers});
     Scene& scene = *made;
     random.seed_random(4711);
     random.crt_srand(815);
@@ -108,7 +109,7 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, fl
     }
     scene.release();
     show.release_resources();
-    stop_parallel_helpers();
+    helpers.stop();
 }
 }  // namespace
 

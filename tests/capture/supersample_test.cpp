@@ -178,7 +178,7 @@ std::vector<std::uint8_t> draw_reduced(const char* scene_name, float p, int n) {
     PixelScale pixels;
     pixels.set(n);
     std::unique_ptr<Scene> scene =
-        scene_table[find_scene(scene_name)].make(SceneResources{random, show.fonts(), pixels});
+        scene_table[find_scene(scene_name)].make(SceneResources{random, show.fonts(), pixels, show.scenes().helpers()});
     scene->init();
     const std::vector<std::uint8_t> drawn = draw_scene_pixels(gl, *scene, p, pixels);
     scene->release();

@@ -2,6 +2,7 @@
 
 #include "scenes/streak_flow.h"
 #include "support/scene_frame.h"
+#include "toolkit/parallel_range.h"
 #include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
@@ -28,7 +29,8 @@ protected:
     void TearDown() override { flow.release(); }
     ShowRandom random;
     PixelScale pixels;
-    StreakFlow flow{random, pixels};
+    ParallelHelpers helpers;
+    StreakFlow flow{random, pixels, helpers};
     OffscreenGL gl;
     Show show;
 };

@@ -2,6 +2,7 @@
 
 #include "scenes/streak_swarm.h"
 #include "support/scene_frame.h"
+#include "toolkit/parallel_range.h"
 #include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
@@ -26,7 +27,8 @@ protected:
     void TearDown() override { swarm.release(); }
     ShowRandom random;
     PixelScale pixels;
-    StreakSwarm swarm{random, pixels};
+    ParallelHelpers helpers;
+    StreakSwarm swarm{random, pixels, helpers};
     OffscreenGL gl;
     Show show;
 };

@@ -149,12 +149,12 @@ bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSin
         return false;
     }
     bool drawn = false;
-    if (settings.fast_warm_up) start_parallel_helpers(warm_up_threads(settings.warm_up_threads));
+    if (settings.fast_warm_up) show.scenes().helpers().start(warm_up_threads(settings.warm_up_threads));
     {
         FrameLoop loop(gl, show, settings, sink);
         drawn = loop.run(error);
     }
-    stop_parallel_helpers();
+    show.scenes().helpers().stop();
     show.release();
     if (drawn && !sink.finished()) {
         if (error) *error = "the show ended before every frame asked for was reached";
