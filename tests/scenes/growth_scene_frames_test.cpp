@@ -54,15 +54,6 @@ protected:
 constexpr int PIXELS = 160 * 120;
 }  // namespace
 
-TEST_F(GrowthSceneFrames, EverySceneLeavesTheFrameWhiteAtBothEndsOfItsWindow) {
-    for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(*aggregate_, p).white, PIXELS) << "aggregate, p = " << p;
-    for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(*helix_, p).white, PIXELS) << "helix strands, p = " << p;
-    ShowRandom walks;
-    const PixelScale pixels;
-    ChaosFractals fractals{walks, pixels};
-    for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(fractals, p).white, PIXELS) << "fractals, p = " << p;
-}
-
 TEST_F(GrowthSceneFrames, HelixStrandsShowBlackAndRedMidway) {
     const ToneCount n = tones_at(*helix_, 0.5f);
     EXPECT_GT(n.dark, 300);

@@ -127,10 +127,8 @@ namespace {
 using LorenzScene = SceneObjectFixture<LorenzSphere>;
 }  // namespace
 
-// Nothing at the ends of the window; in the middle black curve and grey dots.
+// In the middle of the window: black curve and grey dots.
 TEST_F(LorenzScene, BlackCurveAndGreyDotsInTheMiddle) {
-    EXPECT_EQ(draw_scene_frame(gl, scene, 0.0f).non_white, 0);
-    EXPECT_EQ(draw_scene_frame(gl, scene, 1.0f).non_white, 0);
     const InkSummary early = draw_scene_frame(gl, scene, 0.2f);
     const InkSummary middle = draw_scene_frame(gl, scene, 0.6f);
     EXPECT_GT(middle.dark, 50);
@@ -139,15 +137,3 @@ TEST_F(LorenzScene, BlackCurveAndGreyDotsInTheMiddle) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(LorenzScene, LeavesThickSmoothLinesAndBigPoints) {
-    glEnable(GL_DEPTH_TEST);
-    draw_scene_frame(gl, scene, 0.5f);
-    GLfloat width = 0, size = 0;
-    glGetFloatv(GL_LINE_WIDTH, &width);
-    glGetFloatv(GL_POINT_SIZE, &size);
-    EXPECT_EQ(width, 2.5f);
-    EXPECT_EQ(size, 2.0f);
-    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-}

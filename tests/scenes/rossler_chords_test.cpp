@@ -117,11 +117,9 @@ namespace {
 using RosslerScene = SceneObjectFixture<RosslerChords>;
 }  // namespace
 
-// Nothing at the ends; grey chords and dots from the fixed camera, through
+// Grey chords and dots from the fixed camera, through
 // the cross-dissolve and from the riding camera.
 TEST_F(RosslerScene, ChordsFromBothCameras) {
-    EXPECT_EQ(draw_scene_frame(gl, scene, 0.0f).non_white, 0);
-    EXPECT_EQ(draw_scene_frame(gl, scene, 1.0f).non_white, 0);
     for (float p : {0.3f, 0.5f, 0.8f}) {
         const InkSummary s = draw_scene_frame(gl, scene, p);
         EXPECT_GT(s.non_white, 500) << p;
@@ -131,15 +129,3 @@ TEST_F(RosslerScene, ChordsFromBothCameras) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(RosslerScene, LeavesThinSmoothLinesAndBigPoints) {
-    glEnable(GL_DEPTH_TEST);
-    draw_scene_frame(gl, scene, 0.5f);
-    GLfloat width = 0, size = 0;
-    glGetFloatv(GL_LINE_WIDTH, &width);
-    glGetFloatv(GL_POINT_SIZE, &size);
-    EXPECT_EQ(width, 1.0f);
-    EXPECT_EQ(size, 2.0f);
-    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-}

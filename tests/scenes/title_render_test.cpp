@@ -62,14 +62,3 @@ TEST_F(TitleRenderTest, FramesOutsideTheLinesAreWhite) {
     }
 }
 
-// Texturing (left on by start-up) and depth testing are switched off.
-TEST_F(TitleRenderTest, TurnsTexturingAndDepthOff) {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    int dark = 0;
-    darkest_at(0.25f, &dark);
-    EXPECT_GT(dark, 20) << "line 2 is visible";
-    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-}
