@@ -41,10 +41,10 @@ struct ChannelState {
     // channel's next note takes (0 = none); until then the note playing
     // keeps its instrument.
     uint8_t next_note_instrument;
-    uint8_t real_note;             // note - 1 + relative_note, 8-bit wrap
-    int32_t note_period;           // period of the last note
-    uint8_t last_effect;           // effect of the previous row
-    int32_t offset_memory;         // last non-zero 9xx
+    uint8_t real_note;      // note - 1 + relative_note, 8-bit wrap
+    int32_t note_period;    // period of the last note
+    uint8_t last_effect;    // effect of the previous row
+    int32_t offset_memory;  // last non-zero 9xx
     uint8_t porta_up_memory, porta_down_memory;
     uint8_t extra_fine_up_memory, extra_fine_down_memory;
     uint8_t volume_slide_memory;  // shared by Axy, 5xy, 6xy
@@ -78,6 +78,15 @@ ChannelSelection select_instrument(const XmSong& song, const ChannelState& chann
 
 // Resets the note state when a cell carries an instrument number.
 void reset_note_defaults(ChannelState& channel, const XmSample& sample);
+
+// Released notes fade by the instrument's fadeout on every tick. The
+// tracker fades only a note with a volume envelope: without one, the key off
+// has set the volume to 0 and a later volume brings the note back in full.
+void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker);
+
+// Tracker profile: a note started (not on a porta row) moves the vibrato
+// and tremolo back to their start, for waveforms 0..3.
+void restart_modulation(ChannelState& channel);
 
 // The volume column's slides (0x6y, 0x7y volume, 0xDy, 0xEy panning), which
 // act on every tick of the row; false for any other byte.

@@ -50,11 +50,7 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     channel.period_offset = 0;
     channel.update_flags = 0;
     step_envelopes(channel, instrument);
-    if (channel.released) {
-        channel.fadeout -= instrument.fadeout;
-        if (channel.fadeout < 0) channel.fadeout = 0;
-        channel.update_flags |= update_volume;
-    }
+    fade_released(channel, instrument, player.tracker());
     volume_column_later_tick(channel, cell, player.tracker());
     bool jumped = false;
     int32_t loop_target = -1;

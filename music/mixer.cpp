@@ -107,8 +107,9 @@ bool prepare_ramp(MixVoice& voice, const Mixer& mixer) {
         return false;
     }
     const float inverse_scale = mixer.inverse_target_scale;
-    voice.left_increment =
-        left_difference != 0 ? static_cast<float>(left_difference) * inverse_scale * mixer.ramp_length_reciprocal : 0.0f;
+    voice.left_increment = left_difference != 0
+                               ? static_cast<float>(left_difference) * inverse_scale * mixer.ramp_length_reciprocal
+                               : 0.0f;
     voice.right_increment = right_difference != 0
                                 ? static_cast<float>(right_difference) * inverse_scale * mixer.ramp_length_reciprocal
                                 : 0.0f;

@@ -27,9 +27,9 @@ constexpr double fraction_scale = 1.0 / 2147483648.0;  // 2^-31
 inline int32_t frame_value(const int16_t* data, uint32_t i) { return data[i]; }
 inline int32_t frame_value(const int8_t* data, uint32_t i) { return data[i] * 256; }
 
-#if defined(__SSE2__) || (defined(__x86_64__) && defined(__GNUC__))
+#if defined(__SSE2__)
 // The frames d[i], d[i + 1] on the 16-bit scale, as the low and the high
-// half of 32 bits.
+// half of 32 bits (for the packed paths).
 inline int32_t frame_pair(const int16_t* data, uint32_t i) {
     int32_t both;
     std::memcpy(&both, data + i, sizeof both);
@@ -41,7 +41,7 @@ inline int32_t frame_pair(const int8_t* data, uint32_t i) {
     const uint32_t bytes = both;
     return static_cast<int32_t>(((bytes & 0x00FFu) << 8) | ((bytes & 0xFF00u) << 16));
 }
-#endif  // the packed paths
+#endif
 
 // One interpolated sample value at a 32.32 position. The fraction drops its
 // lowest bit so that it converts as a signed 32-bit value.

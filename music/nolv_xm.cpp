@@ -27,8 +27,11 @@ struct nolv_xm_player {
     SongPass pass;
     int repeat_count = 0;
     int passes_left = 0;  // repeats of the loop still to play
-    bool ended = false;
+    int ended = NOLV_XM_PLAYING;
+    int loop_order = -1;
+    int start_order = 0;
     std::int64_t frame = 0;
+    std::int64_t pass_frames = 0;  // since the current pass began
     int separation = 100;
     float gain = 1.0f;  // linear
     nolv_xm_row_callback row_callback = nullptr;
@@ -85,21 +88,27 @@ int finish_load(XmSong* loaded, int failure, const std::string& error, const std
 // Whether playback goes on after a tick step that ends a pass.
 bool goes_on(nolv_xm_player& p, TickStep step) {
     if (p.repeat_count < 0) return true;
+    if (step == TickStep::repeats) p.loop_order = p.player.order;
     if (step != TickStep::repeats || p.passes_left == 0) return false;
     --p.passes_left;
     p.pass.begin_pass(p.player.order);
+    p.pass_frames = 0;
     return true;
+}
+
+void end_playback(nolv_xm_player& p, int why) {
+    p.player.tick_samples_left = 0;
+    p.ended = why;
 }
 
 // Starts the next tick; false at the end of the song.
 bool next_tick(nolv_xm_player& p, bool announce_rows, std::int64_t frame) {
     bool row_start = p.player.tick == 0;
     // Without end the passes need not be followed (nor their row states kept).
-    const TickStep step = p.repeat_count < 0 ? (p.player.begin_tick(), TickStep::plays)
-                                             : p.pass.begin_tick(p.player, &row_start);
+    const TickStep step =
+        p.repeat_count < 0 ? (p.player.begin_tick(), TickStep::plays) : p.pass.begin_tick(p.player, &row_start);
     if ((step != TickStep::plays && !goes_on(p, step)) || p.player.tick_samples_left <= 0) {
-        p.player.tick_samples_left = 0;
-        p.ended = true;
+        end_playback(p, NOLV_XM_ENDED_REPEATS);
         return false;
     }
     if (row_start && announce_rows && p.row_callback) p.row_callback(p.row_user, p.player.order, p.player.row, frame);
@@ -109,10 +118,17 @@ bool next_tick(nolv_xm_player& p, bool announce_rows, std::int64_t frame) {
 // Up to frames frames on the player's own ±32768 scale; the frames written.
 int render_raw(nolv_xm_player& p, float* stereo, int frames, bool announce_rows) {
     int done = 0;
+    const std::int64_t pass_limit = pass_limit_seconds * p.player.rate();
     while (done < frames && !p.ended) {
+        if (p.repeat_count >= 0 && p.pass_frames >= pass_limit) {
+            end_playback(p, NOLV_XM_ENDED_LIMIT);
+            break;
+        }
         if (p.player.tick_samples_left == 0 && !next_tick(p, announce_rows, p.frame + done)) break;
-        const int n = std::min(p.player.tick_samples_left, frames - done);
+        int n = std::min(p.player.tick_samples_left, frames - done);
+        if (p.repeat_count >= 0) n = static_cast<int>(std::min<std::int64_t>(n, pass_limit - p.pass_frames));
         p.player.render(stereo + static_cast<std::ptrdiff_t>(done) * 2, n);
+        p.pass_frames += n;
         done += n;
     }
     p.frame += done;
@@ -138,10 +154,13 @@ void shape(const nolv_xm_player& p, float* stereo, int frames, float scale) {
 
 void restart(nolv_xm_player& p) {
     p.player.restart();
+    p.player.order = p.start_order;
     p.pass.reset();
     p.passes_left = std::max(p.repeat_count, 0);
-    p.ended = false;
+    p.ended = NOLV_XM_PLAYING;
+    p.loop_order = -1;
     p.frame = 0;
+    p.pass_frames = 0;
 }
 
 // Plays the sequencer alone (no voices mixed) from the player's start to
@@ -372,6 +391,15 @@ int nolv_xm_player_get_position(const nolv_xm_player* player, nolv_xm_position* 
     }
     position->frame = player->frame;
     position->ended = player->ended;
+    position->loop_order = player->loop_order;
+    return NOLV_XM_OK;
+}
+
+int nolv_xm_player_start_at_order(nolv_xm_player* player, int order) {
+    if (!player || order < 0 || order >= player->player.song().song_length || order > 255)
+        return NOLV_XM_ERROR_ARGUMENT;
+    player->start_order = order;
+    restart(*player);
     return NOLV_XM_OK;
 }
 
@@ -390,6 +418,7 @@ int nolv_xm_player_seek_row(nolv_xm_player* player, int order, int row) {
     }
     const bool found = !p.ended && p.frame < limit;
     p.repeat_count = repeat;
+    p.pass_frames = p.frame;
     if (found) return NOLV_XM_OK;
     restart(p);
     return NOLV_XM_ERROR_NOT_REACHED;

@@ -95,6 +95,12 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
         channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
         channel.note_period = note_period_for(song, channel.real_note, note_finetune(player, cell, selection));
         if (!porta_row) channel.period = channel.note_period;
+        // The tracker's vibrato, tremolo and auto-vibrato start again with
+        // every note.
+        if (player.tracker() && !porta_row) {
+            restart_modulation(channel);
+            channel.autovibrato_ticks = channel.autovibrato_position = 0;
+        }
         // Also on porta rows; the tone portamento clears it again.
         channel.update_flags = update_trigger;
     }
@@ -124,11 +130,7 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // Without a volume envelope a key off silences the note at once.
     if (!player.tracker() && !(instrument.volume_type & envelope_on) && channel.released)
         channel.volume_envelope.output = 0;
-    if (channel.released) {
-        channel.fadeout -= instrument.fadeout;
-        if (channel.fadeout < 0) channel.fadeout = 0;
-        channel.update_flags |= update_volume;
-    }
+    fade_released(channel, instrument, player.tracker());
 
     const bool volume_set = cell.instrument != 0 || (cell.volume >= 0x10 && cell.volume <= 0x50) || cell.effect == 0x0C;
     if (tremor_silenced && !volume_set) channel.volume_offset = -channel.volume;

@@ -117,10 +117,10 @@ void Aggregate::init() {
     grow_aggregate(random_, *points_);
 }
 
-void draw_aggregate(const AggregatePoints& points, float p, float fade) {
+void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, float p, float fade) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
-    glPointSize(pixel_size(5));
+    glPointSize(pixels.size(5));
     const int n = static_cast<int>(double(points.entry_count) * p);
     PointRuns runs;
     glBegin(GL_POINTS);
@@ -146,7 +146,7 @@ void Aggregate::render(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     set_aggregate_fog(p);
-    draw_aggregate(*points_, p, fade);
+    draw_aggregate(pixels_, *points_, p, fade);
     glDisable(GL_FOG);
 }
 

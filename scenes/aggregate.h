@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
@@ -29,7 +30,7 @@ void grow_aggregate(ShowRandom& random, AggregatePoints& points);
 
 class Aggregate final : public Scene {
 public:
-    explicit Aggregate(ShowRandom& random) : random_(random) {}
+    Aggregate(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
     void init() override;  // reseeds both generators, then grows 25000 walkers
     void render(float p) override;
@@ -40,7 +41,8 @@ public:
 
 private:
     ShowRandom& random_;
+    const PixelScale& pixels_;
     std::unique_ptr<AggregatePoints> points_;
 };
 
-void draw_aggregate(const AggregatePoints& points, float p, float fade);
+void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, float p, float fade);

@@ -74,16 +74,17 @@ void emit_vertex2f(void* runs, double x, double y) {
     static_cast<PointRuns*>(runs)->count_one();
 }
 
-void begin_points(float size, float alpha) {
-    glPointSize(pixel_size(size));
+void begin_points(const PixelScale& pixels, float size, float alpha) {
+    glPointSize(pixels.size(size));
     glBegin(GL_POINTS);
     glColor4f(0, 0, 0, alpha);
 }
 
 // The iterated-map fractals: 2-pixel points in double precision, faded in
 // and out over their quarter.
-void draw_map_fractal(ShowRandom& random, float q, void (*points)(ShowRandom&, float, FractalSink)) {
-    begin_points(2, sine_hump(q, 0, 1, 3));
+void draw_map_fractal(ShowRandom& random, const PixelScale& pixels, float q,
+                      void (*points)(ShowRandom&, float, FractalSink)) {
+    begin_points(pixels, 2, sine_hump(q, 0, 1, 3));
     PointRuns runs;
     points(random, q, FractalSink{emit_vertex2d, &runs});
     glEnd();
@@ -205,18 +206,24 @@ void polar_fractal_points(ShowRandom& random, float q, FractalSink sink) {
     }
 }
 
-void draw_similarity_fractal(ShowRandom& random, float q) { draw_map_fractal(random, q, similarity_fractal_points); }
+void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
+    draw_map_fractal(random, pixels, q, similarity_fractal_points);
+}
 
-void draw_mobius_fractal(ShowRandom& random, float q) { draw_map_fractal(random, q, mobius_fractal_points); }
+void draw_mobius_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
+    draw_map_fractal(random, pixels, q, mobius_fractal_points);
+}
 
-void draw_inverse_julia(ShowRandom& random, float q) {
-    begin_points(3, sine_hump(q, 0, 1, 1));
+void draw_inverse_julia(ShowRandom& random, const PixelScale& pixels, float q) {
+    begin_points(pixels, 3, sine_hump(q, 0, 1, 1));
     PointRuns runs;
     inverse_julia_points(random, q, FractalSink{emit_vertex2f, &runs});
     glEnd();
 }
 
-void draw_polar_fractal(ShowRandom& random, float q) { draw_map_fractal(random, q, polar_fractal_points); }
+void draw_polar_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
+    draw_map_fractal(random, pixels, q, polar_fractal_points);
+}
 
 // Every iteration of the four walks takes exactly one random number, so
 // the generators end a frame where the drawers leave them.
@@ -247,19 +254,19 @@ void ChaosFractals::render(float p) {
     switch (fractal_case(p)) {
     case 1:
         glRotatef(static_cast<float>(spin), 0, 0, 1);
-        draw_similarity_fractal(random_, linear_ramp(p, 0, 0.25f));
+        draw_similarity_fractal(random_, pixels_, linear_ramp(p, 0, 0.25f));
         break;
     case 2:
         glRotatef(static_cast<float>(spin - 40.0), 0, 0, 1);
-        draw_mobius_fractal(random_, linear_ramp(p, 0.25f, 0.5f));
+        draw_mobius_fractal(random_, pixels_, linear_ramp(p, 0.25f, 0.5f));
         break;
     case 3:
         glRotatef(static_cast<float>(spin + 60.0), 0, 0, 1);
-        draw_inverse_julia(random_, linear_ramp(p, 0.5f, 0.75f));
+        draw_inverse_julia(random_, pixels_, linear_ramp(p, 0.5f, 0.75f));
         break;
     case 4:
         glRotatef(static_cast<float>(spin + 60.0), 0, 0, 1);
-        draw_polar_fractal(random_, linear_ramp(p, 0.75f, 1));
+        draw_polar_fractal(random_, pixels_, linear_ramp(p, 0.75f, 1));
         break;
     default: break;
     }

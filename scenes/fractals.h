@@ -4,6 +4,7 @@
 // vertices to a sink, so they run without GL; the drawers feed glVertex.
 
 #include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 constexpr int FRACTAL_ITERATIONS = 50000;
@@ -35,15 +36,15 @@ void mobius_fractal_points(ShowRandom& random, float q, FractalSink sink);
 void inverse_julia_points(ShowRandom& random, float q, FractalSink sink);
 void polar_fractal_points(ShowRandom& random, float q, FractalSink sink);
 
-void draw_similarity_fractal(ShowRandom& random, float q);
-void draw_mobius_fractal(ShowRandom& random, float q);
-void draw_inverse_julia(ShowRandom& random, float q);
-void draw_polar_fractal(ShowRandom& random, float q);
+void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, float q);
+void draw_mobius_fractal(ShowRandom& random, const PixelScale& pixels, float q);
+void draw_inverse_julia(ShowRandom& random, const PixelScale& pixels, float q);
+void draw_polar_fractal(ShowRandom& random, const PixelScale& pixels, float q);
 
 // The scene: no data of its own; its frames draw from the random sequences.
 class ChaosFractals final : public Scene {
 public:
-    explicit ChaosFractals(ShowRandom& random) : random_(random) {}
+    ChaosFractals(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
     void render(float p) override;
     // What a frame of render leaves behind, without drawing: the random
@@ -52,4 +53,5 @@ public:
 
 private:
     ShowRandom& random_;
+    const PixelScale& pixels_;
 };

@@ -10,26 +10,6 @@
 #include "toolkit/random.h"
 #include "toolkit/text.h"
 
-namespace {
-void draw_greeting_pair(const GreetingPair& pair) {
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glColor4f(1, 0, 0, sine_hump(pair.phase, 0, 1, 1));
-    glPushMatrix();
-    glScalef(20, 20, 20);
-    glRotatef(180, 0, 1, 0);
-    glTranslatef(-3.2f, 0, 0);
-    glPushMatrix();
-    draw_outline_text(greeting_row(2 * pair.k - 1));
-    glPopMatrix();
-    glPushMatrix();
-    glTranslatef(0, -0.9f, 0);
-    draw_outline_text(greeting_row(2 * pair.k));
-    glPopMatrix();
-    glPopMatrix();
-}
-}  // namespace
-
 int greeting_distance(int a, int b, int c, int d) {
     int dx = std::abs(a - c);
     int dy = std::abs(b - d);
@@ -90,6 +70,23 @@ void Greetings::draw_squares(float p, float fade) const {
     glEnd();
 }
 
+void Greetings::draw_greeting_pair(const GreetingPair& pair) const {
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1, 0, 0, sine_hump(pair.phase, 0, 1, 1));
+    glPushMatrix();
+    glScalef(20, 20, 20);
+    glRotatef(180, 0, 1, 0);
+    glTranslatef(-3.2f, 0, 0);
+    glPushMatrix();
+    fonts_.draw_outline_text(greeting_row(2 * pair.k - 1));
+    glPopMatrix();
+    glPushMatrix();
+    glTranslatef(0, -0.9f, 0);
+    fonts_.draw_outline_text(greeting_row(2 * pair.k));
+    glPopMatrix();
+    glPopMatrix();
+}
 void Greetings::init() {
     distance_grid_.assign(GREETING_GRID * GREETING_GRID, 0.0f);
     seed_table_.assign(GREETING_SEEDS, GreetingSeed());

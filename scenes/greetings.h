@@ -26,6 +26,8 @@ GreetingPair greeting_pair(float p);
 // Integer squared distance on the 120-cell grid, folded once at 60 cells.
 int greeting_distance(int a, int b, int c, int d);
 
+class Fonts;
+
 struct GreetingSeed {
     float radius = 0;
     float angle_phase = 0;
@@ -35,7 +37,7 @@ struct GreetingSeed {
 
 class Greetings final : public Scene {
 public:
-    explicit Greetings(ShowRandom& random) : random_(random) {}
+    Greetings(ShowRandom& random, const Fonts& fonts) : random_(random), fonts_(fonts) {}
 
     // The seeds, from seed_random(16891), and a zero distance grid.
     void init() override;
@@ -48,9 +50,11 @@ public:
 
 private:
     ShowRandom& random_;
+    const Fonts& fonts_;
     void place_seeds(int k, float p);
     void fill_distance_grid(int k);
     void draw_squares(float p, float fade) const;
+    void draw_greeting_pair(const GreetingPair& pair) const;
 
     std::vector<GreetingSeed> seed_table_;
     std::vector<float> distance_grid_;  // 120 x 120, row j at j * 120

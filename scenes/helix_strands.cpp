@@ -98,7 +98,7 @@ void HelixStrands::render(float p) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glLineWidth(pixel_size(4));
+    glLineWidth(pixels_.size(4));
     set_strand_fog(p);
     for (const HelixStrand& strand : helix_strands_) draw_strand(strand, p, fade);
     glDisable(GL_FOG);

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
@@ -22,7 +23,7 @@ constexpr int HELIX_POINT_COUNT = 100;
 
 class HelixStrands final : public Scene {
 public:
-    explicit HelixStrands(ShowRandom& random) : random_(random) {}
+    HelixStrands(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
     // Builds the strands from crt_srand(168) and the running random_unit sequence.
     void init() override;
@@ -34,5 +35,6 @@ public:
 
 private:
     ShowRandom& random_;
+    const PixelScale& pixels_;
     std::vector<HelixStrand> helix_strands_;
 };

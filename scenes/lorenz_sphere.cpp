@@ -34,9 +34,9 @@ void LorenzSphere::render(float p) {
     gluLookAt(0, 0, static_cast<float>(-4.0f * double(p)), 0, 0, 0, 0, 1, 0);
     glRotatef(static_cast<float>(40.0f * double(p)), 0.2f, 0.1f, -0.9f);
 
-    draw_sphere_dots(sphere_dots_, fade);
+    draw_sphere_dots(pixels_, sphere_dots_, fade);
 
-    glLineWidth(pixel_size(2.5f));
+    glLineWidth(pixels_.size(2.5f));
     const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * lorenz_curve_count_);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i < n; ++i) {

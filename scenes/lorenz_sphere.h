@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
@@ -19,7 +20,7 @@ Vec3 lorenz_step(const Vec3& s);
 
 class LorenzSphere final : public Scene {
 public:
-    explicit LorenzSphere(ShowRandom& random) : random_(random) {}
+    LorenzSphere(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
     // The trajectory, then the dots, continuing the random_unit sequence.
     void init() override;
@@ -32,6 +33,7 @@ public:
 
 private:
     ShowRandom& random_;
+    const PixelScale& pixels_;
     // The trajectory, scaled by 0.1, in drawing order.
     std::vector<Vec3> lorenz_curve_;
     std::int32_t lorenz_curve_count_ = 0;

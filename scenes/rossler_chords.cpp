@@ -21,10 +21,10 @@ void RosslerChords::draw_view(const Vec3& eye, const Vec3& centre, float p, floa
     glRotatef(static_cast<float>(40.0f * double(p)), 0.2f, 0.1f, -0.9f);
     glRotatef(static_cast<float>(80.0f * double(p) * p), -1, 0, 0);
 
-    draw_sphere_dots(rossler_dots_, opacity);
+    draw_sphere_dots(pixels_, rossler_dots_, opacity);
 
     const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * rossler_curve_count_);
-    glLineWidth(pixel_size(1));
+    glLineWidth(pixels_.size(1));
     glColor4f(0, 0, 0, static_cast<float>(0.4f * double(opacity)));
     glBegin(GL_LINES);
     for (int i = 0; i < n; ++i) {

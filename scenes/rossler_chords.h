@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
@@ -22,7 +23,7 @@ Vec3 rossler_step(const Vec3& s);
 
 class RosslerChords final : public Scene {
 public:
-    explicit RosslerChords(ShowRandom& random) : random_(random) {}
+    RosslerChords(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
     // The trajectory, then the dots, continuing the random_unit sequence.
     void init() override;
@@ -40,6 +41,7 @@ public:
 
 private:
     ShowRandom& random_;
+    const PixelScale& pixels_;
     void draw_view(const Vec3& eye, const Vec3& centre, float p, float opacity) const;
 
     // The trajectory, scaled by 0.1, in drawing order.

@@ -98,7 +98,7 @@ void StreakFlow::render(float p) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    glLineWidth(pixel_size(3));
+    glLineWidth(pixels_.size(3));
     glBegin(GL_LINES);
     const FlowTerms terms = flow_terms(p);
     run_streak_pass(*particles_, dt, 6.7f, fade, flow_birth, random_, flow_field(terms));
@@ -110,7 +110,7 @@ void StreakFlow::advance(float p) {
     const float dt = step_of(p);
     const FlowTerms terms = flow_terms(p);
     if (!stepped_.holding()) stepped_.take(*particles_);
-    stepped_.step(dt, 6.7f, flow_birth, random_, flow_field(terms));
+    stepped_.step(dt, 6.7f, flow_birth, random_, helpers_, flow_field(terms));
 }
 
 void StreakFlow::release() {

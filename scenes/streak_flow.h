@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 #include "toolkit/cursor_list.h"
 #include "toolkit/spline_path.h"
@@ -16,7 +17,8 @@ Vec3 streak_flow_velocity(const Vec3& u, float p);
 
 class StreakFlow final : public Scene {
 public:
-    explicit StreakFlow(ShowRandom& random) : random_(random) {}
+    StreakFlow(ShowRandom& random, const PixelScale& pixels, ParallelHelpers& helpers)
+        : random_(random), pixels_(pixels), helpers_(helpers) {}
 
     // The particles, continuing the random_unit sequence, and the camera path.
     void init() override;
@@ -30,6 +32,9 @@ public:
 
 private:
     ShowRandom& random_;
+    const PixelScale& pixels_;
+    // Share the particles' steps while frames are only stepped.
+    ParallelHelpers& helpers_;
     float step_of(float p);
 
     std::unique_ptr<CursorList<StreakParticle>> particles_;

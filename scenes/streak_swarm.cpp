@@ -89,7 +89,7 @@ void StreakSwarm::render(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
-    glLineWidth(pixel_size(3));
+    glLineWidth(pixels_.size(3));
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glBegin(GL_LINES);
@@ -104,7 +104,7 @@ void StreakSwarm::advance(float p) {
     const float dt = step_of(p);
     const SwarmTerms terms = swarm_terms(p);
     if (!stepped_.holding()) stepped_.take(*particles_);
-    stepped_.step(dt, 10.0f, swarm_birth, random_, swarm_field(terms));
+    stepped_.step(dt, 10.0f, swarm_birth, random_, helpers_, swarm_field(terms));
 }
 
 void StreakSwarm::release() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 #include "toolkit/cursor_list.h"
 #include "toolkit/streak_particle.h"
@@ -15,7 +16,8 @@ Vec3 streak_swarm_velocity(const Vec3& u, float p);
 
 class StreakSwarm final : public Scene {
 public:
-    explicit StreakSwarm(ShowRandom& random) : random_(random) {}
+    StreakSwarm(ShowRandom& random, const PixelScale& pixels, ParallelHelpers& helpers)
+        : random_(random), pixels_(pixels), helpers_(helpers) {}
 
     // The particles, continuing the random_unit sequence.
     void init() override;
@@ -28,6 +30,9 @@ public:
 
 private:
     ShowRandom& random_;
+    const PixelScale& pixels_;
+    // Share the particles' steps while frames are only stepped.
+    ParallelHelpers& helpers_;
     float step_of(float p);
 
     std::unique_ptr<CursorList<StreakParticle>> particles_;

@@ -104,7 +104,7 @@ void BranchingTrees::render(float p) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     set_fog(p);
-    glLineWidth(pixel_size(3));
+    glLineWidth(pixels_.size(3));
 
     for (BranchTree& tree : trees_) draw_tree(tree, p, fade);
     glDisable(GL_FOG);

@@ -16,12 +16,22 @@
 #include "scenes/title.h"
 #include "scenes/trees.h"
 #include "scenes/tumbling_solids.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/text.h"
 
 namespace {
 template <typename T>
-std::unique_ptr<Scene> make_scene(ShowRandom& random) {
-    if constexpr (std::is_constructible_v<T, ShowRandom&>)
-        return std::make_unique<T>(random);
+std::unique_ptr<Scene> make_scene(const SceneResources& resources) {
+    if constexpr (std::is_constructible_v<T, ShowRandom&, const PixelScale&, ParallelHelpers&>)
+        return std::make_unique<T>(resources.random, resources.pixels, resources.helpers);
+    else if constexpr (std::is_constructible_v<T, ShowRandom&, const PixelScale&>)
+        return std::make_unique<T>(resources.random, resources.pixels);
+    else if constexpr (std::is_constructible_v<T, ShowRandom&, const Fonts&>)
+        return std::make_unique<T>(resources.random, resources.fonts);
+    else if constexpr (std::is_constructible_v<T, ShowRandom&>)
+        return std::make_unique<T>(resources.random);
+    else if constexpr (std::is_constructible_v<T, const Fonts&>)
+        return std::make_unique<T>(resources.fonts);
     else
         return std::make_unique<T>();
 }
@@ -71,8 +81,9 @@ std::uint32_t active_scenes(std::int32_t t) {
     return bits;
 }
 
-SceneSet::SceneSet() {
-    for (int row = 0; row < SCENE_COUNT; ++row) scenes_[row] = scene_table[row].make(random_);
+SceneSet::SceneSet(const Fonts& fonts, const PixelScale& pixels) {
+    const SceneResources resources{random_, fonts, pixels, helpers_};
+    for (int row = 0; row < SCENE_COUNT; ++row) scenes_[row] = scene_table[row].make(resources);
 }
 
 void SceneSet::init() {
@@ -87,7 +98,8 @@ void SceneSet::release() {
 
 void SceneSet::render(std::int32_t t) {
     for (int row = 0; row < SCENE_COUNT; ++row)
-        if (window_active(t, scene_table[row].window)) scenes_[row]->render(window_progress(t, scene_table[row].window));
+        if (window_active(t, scene_table[row].window))
+            scenes_[row]->render(window_progress(t, scene_table[row].window));
 }
 
 void SceneSet::warm_up(std::int32_t t, std::uint32_t drawn, std::uint32_t unseen) {

@@ -7,14 +7,27 @@
 
 #include "scenes/scene.h"
 #include "shell/timeline.h"
+#include "toolkit/parallel_range.h"
 #include "toolkit/random.h"
+
+class Fonts;
+class PixelScale;
+
+// What the scenes draw with that the show owns: the random generators, the
+// fonts, the scale of line widths and point sizes, and the helper threads
+// that share the particles' steps of frames only stepped.
+struct SceneResources {
+    ShowRandom& random;
+    const Fonts& fonts;
+    const PixelScale& pixels;
+    ParallelHelpers& helpers;
+};
 
 struct SceneEntry {
     const char* name;
     TimeWindow window;
-    // The scene's object; a scene that draws from the show's random
-    // generators keeps the given ones.
-    std::unique_ptr<Scene> (*make)(ShowRandom& random);
+    // The scene's object; it keeps the resources it draws with.
+    std::unique_ptr<Scene> (*make)(const SceneResources& resources);
     // Its frames depend on its progress and start-up data alone, so the
     // start-up rehearsal can draw one without changing later frames.
     bool rehearsed;
@@ -42,11 +55,12 @@ int find_scene(const char* name);
 std::uint32_t active_scenes(std::int32_t t);
 
 // One object of each scene and the random generators they draw from, made
-// with the set (the generators in their load states); start-up and release
-// are the caller's.
+// with the set (the generators in their load states), drawing text in the
+// given fonts at the given pixel scale; start-up and release are the
+// caller's.
 class SceneSet {
 public:
-    SceneSet();
+    SceneSet(const Fonts& fonts, const PixelScale& pixels);
     SceneSet(const SceneSet&) = delete;
     SceneSet& operator=(const SceneSet&) = delete;
 
@@ -61,6 +75,8 @@ public:
 
     Scene& at(int row) { return *scenes_[row]; }
     ShowRandom& random() { return random_; }
+    // None are started with the set.
+    ParallelHelpers& helpers() { return helpers_; }
     // The scene called name, of type T (null when there is none such).
     template <typename T>
     T* find(const char* name) {
@@ -70,5 +86,6 @@ public:
 
 private:
     ShowRandom random_;
+    ParallelHelpers helpers_;
     std::array<std::unique_ptr<Scene>, SCENE_COUNT> scenes_;
 };

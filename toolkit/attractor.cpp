@@ -30,9 +30,9 @@ void begin_attractor_drawing() {
     glDisable(GL_DEPTH_TEST);
 }
 
-void draw_sphere_dots(const std::vector<Vec3>& dots, float fade) {
+void draw_sphere_dots(const PixelScale& pixels, const std::vector<Vec3>& dots, float fade) {
     glColor4f(0, 0, 0, static_cast<float>(0.5f * double(fade)));
-    glPointSize(pixel_size(2));
+    glPointSize(pixels.size(2));
     glBegin(GL_POINTS);
     for (const Vec3& dot : dots) glVertex3fv(&dot.x);
     glEnd();

@@ -56,7 +56,7 @@ void run_streak_pass(CursorList<StreakParticle>& particles, float dt, float boun
 // would leave the list: the particles the pass starts with are each visited
 // once, first and in order, and the step of one depends on nothing but
 // itself, so they are stepped beforehand over the helper threads of
-// parallel_range; the dead are then replaced in their order, and the
+// ParallelHelpers; the dead are then replaced in their order, and the
 // newborns are visited, in the order they were appended, while the walk's
 // visits last. The list is left alone from take() until give_back().
 class SteppedStreaks {
@@ -86,10 +86,11 @@ public:
 
     // velocity(position) -> Vec3, as for run_streak_pass.
     template <typename Velocity>
-    void step(float dt, float bound, const StreakBirth& birth, ShowRandom& random, Velocity velocity) {
+    void step(float dt, float bound, const StreakBirth& birth, ShowRandom& random, ParallelHelpers& helpers,
+              Velocity velocity) {
         const std::size_t n = particles_.size();
         if (n == 0) return;
-        step_all(dt, bound, velocity);
+        step_all(helpers, dt, bound, velocity);
         survivors_.clear();
         born_.clear();
         for (std::size_t i = 0; i < n; ++i)
@@ -110,7 +111,7 @@ public:
 
 private:
     template <typename Velocity>
-    void step_all(float dt, float bound, Velocity& velocity) {
+    void step_all(ParallelHelpers& helpers, float dt, float bound, Velocity& velocity) {
         alive_.resize(particles_.size());
         struct Context {
             Velocity* velocity;
@@ -118,7 +119,7 @@ private:
             char* alive;
             float dt, bound;
         } context{&velocity, particles_.data(), alive_.data(), dt, bound};
-        parallel_range(
+        helpers.range(
             int(particles_.size()),
             [](void* c, int begin, int end) {
                 const Context& x = *static_cast<const Context*>(c);

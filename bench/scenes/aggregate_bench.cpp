@@ -5,10 +5,12 @@
 #include "scene_bench_frames.h"
 #include "scenes/aggregate.h"
 #include "shell/scene_table.h"
+#include "toolkit/text.h"
 
 static void BM_init_aggregate(benchmark::State& state) {
     ShowRandom random;
-    Aggregate aggregate{random};
+    PixelScale pixels;
+    Aggregate aggregate{random, pixels};
     for (auto _ : state) {
         aggregate.init();
         aggregate.release();
@@ -19,7 +21,8 @@ BENCHMARK(BM_init_aggregate)->Unit(benchmark::kMillisecond);
 // One frame: up to 50000 points, plus the driver's work.
 static void BM_frame_aggregate(benchmark::State& state, float p) {
     ShowRandom random;
-    Aggregate aggregate{random};
+    PixelScale pixels;
+    Aggregate aggregate{random, pixels};
     scene_bench_frames(state, aggregate, p);
 }
 BENCHMARK_CAPTURE(BM_frame_aggregate, p0_5, 0.5f)->Unit(benchmark::kMillisecond);
@@ -34,7 +37,9 @@ static void BM_init_all_scenes(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
-    SceneSet scenes;
+    const Fonts fonts;  // the scenes' start-ups draw no text
+    const PixelScale pixels;
+    SceneSet scenes(fonts, pixels);
     for (auto _ : state) {
         scenes.init();
         scenes.release();

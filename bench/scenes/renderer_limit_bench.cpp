@@ -25,6 +25,7 @@
 #include "scenes/trees.h"
 #include "support/scene_frame.h"
 #include "toolkit/ramps.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -149,7 +150,8 @@ void trees_state() {
 
 Workload trees_workload() {
     ShowRandom random;
-    BranchingTrees trees{random};
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
     random.seed_random(93186752u);
     trees.init();
     Workload work{{}, trees_state};
@@ -186,11 +188,12 @@ Workload fractal_workload() {
     batch.mode = GL_POINTS;
     const float alpha = sine_hump(0.5f, 0, 1, 3);
     ShowRandom random;
-    similarity_fractal_points(random, 0.5f, FractalSink{[](void* b, double x, double y) {
-                                                    static_cast<Batch*>(b)->add(
-                                                        Vec3(float(x), float(y), 0), 0, 0, 0, 1);
-                                                },
-                                                &batch});
+    PixelScale pixels;
+    similarity_fractal_points(random, 0.5f,
+                              FractalSink{[](void* b, double x, double y) {
+                                              static_cast<Batch*>(b)->add(Vec3(float(x), float(y), 0), 0, 0, 0, 1);
+                                          },
+                                          &batch});
     for (std::size_t v = 3; v < batch.colours.size(); v += 4) batch.colours[v] = alpha;
     return Workload{{batch}, fractal_state};
 }

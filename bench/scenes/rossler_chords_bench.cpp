@@ -5,7 +5,8 @@
 
 static void BM_init_rossler_chords(benchmark::State& state) {
     ShowRandom random;
-    RosslerChords rossler{random};
+    PixelScale pixels;
+    RosslerChords rossler{random, pixels};
     for (auto _ : state) {
         rossler.init();
         rossler.release();
@@ -16,7 +17,8 @@ BENCHMARK(BM_init_rossler_chords)->Unit(benchmark::kMillisecond);
 // One frame: the CPU work of the renderer plus the GL driver finishing it.
 static void BM_frame_rossler_chords(benchmark::State& state, float p) {
     ShowRandom random;
-    RosslerChords rossler{random};
+    PixelScale pixels;
+    RosslerChords rossler{random, pixels};
     scene_bench_frames(state, rossler, p);
 }
 BENCHMARK_CAPTURE(BM_frame_rossler_chords, p0_3, 0.3f)->Unit(benchmark::kMillisecond);

@@ -25,7 +25,7 @@ constexpr int spans = 4, frames_per_span = 30, catch_up_frames = 10;
 // The context and the show's scenes, started up once for all benchmarks.
 struct ShowUnderTest {
     OffscreenGL gl;
-    SceneSet scenes;
+    Show show;
 };
 
 ShowUnderTest* show_context() {
@@ -33,11 +33,11 @@ ShowUnderTest* show_context() {
         auto* made = new ShowUnderTest();
         std::string error;
         if (!made->gl.create(picture_width, picture_height, &error) ||
-            !show_create_resources(picture_width, picture_height, &error)) {
+            !made->show.create_resources(picture_width, picture_height, &error)) {
             delete made;
             return static_cast<ShowUnderTest*>(nullptr);
         }
-        made->scenes.init();
+        made->show.scenes().init();
         return made;
     }();
     return show;
@@ -62,7 +62,7 @@ void BM_scene_window(benchmark::State& state, int index) {
         return;
     }
     const TimeWindow& window = scene_table[index].window;
-    Scene& scene = show->scenes.at(index);
+    Scene& scene = show->show.scenes().at(index);
     int frame = 0;
     for (auto _ : state) {
         const int span = (frame / frames_per_span) % spans;

@@ -9,6 +9,7 @@
 #include "scenes/trees.h"
 #include "scenes/tumbling_solids.h"
 #include "support/scene_frame.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -27,7 +28,8 @@ OffscreenGL* bench_context() {
 
 void BM_init_trees(benchmark::State& state) {
     ShowRandom random;
-    BranchingTrees trees{random};
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
     for (auto _ : state) {
         random.seed_random(93186752u);
         trees.init();
@@ -40,6 +42,7 @@ BENCHMARK(BM_init_trees)->Unit(benchmark::kMillisecond);
 
 void BM_init_tumbling_solids(benchmark::State& state) {
     ShowRandom random;
+    PixelScale pixels;
     TumblingSolids solids{random};
     for (auto _ : state) {
         solids.init();
@@ -69,7 +72,8 @@ void render_frames(benchmark::State& state, Render render) {
 
 void BM_render_trees(benchmark::State& state) {
     ShowRandom random;
-    BranchingTrees trees{random};
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
     random.seed_random(93186752u);
     trees.init();
     render_frames(state, [&](float p) { trees.render(p); });
@@ -79,6 +83,7 @@ BENCHMARK(BM_render_trees)->Arg(10)->Arg(50)->Arg(90)->Unit(benchmark::kMillisec
 
 void BM_render_tumbling_solids(benchmark::State& state) {
     ShowRandom random;
+    PixelScale pixels;
     TumblingSolids solids{random};
     solids.init();
     render_frames(state, [&](float p) { solids.render(p); });

@@ -88,9 +88,12 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, fl
         state.SkipWithError(error.c_str());
         return;
     }
-    prepare_show(gl);
-    start_parallel_helpers(8);
-    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(random);
+    Show show;
+    prepare_show(show, gl);
+    const PixelScale pixels;
+    ParallelHelpers helpers;
+    helpers.start(8);
+    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(SceneResources{random, show.fonts(), pixels, helpers});
     Scene& scene = *made;
     random.seed_random(4711);
     random.crt_srand(815);
@@ -105,7 +108,8 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, fl
         one_frame(scene, way, p0 + step * float(frame), gl.width(), gl.height());
     }
     scene.release();
-    stop_parallel_helpers();
+    show.release_resources();
+    helpers.stop();
 }
 }  // namespace
 

@@ -189,15 +189,17 @@ std::vector<std::uint8_t> draw_reduced(const char* scene_name, float p, int n) {
     OffscreenGL gl;
     std::string error;
     EXPECT_TRUE(gl.create(layout.drawn_width(), layout.drawn_height(), &error)) << error;
-    set_pixel_scale(n);
-    prepare_show(gl);
+    Show show;
+    prepare_show(show, gl);
     ShowRandom random;
-    std::unique_ptr<Scene> scene = scene_table[find_scene(scene_name)].make(random);
+    PixelScale pixels;
+    pixels.set(n);
+    std::unique_ptr<Scene> scene =
+        scene_table[find_scene(scene_name)].make(SceneResources{random, show.fonts(), pixels, show.scenes().helpers()});
     scene->init();
-    const std::vector<std::uint8_t> drawn = draw_scene_pixels(gl, *scene, p);
+    const std::vector<std::uint8_t> drawn = draw_scene_pixels(gl, *scene, p, pixels);
     scene->release();
-    show_release_resources();
-    set_pixel_scale(1);
+    show.release_resources();
     KeepingSink kept;
     OutputFrameSink output(layout, kept);
     EXPECT_TRUE(output.take(0, 0, drawn.data(), gl.width(), gl.height(), nullptr));

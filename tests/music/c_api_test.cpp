@@ -130,8 +130,14 @@ TEST(CApi, RenderStopsAtTheEndOfTheRepeats) {
         EXPECT_EQ(nolv_xm_render_float(l.player, frame, 1), 0);
         nolv_xm_position at;
         ASSERT_EQ(nolv_xm_player_get_position(l.player, &at), NOLV_XM_OK);
-        EXPECT_TRUE(at.ended);
+        EXPECT_EQ(at.ended, NOLV_XM_ENDED_REPEATS);
+        EXPECT_EQ(at.loop_order, 1);
     }
+    // Started at the restart order, one pass is the loop alone.
+    Loaded later(small_module(125, 1));
+    ASSERT_EQ(nolv_xm_player_start_at_order(later.player, 1), NOLV_XM_OK);
+    EXPECT_EQ(static_cast<std::int64_t>(later.render_all().size()) / 2, loop_frames);
+    EXPECT_EQ(nolv_xm_player_start_at_order(later.player, 2), NOLV_XM_ERROR_ARGUMENT);
     Loaded forever(small_module(125, 1));
     nolv_xm_player_set_repeat(forever.player, -1);
     EXPECT_EQ(static_cast<std::int64_t>(forever.render_all(1008, 10 * pass_frames).size()) / 2, 10 * pass_frames);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/aggregate.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -15,9 +16,10 @@ struct AggregateRun {
 
 AggregateRun run_initialiser(std::uint32_t unit_seed, std::uint32_t crt_seed) {
     ShowRandom random;
+    PixelScale pixels;
     random.seed_random(unit_seed);
     random.crt_srand(crt_seed);
-    Aggregate aggregate{random};
+    Aggregate aggregate{random, pixels};
     aggregate.init();
     AggregateRun run;
     run.unit_state_after = random.random_state();
@@ -57,6 +59,7 @@ TEST(AggregateInit, ReseedsBothGeneratorsSoEarlierDrawsDoNotMatter) {
 
 TEST(AggregateInit, LeavesTheShowGeneratorTwoDrawsPerWalkerPastItsSeed) {
     ShowRandom random;
+    PixelScale pixels;
     const AggregateRun run = run_initialiser(5u, 5u);
     random.seed_random(16981);
     for (int i = 0; i < 2 * AGGREGATE_ENTRY_COUNT; ++i) random.random_unit();

@@ -18,7 +18,7 @@ void vertex2f(void*, double x, double y) { glVertex2f(static_cast<float>(x), sta
 
 struct Walk {
     const char* name;
-    void (*draw)(ShowRandom& random, float q);                      // the scene's own drawer
+    void (*draw)(ShowRandom& random, const PixelScale& pixels, float q);  // the scene's own drawer
     void (*points)(ShowRandom& random, float q, FractalSink sink);  // its walk
     void (*vertex)(void*, double, double);
     float point_size, gain;
@@ -52,7 +52,7 @@ TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
     OffscreenGL gl;
     std::string error;
     ASSERT_TRUE(create_scene_context(gl, &error)) << error;
-    set_pixel_scale(1);
+    const PixelScale pixels;
     const Walk walks[] = {
         {"similarity", draw_similarity_fractal, similarity_fractal_points, vertex2d, 2, 3},
         {"mobius", draw_mobius_fractal, mobius_fractal_points, vertex2d, 2, 3},
@@ -64,12 +64,12 @@ TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
         const float q = 0.1f;  // faint points: a point drawn twice shows
         start_frame(gl);
         seed_walks(random);
-        walk.draw(random, q);
+        walk.draw(random, pixels, q);
         const std::vector<std::uint8_t> batched = read_frame(gl);
 
         start_frame(gl);
         seed_walks(random);
-        glPointSize(pixel_size(walk.point_size));
+        glPointSize(pixels.size(walk.point_size));
         glBegin(GL_POINTS);
         glColor4f(0, 0, 0, sine_hump(q, 0, 1, walk.gain));
         walk.points(random, q, FractalSink{walk.vertex, nullptr});

@@ -94,7 +94,7 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(1024, 768, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
         greetings.init();
         std::unique_ptr<FreeTypeFontSource> font = FreeTypeFontSource::open(&error);
         ASSERT_TRUE(font) << error;
@@ -106,11 +106,12 @@ protected:
     }
     void TearDown() override {
         greetings.release();
-        show_release_resources();
+        show.release_resources();
     }
     OffscreenGL gl;
+    Show show;
     ShowRandom random;
-    Greetings greetings{random};
+    Greetings greetings{random, show.fonts()};
     std::vector<GlyphPoint> outlines[GREETING_ROWS];
 };
 }  // namespace

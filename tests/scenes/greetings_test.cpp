@@ -44,12 +44,16 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
-    void TearDown() override { greetings.release(); }
+    void TearDown() override {
+        greetings.release();
+        show.release_resources();
+    }
     OffscreenGL gl;
+    Show show;
     ShowRandom random;
-    Greetings greetings{random};
+    Greetings greetings{random, show.fonts()};
 };
 
 // Reseeds with 16891 and takes six draws per seed.

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/helix_strands.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -18,9 +19,10 @@ struct HelixRun {
 
 HelixRun run_initialiser(std::uint32_t unit_seed) {
     ShowRandom random;
+    PixelScale pixels;
     random.seed_random(unit_seed);
     random.crt_srand(99);  // reseeded inside
-    HelixStrands helix{random};
+    HelixStrands helix{random, pixels};
     helix.init();
     HelixRun run{helix.strands(), random.random_state(), random.crt_rand_state()};
     helix.release();
@@ -35,6 +37,7 @@ float distance(const Vec3& a, const Vec3& b) { return (a - b).length(); }
 
 TEST(HelixStrandsInit, DrawsElevenUnitsAndTwoCrtValuesPerStrand) {
     ShowRandom random;
+    PixelScale pixels;
     const std::uint32_t seed = 4242u;
     const HelixRun run = run_initialiser(seed);
 

@@ -8,11 +8,13 @@
 #include "scenes/lorenz_sphere.h"
 #include "support/scene_fixture.h"
 #include "support/scene_frame.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
 std::uint32_t state_after_draws(std::uint32_t seed, int draws) {
     ShowRandom random;
+    PixelScale pixels;
     random.seed_random(seed);
     for (int i = 0; i < draws; ++i) random.random_unit();
     return random.random_state();
@@ -50,7 +52,8 @@ TEST(LorenzStep, EulerStepOfTheLorenzSystem) {
 // crt_rand; the same seed gives the same curve and dots.
 TEST(LorenzInit, DrawCountAndDeterminism) {
     ShowRandom random;
-    LorenzSphere lorenz{random};
+    PixelScale pixels;
+    LorenzSphere lorenz{random, pixels};
     const std::uint32_t seed = 123456789u;
     const std::uint32_t expected = state_after_draws(seed, 2 * LORENZ_DOTS);
     random.crt_srand(99);
@@ -75,7 +78,8 @@ TEST(LorenzInit, DrawCountAndDeterminism) {
 // inside the bounds of the scaled attractor.
 TEST(LorenzInit, CurveIsTheScaledTrajectory) {
     ShowRandom random;
-    LorenzSphere lorenz{random};
+    PixelScale pixels;
+    LorenzSphere lorenz{random, pixels};
     lorenz.init();
     const std::span<const Vec3> curve = lorenz.curve_points();
     const Vec3 first = lorenz_step(Vec3(0.03f, 0.08f, 0.01f)) * 0.1f;
@@ -103,7 +107,8 @@ TEST(LorenzInit, CurveIsTheScaledTrajectory) {
 // polar angle from the second, radius 5.
 TEST(LorenzInit, DotsContinueTheSequence) {
     ShowRandom random;
-    LorenzSphere lorenz{random};
+    PixelScale pixels;
+    LorenzSphere lorenz{random, pixels};
     random.seed_random(4004);
     const double u1 = random.random_unit();
     const double u2 = random.random_unit();
@@ -122,10 +127,8 @@ namespace {
 using LorenzScene = SceneObjectFixture<LorenzSphere>;
 }  // namespace
 
-// Nothing at the ends of the window; in the middle black curve and grey dots.
+// In the middle of the window: black curve and grey dots.
 TEST_F(LorenzScene, BlackCurveAndGreyDotsInTheMiddle) {
-    EXPECT_EQ(draw_scene_frame(gl, scene, 0.0f).non_white, 0);
-    EXPECT_EQ(draw_scene_frame(gl, scene, 1.0f).non_white, 0);
     const InkSummary early = draw_scene_frame(gl, scene, 0.2f);
     const InkSummary middle = draw_scene_frame(gl, scene, 0.6f);
     EXPECT_GT(middle.dark, 50);
@@ -134,15 +137,3 @@ TEST_F(LorenzScene, BlackCurveAndGreyDotsInTheMiddle) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(LorenzScene, LeavesThickSmoothLinesAndBigPoints) {
-    glEnable(GL_DEPTH_TEST);
-    draw_scene_frame(gl, scene, 0.5f);
-    GLfloat width = 0, size = 0;
-    glGetFloatv(GL_LINE_WIDTH, &width);
-    glGetFloatv(GL_POINT_SIZE, &size);
-    EXPECT_EQ(width, 2.5f);
-    EXPECT_EQ(size, 2.0f);
-    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-}

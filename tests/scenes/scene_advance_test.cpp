@@ -11,6 +11,7 @@
 #include "shell/scene_table.h"
 #include "support/scene_frame.h"
 #include "toolkit/parallel_range.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 // A scene that carries state from frame to frame can skip the drawing of a
@@ -21,9 +22,12 @@ namespace {
 // The scenes of the show's table that carry state from frame to frame.
 const char* const stateful_scenes[] = {"echo stack", "streak flow", "streak swarm", "fractals"};
 
-std::unique_ptr<Scene> make_scene(const char* name, ShowRandom& random) {
+// The stateful scenes draw no text.
+std::unique_ptr<Scene> make_scene(const char* name, ShowRandom& random, ParallelHelpers& helpers) {
+    static const Fonts no_fonts;
+    static const PixelScale pixels;
     const int row = find_scene(name);
-    return row < 0 ? nullptr : scene_table[row].make(random);
+    return row < 0 ? nullptr : scene_table[row].make(SceneResources{random, no_fonts, pixels, helpers});
 }
 
 // Progress values that make particles die and be born (large steps), a
@@ -46,9 +50,10 @@ struct Outcome {
 // says so, else only advanced. The first frame's step is at the floor
 // whatever the progress before it, so every run starts alike.
 template <typename Draw>
-Outcome run_frames(OffscreenGL& gl, const char* name, Draw draw) {
+Outcome run_frames(OffscreenGL& gl, ParallelHelpers& helpers, const char* name, Draw draw) {
     ShowRandom random;
-    std::unique_ptr<Scene> scene = make_scene(name, random);
+    PixelScale pixels;
+    std::unique_ptr<Scene> scene = make_scene(name, random, helpers);
     random.seed_random(4711);
     random.crt_srand(815);
     scene->init();
@@ -71,21 +76,24 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(96, 72, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
     OffscreenGL gl;
+    Show show;
 };
 }  // namespace
 
 // Three helper threads share the particles' steps, as in a capture.
 TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
     const auto drawn = [](std::size_t i) { return i == 10 || i == 32 || i >= 40; };
-    start_parallel_helpers(3);
+    ParallelHelpers helpers;
+    helpers.start(3);
     for (const char* name : stateful_scenes) {
         ShowRandom random;
-        ASSERT_NE(make_scene(name, random), nullptr) << name;
-        const Outcome every = run_frames(gl, name, [](std::size_t) { return true; });
-        const Outcome some = run_frames(gl, name, drawn);
+        PixelScale pixels;
+        ASSERT_NE(make_scene(name, random, helpers), nullptr) << name;
+        const Outcome every = run_frames(gl, helpers, name, [](std::size_t) { return true; });
+        const Outcome some = run_frames(gl, helpers, name, drawn);
         std::vector<std::vector<std::uint8_t>> expected;
         int marked = 0;
         for (std::size_t i = 0; i < every.frames.size(); ++i) {
@@ -99,15 +107,17 @@ TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
         EXPECT_EQ(some.unit_state, every.unit_state) << name;
         EXPECT_EQ(some.crt_state, every.crt_state) << name;
     }
-    stop_parallel_helpers();
+    helpers.stop();
 }
 
 // The particle clouds keep their numbers while only stepped.
 TEST_F(SceneAdvance, ParticleCountsStayWhileStepped) {
     ShowRandom random;
+    PixelScale pixels;
     random.seed_random(9);
-    StreakFlow flow{random};
-    StreakSwarm swarm{random};
+    ParallelHelpers helpers;  // none started: the steps run on this thread
+    StreakFlow flow{random, pixels, helpers};
+    StreakSwarm swarm{random, pixels, helpers};
     flow.init();
     swarm.init();
     for (float p : {0.001f, 0.2f, 0.5f}) {

@@ -2,6 +2,8 @@
 
 #include "scenes/streak_flow.h"
 #include "support/scene_frame.h"
+#include "toolkit/parallel_range.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 TEST(StreakFlowVelocity, StaysOnThePlane) {
@@ -22,12 +24,15 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
     void TearDown() override { flow.release(); }
     ShowRandom random;
-    StreakFlow flow{random};
+    PixelScale pixels;
+    ParallelHelpers helpers;
+    StreakFlow flow{random, pixels, helpers};
     OffscreenGL gl;
+    Show show;
 };
 
 // Three draws per particle, none elsewhere; the same data on two runs.

@@ -2,6 +2,8 @@
 
 #include "scenes/streak_swarm.h"
 #include "support/scene_frame.h"
+#include "toolkit/parallel_range.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 // Radial outflow at the start; from a quarter of the window on, only the
@@ -20,12 +22,15 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
     void TearDown() override { swarm.release(); }
     ShowRandom random;
-    StreakSwarm swarm{random};
+    PixelScale pixels;
+    ParallelHelpers helpers;
+    StreakSwarm swarm{random, pixels, helpers};
     OffscreenGL gl;
+    Show show;
 };
 
 TEST_F(StreakSwarmScene, InitialiserDrawCount) {

@@ -5,6 +5,7 @@
 #include "scenes/trees.h"
 #include "support/scene_frame.h"
 #include "toolkit/ramps.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -20,7 +21,8 @@ protected:
     void TearDown() override { trees.release(); }
     OffscreenGL gl;
     ShowRandom random;
-    BranchingTrees trees{random};
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
 };
 
 // The level a tree shows at p and how far the next one has grown.
@@ -45,13 +47,6 @@ float progress_with_a_growing_level(const BranchingTrees& trees) {
     return -1;
 }
 }  // namespace
-
-TEST_F(TreesRendering, WhiteAtBothEndsOfTheWindow) {
-    for (float p : {0.0f, 1.0f}) {
-        const auto rgba = draw_scene_pixels(gl, trees, p);
-        EXPECT_EQ(count_tints(rgba).non_white, 0) << "p = " << p;
-    }
-}
 
 TEST_F(TreesRendering, BlackBranchesAndABlueGrowingLevel) {
     const float p = progress_with_a_growing_level(trees);
@@ -81,19 +76,3 @@ TEST_F(TreesRendering, NoBlueWhileEveryOpenTreeHolds) {
     EXPECT_EQ(n.blue, 0) << "p = " << p;
 }
 
-TEST_F(TreesRendering, LeavesItsStateForTheNextScene) {
-    draw_scene_pixels(gl, trees, 0.5f);
-    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_FALSE(glIsEnabled(GL_FOG));
-    GLfloat width = 0;
-    glGetFloatv(GL_LINE_WIDTH, &width);
-    EXPECT_EQ(width, 3.0f);
-    GLint src = 0, dst = 0;
-    glGetIntegerv(GL_BLEND_SRC, &src);
-    glGetIntegerv(GL_BLEND_DST, &dst);
-    EXPECT_EQ(src, GL_SRC_ALPHA);
-    EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-}

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scenes/trees.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -12,6 +13,7 @@ constexpr long ALL_TREE_DRAWS = TREE_DRAWS * BRANCH_TREE_COUNT;  // 680,200
 
 std::uint32_t state_after(std::uint32_t seed, long draws) {
     ShowRandom random;
+    PixelScale pixels;
     random.seed_random(seed);
     for (long k = 0; k < draws; ++k) random.random_unit();
     return random.random_state();
@@ -33,7 +35,8 @@ class TreesStartUp : public ::testing::Test {
 protected:
     void TearDown() override { trees.release(); }
     ShowRandom random;
-    BranchingTrees trees{random};
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
 };
 }  // namespace
 

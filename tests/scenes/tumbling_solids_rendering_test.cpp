@@ -45,14 +45,6 @@ int differing_pixels(const std::vector<std::uint8_t>& a, const std::vector<std::
 }
 }  // namespace
 
-// The veil covers everything at both ends of the window.
-TEST_F(TumblingSolidsRendering, VeilIsOpaqueAtBothEnds) {
-    for (float p : {0.0f, 1.0f}) {
-        const auto rgba = draw_scene_pixels(gl, solids, p);
-        EXPECT_EQ(count_tints(rgba).non_white, 0) << "p = " << p;
-    }
-}
-
 // Mid-scene the veil is gone and the solids show, lit red, fading into
 // white with distance.
 TEST_F(TumblingSolidsRendering, LitSolidsShowOnceTheVeilIsGone) {
@@ -66,17 +58,12 @@ TEST_F(TumblingSolidsRendering, LitSolidsShowOnceTheVeilIsGone) {
     EXPECT_GT(open, veiled + veiled / 2);
 }
 
-TEST_F(TumblingSolidsRendering, LeavesItsStateForTheNextScene) {
+// Beyond what every scene leaves (the scene table test): the light, the
+// renormalising and the veil's matrices are undone.
+TEST_F(TumblingSolidsRendering, UndoesItsLightAndTheVeilsMatrices) {
     draw_scene_pixels(gl, solids, 0.5f);
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_FALSE(glIsEnabled(GL_FOG));
-    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
     EXPECT_FALSE(glIsEnabled(GL_LIGHT1));
     EXPECT_FALSE(glIsEnabled(GL_NORMALIZE));
-    GLboolean depth_mask = GL_FALSE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depth_mask);
-    EXPECT_EQ(depth_mask, GL_TRUE);
     GLint mode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     EXPECT_EQ(mode, GL_MODELVIEW);

@@ -4,6 +4,7 @@
 
 #include "scenes/trees.h"
 #include "scenes/tumbling_solids.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -26,7 +27,8 @@ protected:
         trees.release();
     }
     ShowRandom random;
-    BranchingTrees trees{random};
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
     TumblingSolids solids{random};
 };
 }  // namespace

@@ -125,7 +125,7 @@ TEST(FrameClock, PauseHoldsTheClockAndResumeGoesOnFromThere) {
         clock.update();
         EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);
         EXPECT_NEAR(clock.running_milliseconds(), 8750.0, 1e-6);  // the wall time ran on through the pause
-        clock.resume();  // not paused: nothing to take out
+        clock.resume();                                           // not paused: nothing to take out
         clock.update();
         EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);
     }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "shell/scene_table.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/text.h"
 
 namespace {
 // The scenes an order names; each name must be a scene of the table, once.
@@ -34,7 +36,9 @@ TEST(SceneOrder, UnknownNameFindsNoScene) {
 
 // The set holds one object per row, of the row's own kind.
 TEST(SceneOrder, SceneSetFindsScenesByNameAndKind) {
-    SceneSet scenes;
+    const Fonts fonts;
+    const PixelScale pixels;
+    SceneSet scenes(fonts, pixels);
     EXPECT_NE(scenes.find<Scene>("echo stack"), nullptr);
     EXPECT_EQ(scenes.find<Scene>("no such scene"), nullptr);
     EXPECT_EQ(&scenes.at(find_scene("trees")), scenes.find<Scene>("trees"));

@@ -63,13 +63,14 @@ protected:
     // The start-up from the generators' load states, with or without the
     // rehearsal, then the show's frames read back one after another.
     std::vector<std::vector<std::uint8_t>> show_frames(bool rehearse) {
-        show_draw_waiting_frame(W, H);
-        SceneSet show_scenes;
-        show_scenes.init();
-        if (rehearse) rehearse_scenes(show_scenes);
+        Show fresh;
+        fresh.create_resources(W, H);
+        fresh.draw_waiting_frame(W, H);
+        fresh.scenes().init();
+        if (rehearse) rehearse_scenes(fresh.scenes());
         std::vector<std::vector<std::uint8_t>> frames;
-        for (std::int32_t t : frame_times) frames.push_back(draw_show_frame_pixels(gl, show_scenes, t));
-        show_scenes.release();
+        for (std::int32_t t : frame_times) frames.push_back(draw_show_frame_pixels(gl, fresh, t));
+        fresh.release();
         return frames;
     }
 };
@@ -79,7 +80,8 @@ protected:
 // history where it was, and hands back the GL state of the waiting frame
 // (texturing on with the start-up texture bound) and its matrices.
 TEST_F(SceneRehearsalTest, LeavesSequencesHistoryAndGlStateAsTheyWere) {
-    show_draw_waiting_frame(W, H);
+    show.draw_waiting_frame(W, H);
+    SceneSet& scenes = show.scenes();
     scenes.init();
     const EchoStack* echo = scenes.find<EchoStack>("echo stack");
     ASSERT_NE(echo, nullptr);

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "support/scene_frame.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 template <void (*Init)(), void (*Release)()>
@@ -33,13 +34,16 @@ protected:
         scene.init();
     }
     void TearDown() override { scene.release(); }
-    static S make(ShowRandom& random) {
-        if constexpr (std::is_constructible_v<S, ShowRandom&>)
+    static S make(ShowRandom& random, const PixelScale& pixels) {
+        if constexpr (std::is_constructible_v<S, ShowRandom&, const PixelScale&>)
+            return S(random, pixels);
+        else if constexpr (std::is_constructible_v<S, ShowRandom&>)
             return S(random);
         else
             return S();
     }
     OffscreenGL gl;
     ShowRandom random;
-    S scene = make(random);
+    PixelScale pixels;
+    S scene = make(random, pixels);
 };

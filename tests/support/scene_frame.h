@@ -17,7 +17,9 @@ inline bool create_scene_context(OffscreenGL& gl, std::string* error) { return g
 
 // The main loop's per-frame state on the show's white background, set
 // explicitly: a scene drawn alone needs no show start-up first.
-inline void begin_scene_frame(const OffscreenGL& gl) { show_begin_frame(gl.width(), gl.height(), Vec3(1, 1, 1)); }
+inline void begin_scene_frame(const OffscreenGL& gl, const PixelScale& pixels = PixelScale()) {
+    show_begin_frame(gl.width(), gl.height(), Vec3(1, 1, 1), pixels);
+}
 
 inline std::vector<std::uint8_t> read_frame(OffscreenGL& gl) {
     std::vector<std::uint8_t> rgba;
@@ -33,20 +35,21 @@ inline std::vector<std::uint8_t> draw_scene_pixels(OffscreenGL& gl, void (*rende
     return read_frame(gl);
 }
 
-inline std::vector<std::uint8_t> draw_scene_pixels(OffscreenGL& gl, Scene& scene, float p) {
-    begin_scene_frame(gl);
+inline std::vector<std::uint8_t> draw_scene_pixels(OffscreenGL& gl, Scene& scene, float p,
+                                                   const PixelScale& pixels = PixelScale()) {
+    begin_scene_frame(gl, pixels);
     scene.render(p);
     return read_frame(gl);
 }
 
 // Sets up the show's start-up state (textures, fonts, the white clear
 // colour) in the current context.
-inline void prepare_show(const OffscreenGL& gl) { show_create_resources(gl.width(), gl.height()); }
+inline void prepare_show(Show& show, const OffscreenGL& gl) { show.create_resources(gl.width(), gl.height()); }
 
 // Draws the show frame at time t (scenes whose windows contain t) and
 // reads it back.
-inline std::vector<std::uint8_t> draw_show_frame_pixels(OffscreenGL& gl, SceneSet& scenes, std::int32_t t) {
-    show_draw_frame(scenes, t, gl.width(), gl.height(), OverlayInfo{});
+inline std::vector<std::uint8_t> draw_show_frame_pixels(OffscreenGL& gl, Show& show, std::int32_t t) {
+    show.draw_frame(t, gl.width(), gl.height(), OverlayInfo{});
     return read_frame(gl);
 }
 

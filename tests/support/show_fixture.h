@@ -7,7 +7,6 @@
 #include <string>
 
 #include "platform/offscreen_gl.h"
-#include "shell/scene_table.h"
 #include "shell/show.h"
 
 template <int W, int H>
@@ -16,9 +15,9 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(W, H, &error)) << error;
-        ASSERT_TRUE(show_create_resources(W, H, &error)) << error;
+        ASSERT_TRUE(show.create_resources(W, H, &error)) << error;
     }
-    void TearDown() override { show_release(scenes); }
+    void TearDown() override { show.release(); }
     OffscreenGL gl;
-    SceneSet scenes;  // made, not started up
+    Show show;  // its scenes made, not started up
 };

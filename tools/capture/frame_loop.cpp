@@ -8,7 +8,6 @@
 
 #include "cli/console.h"
 #include "platform/offscreen_gl.h"
-#include "shell/scene_table.h"
 #include "shell/show.h"
 #include "shell/timeline.h"
 #include "tools/capture/capture_music.h"
@@ -44,17 +43,17 @@ int warm_up_threads(int asked) {
     return std::clamp(usable_cpus(), 1, 8);
 }
 
-bool start_up(OffscreenGL& gl, SceneSet& scenes, std::string* error) {
-    if (!show_create_resources(gl.width(), gl.height(), error)) return false;
-    show_draw_waiting_frame(gl.width(), gl.height());
-    show_init_scenes(scenes);
+bool start_up(OffscreenGL& gl, Show& show, std::string* error) {
+    if (!show.create_resources(gl.width(), gl.height(), error)) return false;
+    show.draw_waiting_frame(gl.width(), gl.height());
+    show.init_scenes();
     return true;
 }
 
 class FrameLoop {
 public:
-    FrameLoop(OffscreenGL& gl, SceneSet& scenes, const FrameLoopSettings& settings, FrameSink& sink)
-        : gl_(gl), scenes_(scenes), settings_(settings), sink_(sink) {
+    FrameLoop(OffscreenGL& gl, Show& show, const FrameLoopSettings& settings, FrameSink& sink)
+        : gl_(gl), show_(show), settings_(settings), sink_(sink) {
         overlay_.visible = settings.overlay;
         overlay_.music = settings.music != nullptr;
         ring_.create(gl.width(), gl.height(), read_back_depth);
@@ -93,13 +92,13 @@ private:
     void draw(std::int64_t frame, std::int32_t t) {
         const std::int64_t wanted = sink_.next_wanted(frame);
         if (wanted == frame) {
-            show_draw_frame(scenes_, t, gl_.width(), gl_.height(), overlay_);
+            show_.draw_frame(t, gl_.width(), gl_.height(), overlay_);
         } else if (settings_.fast_warm_up) {
             if (wanted != plan_.target()) plan_.aim_at(wanted, settings_.fps);
-            show_warm_up_frame(scenes_, t, gl_.width(), gl_.height(), overlay_, plan_.drawn_in(frame),
-                               plan_.unseen_in(frame));
+            show_.warm_up_frame(t, gl_.width(), gl_.height(), overlay_, plan_.drawn_in(frame),
+                                plan_.unseen_in(frame));
         } else {
-            show_draw_frame(scenes_, t, gl_.width(), gl_.height(), overlay_);
+            show_.draw_frame(t, gl_.width(), gl_.height(), overlay_);
             glFlush();  // frames nobody reads must not pile up in the renderer
         }
     }
@@ -132,7 +131,7 @@ private:
     }
 
     OffscreenGL& gl_;
-    SceneSet& scenes_;
+    Show& show_;
     const FrameLoopSettings& settings_;
     FrameSink& sink_;
     OverlayInfo overlay_;
@@ -147,21 +146,22 @@ bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSin
         if (error) *error = "interrupted at " + sink.position(0);
         return false;
     }
-    SceneSet scenes;
-    if (!start_up(gl, scenes, error)) return false;
+    Show show;
+    show.set_pixel_scale(settings.pixel_scale);
+    if (!start_up(gl, show, error)) return false;
     if (settings.music != nullptr && !settings.music->start()) {
-        show_release(scenes);
+        show.release();
         if (error) *error = "cannot start the song";
         return false;
     }
     bool drawn = false;
-    if (settings.fast_warm_up) start_parallel_helpers(warm_up_threads(settings.warm_up_threads));
+    if (settings.fast_warm_up) show.scenes().helpers().start(warm_up_threads(settings.warm_up_threads));
     {
-        FrameLoop loop(gl, scenes, settings, sink);
+        FrameLoop loop(gl, show, settings, sink);
         drawn = loop.run(error);
     }
-    stop_parallel_helpers();
-    show_release(scenes);
+    show.scenes().helpers().stop();
+    show.release();
     if (drawn && !sink.finished()) {
         if (error) *error = "the show ended before every frame asked for was reached";
         return false;

@@ -67,6 +67,7 @@ int run_worker(const CaptureOptions& options, const VideoRequest& request, JobBo
     settings.progress = false;
     settings.music = with_music ? &music : nullptr;
     settings.warm_up_threads = threads;
+    settings.pixel_scale = drawing_pixel_scale(layout);
     OutputFrameSink output(layout, sink);
     if (!run_frame_loop(gl, settings, output, &error) || !sink.ok(&error)) {
         sink.abort();

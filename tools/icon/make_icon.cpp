@@ -17,6 +17,8 @@
 #include "platform/offscreen_gl.h"
 #include "platform/png_writer.h"
 #include "scenes/lorenz_sphere.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
 
 namespace {
 constexpr int SUPERSAMPLE = 4;
@@ -141,7 +143,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     ShowRandom random;  // the dots are not drawn: any state serves
-    LorenzSphere lorenz(random);
+    const PixelScale pixels;  // the curve is drawn by the icon itself
+    LorenzSphere lorenz(random, pixels);
     lorenz.init();
     draw_icon(lorenz, size * SUPERSAMPLE, style_for(size));
     std::vector<std::uint8_t> rgba;

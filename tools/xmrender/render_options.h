@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "music/mixer.h"
+#include <nolv/xm.hpp>
 
-using nolv::xm::detail::Interpolation;
+using nolv::xm::Interpolation;
 
 struct RenderOptions {
     std::vector<std::string> inputs;  // module files, each rendered on its own

@@ -198,9 +198,19 @@ typedef struct nolv_xm_position {
     int playing_channels; /* channels sounding now (a note fading out counts) */
     int playing_voices;   /* voices sounding: a channel's note fading under the next is a second one */
     int64_t frame;        /* frames rendered since the start or the last seek's target */
-    int ended;            /* 1 once rendering has reached the end (see the repeat count) */
+    /* Why rendering has ended (see the repeat count): NOLV_XM_PLAYING while
+     * it goes on, NOLV_XM_ENDED_REPEATS when the song came round for the last
+     * time, NOLV_XM_ENDED_LIMIT when a pass reached 20 minutes first. */
+    int ended;
+    int loop_order; /* the order position the song last came back to; -1 before */
 } nolv_xm_position;
+enum { NOLV_XM_PLAYING = 0, NOLV_XM_ENDED_REPEATS = 1, NOLV_XM_ENDED_LIMIT = 2 };
 NOLV_XM_API int nolv_xm_player_get_position(const nolv_xm_player* player, nolv_xm_position* position);
+
+/* Starts the song afresh at order position `order` (0..orders-1): the
+ * song's start state (speed, tempo, volumes) as if the song began there,
+ * the frame count from 0. */
+NOLV_XM_API int nolv_xm_player_start_at_order(nolv_xm_player* player, int order);
 
 /* Plays from the start of row `row` of order position `order`, as if the
  * song had played up to there (every effect memory as it would be).

@@ -160,6 +160,8 @@ public:
     bool set_repeat(int count) { return nolv_xm_player_set_repeat(player_, count) == NOLV_XM_OK; }
     bool set_separation(int percent) { return nolv_xm_player_set_separation(player_, percent) == NOLV_XM_OK; }
     bool set_gain(double decibels) { return nolv_xm_player_set_gain(player_, decibels) == NOLV_XM_OK; }
+    // Starts afresh at an order position (nolv_xm_player_start_at_order).
+    bool start_at_order(int order) { return nolv_xm_player_start_at_order(player_, order) == NOLV_XM_OK; }
     // Called at every row start while rendering; an empty function removes it.
     void on_row_start(RowCallback callback) {
         on_row_ = callback ? std::make_unique<RowCallback>(std::move(callback)) : nullptr;
