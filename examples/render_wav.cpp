@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     std::string error;
     const std::optional<nolv::xm::Song> song = nolv::xm::Song::load_file(argv[1], &error);
     if (!song) {
-        std::fprintf(stderr, "render_wav: %s: %s\n", argv[1], error.c_str());
+        std::fprintf(stderr, "render_wav: %s\n", error.c_str());  // "IN.xm: why"
         return 1;
     }
     const std::int64_t frames = song->play_length(rate);

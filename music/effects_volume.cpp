@@ -77,7 +77,9 @@ void first_multi_retrig(EffectContext& c) {
 }
 
 void first_tremor(EffectContext& c) {
-    if (c.parameter != 0) {
+    // The tracker's T00 with nothing to remember is T00 itself: one tick
+    // on, one off.
+    if (c.parameter != 0 || (c.player.tracker() && c.channel.tremor_on == 0)) {
         c.channel.tremor_on = c.x + 1;
         c.channel.tremor_off = c.y + 1;
     }
@@ -131,13 +133,11 @@ void later_multi_retrig(EffectContext& c) {
     channel.update_flags |= update_trigger;
 }
 
-// The tracker's tremor does nothing until a Txy has given it its phases.
 void later_tremor(EffectContext& c) {
-    if (c.player.tracker()) {
-        if (c.channel.tremor_on != 0) tracker_tremor(c.channel);
-    } else {
+    if (c.player.tracker())
+        tracker_tremor(c.channel);
+    else
         tremor(c.channel);
-    }
 }
 
 void later_retrigger(EffectContext& c) {

@@ -86,10 +86,7 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     if (!player.tracker() && channel.last_effect == 7 && cell.effect != 7) channel.volume += channel.volume_offset;
     // The tracker keeps a note silenced by a tremor's off phase silent until
     // a volume is set.
-    // A tremor that never had a parameter (T00 with nothing to remember)
-    // does nothing.
-    const bool tremor_silenced =
-        player.tracker() && channel.last_effect == 29 && channel.tremor_on != 0 && !channel.tremor_phase_on;
+    const bool tremor_silenced = player.tracker() && channel.last_effect == 29 && !channel.tremor_phase_on;
     channel.last_effect = cell.effect;
     channel.volume_offset = 0;
     channel.update_flags = 0;
@@ -105,7 +102,11 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     channel.update_flags |= update_frequency | update_volume;
 
     // On porta rows too: volume and envelopes restart from the current sample.
-    if (cell.instrument != 0) reset_note_defaults(channel, sample);
+    if (cell.instrument != 0) {
+        reset_note_defaults(channel, sample);
+        // The tracker's tremor starts its phases again with the instrument.
+        if (player.tracker()) channel.tremor_phase_on = channel.tremor_ticks_left = 0;
+    }
     // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0),
     // and a key off beside an instrument number keeps the volume that the
     // instrument has just set. It keys off before the volume column acts,

@@ -568,16 +568,18 @@ XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, s
 }
 
 XmSong* xm_load_file(const char* path, std::string* error, std::string* warning, bool* unreadable) {
+    const std::string named = std::string(path ? path : "") + ": ";
     std::string reason;
     void* file = file_open_checked(path, &reason);
     if (unreadable) *unreadable = file == nullptr;
     if (file == nullptr) {
-        if (error) *error = std::string(path ? path : "") + ": " + reason;
+        if (error) *error = named + reason;
         return nullptr;
     }
     auto* stream = new ModuleStream{file_stream_callbacks(), file};
-    XmSong* song = xm_load_stream(stream, error, warning);
+    XmSong* song = xm_load_stream(stream, &reason, warning);
     stream_close(stream);
+    if (error) *error = song ? std::string() : named + reason;
     return song;
 }
 

@@ -16,7 +16,10 @@ using File = std::unique_ptr<std::FILE, FileCloser>;
 class Writer {
 public:
     explicit Writer(std::FILE* f) : f_(f) {}
-    template <class T> void put(T value) { ok_ = ok_ && std::fwrite(&value, sizeof value, 1, f_) == 1; }
+    template <class T>
+    void put(T value) {
+        ok_ = ok_ && std::fwrite(&value, sizeof value, 1, f_) == 1;
+    }
     void bytes(const std::vector<std::uint8_t>& b) {
         put<std::uint32_t>(std::uint32_t(b.size()));
         ok_ = ok_ && (b.empty() || std::fwrite(b.data(), 1, b.size(), f_) == b.size());
@@ -32,7 +35,8 @@ private:
 class Reader {
 public:
     explicit Reader(std::FILE* f) : f_(f) {}
-    template <class T> T get() {
+    template <class T>
+    T get() {
         T value{};
         ok_ = ok_ && std::fread(&value, sizeof value, 1, f_) == 1;
         return value;

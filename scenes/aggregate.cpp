@@ -70,21 +70,21 @@ Voxel voxel_of(int cell) {
 // One walker: from a random start until it touches the aggregate or leaves
 // the inner region (a walker starting outside it rests at once). Returns
 // the rest cell; *from is the cell it occupied one step before resting.
-int walk_to_rest(const AggregateGrid& grid, int* from) {
-    const int i = crt_rand() % AGGREGATE_BOX;
-    const int j = crt_rand() % AGGREGATE_BOX;
-    const int k = crt_rand() % AGGREGATE_BOX;
+int walk_to_rest(ShowRandom& random, const AggregateGrid& grid, int* from) {
+    const int i = random.crt_rand() % AGGREGATE_BOX;
+    const int j = random.crt_rand() % AGGREGATE_BOX;
+    const int k = random.crt_rand() % AGGREGATE_BOX;
     int cell = AggregateGrid::index(i, j, k);
     *from = cell;
     while (!grid.stops(cell)) {
         *from = cell;
-        cell += WALK_STEP[crt_rand() % 6];
+        cell += WALK_STEP[random.crt_rand() % 6];
     }
     return cell;
 }
 
-void record_entry(AggregatePoints& points, int e, Voxel rest, Voxel from) {
-    const Vec3 offset = random_on_sphere(0);  // zero, but two draws
+void record_entry(ShowRandom& random, AggregatePoints& points, int e, Voxel rest, Voxel from) {
+    const Vec3 offset = random_on_sphere(random, 0);  // zero, but two draws
     const int c = AGGREGATE_BOX / 2;
     points.rest_points[e] = Vec3(float(rest.i - c), float(rest.j - c), float(rest.k - c)) + offset;
     points.from_points[e] = Vec3(float(from.i - c), float(from.j - c), float(from.k - c));
@@ -98,23 +98,23 @@ void record_entry(AggregatePoints& points, int e, Voxel rest, Voxel from) {
 void set_aggregate_fog(float p) { enable_white_fog(static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4), 90, 100); }
 }  // namespace
 
-void grow_aggregate(AggregatePoints& points) {
+void grow_aggregate(ShowRandom& random, AggregatePoints& points) {
     AggregateGrid grid;
     const int c = AGGREGATE_BOX / 2;
     grid.occupy(AggregateGrid::index(c, c, c));
     for (int e = 0; e < points.entry_count; ++e) {
         int from = 0;
-        const int rest = walk_to_rest(grid, &from);
+        const int rest = walk_to_rest(random, grid, &from);
         grid.occupy(rest);
-        record_entry(points, e, voxel_of(rest), voxel_of(from));
+        record_entry(random, points, e, voxel_of(rest), voxel_of(from));
     }
 }
 
 void Aggregate::init() {
-    crt_srand(6501);
-    seed_random(16981);
+    random_.crt_srand(6501);
+    random_.seed_random(16981);
     points_ = std::make_unique<AggregatePoints>(AGGREGATE_ENTRY_COUNT);
-    grow_aggregate(*points_);
+    grow_aggregate(random_, *points_);
 }
 
 void draw_aggregate(const AggregatePoints& points, float p, float fade) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 constexpr int AGGREGATE_ENTRY_COUNT = 25000;
@@ -24,10 +25,12 @@ struct AggregatePoints {
 
 // Walks points.entry_count walkers (from crt_rand, plus two random_unit draws
 // per walker) from a single seed voxel at the centre and fills every entry.
-void grow_aggregate(AggregatePoints& points);
+void grow_aggregate(ShowRandom& random, AggregatePoints& points);
 
 class Aggregate final : public Scene {
 public:
+    explicit Aggregate(ShowRandom& random) : random_(random) {}
+
     void init() override;  // reseeds both generators, then grows 25000 walkers
     void render(float p) override;
     void release() override;
@@ -36,6 +39,7 @@ public:
     const AggregatePoints* points() const { return points_.get(); }
 
 private:
+    ShowRandom& random_;
     std::unique_ptr<AggregatePoints> points_;
 };
 

@@ -93,14 +93,14 @@ void Greetings::draw_squares(float p, float fade) const {
 void Greetings::init() {
     distance_grid_.assign(GREETING_GRID * GREETING_GRID, 0.0f);
     seed_table_.assign(GREETING_SEEDS, GreetingSeed());
-    seed_random(16891);
+    random_.seed_random(16891);
     for (int s = 0; s < GREETING_SEEDS; ++s) {
-        random_unit();  // two draws taken and not used
-        random_unit();
-        const float u3 = static_cast<float>(random_unit());
-        const float u4 = static_cast<float>(random_unit());
-        const float u5 = static_cast<float>(random_unit());
-        const float u6 = static_cast<float>(random_unit());
+        random_.random_unit();  // two draws taken and not used
+        random_.random_unit();
+        const float u3 = static_cast<float>(random_.random_unit());
+        const float u4 = static_cast<float>(random_.random_unit());
+        const float u5 = static_cast<float>(random_.random_unit());
+        const float u6 = static_cast<float>(random_.random_unit());
         GreetingSeed& seed = seed_table_[s];
         seed.radius = static_cast<float>(128.0 * (1.0 - double(u3) * u4));
         seed.angle_phase = u5;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 constexpr int GREETING_ROWS = 39;
@@ -34,6 +35,8 @@ struct GreetingSeed {
 
 class Greetings final : public Scene {
 public:
+    explicit Greetings(ShowRandom& random) : random_(random) {}
+
     // The seeds, from seed_random(16891), and a zero distance grid.
     void init() override;
     void render(float p) override;
@@ -44,6 +47,7 @@ public:
     const float* distance_grid() const { return distance_grid_.empty() ? nullptr : distance_grid_.data(); }
 
 private:
+    ShowRandom& random_;
     void place_seeds(int k, float p);
     void fill_distance_grid(int k);
     void draw_squares(float p, float fade) const;

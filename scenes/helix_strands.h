@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 struct HelixStrand {
@@ -21,6 +22,8 @@ constexpr int HELIX_POINT_COUNT = 100;
 
 class HelixStrands final : public Scene {
 public:
+    explicit HelixStrands(ShowRandom& random) : random_(random) {}
+
     // Builds the strands from crt_srand(168) and the running random_unit sequence.
     void init() override;
     void render(float p) override;
@@ -30,5 +33,6 @@ public:
     const std::vector<HelixStrand>& strands() const { return helix_strands_; }
 
 private:
+    ShowRandom& random_;
     std::vector<HelixStrand> helix_strands_;
 };

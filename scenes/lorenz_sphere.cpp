@@ -21,7 +21,7 @@ void LorenzSphere::init() {
     sphere_dot_count_ = LORENZ_DOTS;
 
     lorenz_curve_ = trace_attractor(lorenz_curve_count_, lorenz_step);
-    sphere_dots_ = random_sphere_dots(sphere_dot_count_, 5.0f);
+    sphere_dots_ = random_sphere_dots(random_, sphere_dot_count_, 5.0f);
 }
 
 void LorenzSphere::render(float p) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 constexpr std::int32_t LORENZ_POINTS = 5000;
@@ -18,6 +19,8 @@ Vec3 lorenz_step(const Vec3& s);
 
 class LorenzSphere final : public Scene {
 public:
+    explicit LorenzSphere(ShowRandom& random) : random_(random) {}
+
     // The trajectory, then the dots, continuing the random_unit sequence.
     void init() override;
     void render(float p) override;
@@ -28,6 +31,7 @@ public:
     std::span<const Vec3> sphere_dots() const { return sphere_dots_; }
 
 private:
+    ShowRandom& random_;
     // The trajectory, scaled by 0.1, in drawing order.
     std::vector<Vec3> lorenz_curve_;
     std::int32_t lorenz_curve_count_ = 0;

@@ -54,7 +54,7 @@ void RosslerChords::init() {
     rossler_dot_count_ = ROSSLER_DOTS;
 
     rossler_curve_ = trace_attractor(rossler_curve_count_, rossler_step);
-    rossler_dots_ = random_sphere_dots(rossler_dot_count_, 5.0f);
+    rossler_dots_ = random_sphere_dots(random_, rossler_dot_count_, 5.0f);
 }
 
 void RosslerChords::render(float p) {

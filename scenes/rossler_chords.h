@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 constexpr std::int32_t ROSSLER_POINTS = 10000;
@@ -21,6 +22,8 @@ Vec3 rossler_step(const Vec3& s);
 
 class RosslerChords final : public Scene {
 public:
+    explicit RosslerChords(ShowRandom& random) : random_(random) {}
+
     // The trajectory, then the dots, continuing the random_unit sequence.
     void init() override;
     void render(float p) override;
@@ -36,6 +39,7 @@ public:
     std::span<const Vec3> sphere_dots() const { return rossler_dots_; }
 
 private:
+    ShowRandom& random_;
     void draw_view(const Vec3& eye, const Vec3& centre, float p, float opacity) const;
 
     // The trajectory, scaled by 0.1, in drawing order.

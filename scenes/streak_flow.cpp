@@ -67,7 +67,7 @@ Vec3 streak_flow_velocity(const Vec3& u, float p) { return flow_velocity(u, flow
 void StreakFlow::init() {
     particles_ = std::make_unique<CursorList<StreakParticle>>();
     for (int i = 0; i < FLOW_PARTICLES; ++i)
-        particles_->append(new StreakParticle(flow_birth.volume, flow_birth.base_life, flow_birth.extent));
+        particles_->append(flow_birth.make(random_));
     camera_path_ = std::make_unique<SplinePath>();
     for (const auto& key : flow_camera_keys) camera_path_->add_point(Vec3(key[0], key[1], key[2]));
 }
@@ -101,7 +101,7 @@ void StreakFlow::render(float p) {
     glLineWidth(pixel_size(3));
     glBegin(GL_LINES);
     const FlowTerms terms = flow_terms(p);
-    run_streak_pass(*particles_, dt, 6.7f, fade, flow_birth, flow_field(terms));
+    run_streak_pass(*particles_, dt, 6.7f, fade, flow_birth, random_, flow_field(terms));
     glEnd();
 }
 
@@ -110,7 +110,7 @@ void StreakFlow::advance(float p) {
     const float dt = step_of(p);
     const FlowTerms terms = flow_terms(p);
     if (!stepped_.holding()) stepped_.take(*particles_);
-    stepped_.step(dt, 6.7f, flow_birth, flow_field(terms));
+    stepped_.step(dt, 6.7f, flow_birth, random_, flow_field(terms));
 }
 
 void StreakFlow::release() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/cursor_list.h"
 #include "toolkit/spline_path.h"
 #include "toolkit/streak_particle.h"
@@ -15,6 +16,8 @@ Vec3 streak_flow_velocity(const Vec3& u, float p);
 
 class StreakFlow final : public Scene {
 public:
+    explicit StreakFlow(ShowRandom& random) : random_(random) {}
+
     // The particles, continuing the random_unit sequence, and the camera path.
     void init() override;
     void render(float p) override;
@@ -26,6 +29,7 @@ public:
     Vec3 camera(float p) const { return camera_path_->evaluate(p); }  // after init
 
 private:
+    ShowRandom& random_;
     float step_of(float p);
 
     std::unique_ptr<CursorList<StreakParticle>> particles_;

@@ -59,7 +59,7 @@ Vec3 streak_swarm_velocity(const Vec3& u, float p) { return swarm_velocity(u, sw
 void StreakSwarm::init() {
     particles_ = std::make_unique<CursorList<StreakParticle>>();
     for (int i = 0; i < SWARM_PARTICLES; ++i)
-        particles_->append(new StreakParticle(swarm_birth.volume, swarm_birth.base_life, swarm_birth.extent));
+        particles_->append(swarm_birth.make(random_));
 }
 
 // The step of this frame: the change of progress since the last.
@@ -94,7 +94,7 @@ void StreakSwarm::render(float p) {
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glBegin(GL_LINES);
     const SwarmTerms terms = swarm_terms(p);
-    run_streak_pass(*particles_, dt, 10.0f, fade, swarm_birth, swarm_field(terms));
+    run_streak_pass(*particles_, dt, 10.0f, fade, swarm_birth, random_, swarm_field(terms));
     glEnd();
     glPopMatrix();
 }
@@ -104,7 +104,7 @@ void StreakSwarm::advance(float p) {
     const float dt = step_of(p);
     const SwarmTerms terms = swarm_terms(p);
     if (!stepped_.holding()) stepped_.take(*particles_);
-    stepped_.step(dt, 10.0f, swarm_birth, swarm_field(terms));
+    stepped_.step(dt, 10.0f, swarm_birth, random_, swarm_field(terms));
 }
 
 void StreakSwarm::release() {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/cursor_list.h"
 #include "toolkit/streak_particle.h"
 #include "toolkit/streak_pass.h"
@@ -14,6 +15,8 @@ Vec3 streak_swarm_velocity(const Vec3& u, float p);
 
 class StreakSwarm final : public Scene {
 public:
+    explicit StreakSwarm(ShowRandom& random) : random_(random) {}
+
     // The particles, continuing the random_unit sequence.
     void init() override;
     void render(float p) override;
@@ -24,6 +27,7 @@ public:
     int particle_count() const;
 
 private:
+    ShowRandom& random_;
     float step_of(float p);
 
     std::unique_ptr<CursorList<StreakParticle>> particles_;

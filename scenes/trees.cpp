@@ -23,13 +23,13 @@ constexpr BranchCounts branch_counts;
 
 // Each child is appended before its own subtree is grown, so the list is
 // in depth-first order.
-void grow(std::vector<BranchSegment>& segments, const Vec3& from, int depth) {
+void grow(ShowRandom& random, std::vector<BranchSegment>& segments, const Vec3& from, int depth) {
     if (depth > BRANCH_MAX_DEPTH || branch_counts.at[depth] <= 0) return;
     const float length = static_cast<float>(0.8f * double(BRANCH_MAX_DEPTH - depth + 1));
     for (int child = 0; child < branch_counts.at[depth]; ++child) {
-        const Vec3 end = from + random_on_sphere(length);
+        const Vec3 end = from + random_on_sphere(random, length);
         segments.push_back(BranchSegment{from, end, depth});
-        grow(segments, end, depth + 1);
+        grow(random, segments, end, depth + 1);
     }
 }
 
@@ -87,9 +87,9 @@ void BranchingTrees::init() {
     trees_.resize(BRANCH_TREE_COUNT);
     for (BranchTree& tree : trees_) {
         tree.segments.reserve(BRANCH_SEGMENTS_PER_TREE);
-        grow(tree.segments, Vec3(0, 0, 0), 0);
-        tree.start = static_cast<float>(random_unit());
-        tree.end = static_cast<float>(double(tree.start) + 0.1f * (random_unit() + 1.0));
+        grow(random_, tree.segments, Vec3(0, 0, 0), 0);
+        tree.start = static_cast<float>(random_.random_unit());
+        tree.end = static_cast<float>(double(tree.start) + 0.1f * (random_.random_unit() + 1.0));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 struct BranchSegment {
@@ -29,6 +30,8 @@ constexpr int BRANCH_SEGMENTS_PER_TREE = 3400;
 
 class BranchingTrees final : public Scene {
 public:
+    explicit BranchingTrees(ShowRandom& random) : random_(random) {}
+
     // Grows the trees; the first start-up of the show, so its draws are
     // the first values of random_unit.
     void init() override;
@@ -40,5 +43,6 @@ public:
     const BranchTree* tree(int index) const;
 
 private:
+    ShowRandom& random_;
     std::vector<BranchTree> trees_;
 };

@@ -18,28 +18,28 @@ constexpr std::uint32_t SHAPE_SEED = 5161968u;
 constexpr int CURVE_INNER_POINTS = 16;
 
 // Three draws; the first gives z, the last x.
-Vec3 random_turns(double scale) {
-    const double r1 = random_unit();
-    const double r2 = random_unit();
-    const double r3 = random_unit();
+Vec3 random_turns(ShowRandom& random, double scale) {
+    const double r1 = random.random_unit();
+    const double r2 = random.random_unit();
+    const double r3 = random.random_unit();
     return Vec3(static_cast<float>(scale * r3), static_cast<float>(scale * r2), static_cast<float>(scale * r1));
 }
 
 // Twelve draws of random_unit and one of rand per object, unused ones
 // included: they move the sequences on.
-SolidObject make_object(SplinePath& curve, int i) {
+SolidObject make_object(ShowRandom& random, SplinePath& curve, int i) {
     SolidObject object{};
     const float u = static_cast<float>(i * 0.004f);
-    random_unit();
-    object.start_angles = random_turns(1.0);
-    object.end_angles = random_turns(2.0);
-    random_unit();
-    random_unit();
+    random.random_unit();
+    object.start_angles = random_turns(random, 1.0);
+    object.end_angles = random_turns(random, 2.0);
+    random.random_unit();
+    random.random_unit();
     object.position = curve.evaluate(u) - Vec3(0, 0, 5);
-    object.kind = crt_rand() % 5;
-    random_unit();
-    random_unit();
-    random_unit();
+    object.kind = random.crt_rand() % 5;
+    random.random_unit();
+    random.random_unit();
+    random.random_unit();
     return object;
 }
 
@@ -100,16 +100,16 @@ void draw_veil(float p) {
 
 void TumblingSolids::init() {
     release();  // a second start-up rebuilds
-    crt_srand(KIND_SEED);
-    seed_random(SHAPE_SEED);
+    random_.crt_srand(KIND_SEED);
+    random_.seed_random(SHAPE_SEED);
     solid_objects_.reserve(SOLID_OBJECT_COUNT);
     SplinePath* curve = new SplinePath();
     // A closed curve: the last key point repeats the first.
-    const Vec3 first = random_on_sphere(1.0f);
+    const Vec3 first = random_on_sphere(random_, 1.0f);
     curve->add_point(first);
-    for (int k = 0; k < CURVE_INNER_POINTS; ++k) curve->add_point(random_on_sphere(1.0f));
+    for (int k = 0; k < CURVE_INNER_POINTS; ++k) curve->add_point(random_on_sphere(random_, 1.0f));
     curve->add_point(first);
-    for (int i = 0; i < SOLID_OBJECT_COUNT; ++i) solid_objects_.push_back(make_object(*curve, i));
+    for (int i = 0; i < SOLID_OBJECT_COUNT; ++i) solid_objects_.push_back(make_object(random_, *curve, i));
     delete curve;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 struct SolidObject {
@@ -18,6 +19,8 @@ constexpr int SOLID_OBJECT_COUNT = 250;
 
 class TumblingSolids final : public Scene {
 public:
+    explicit TumblingSolids(ShowRandom& random) : random_(random) {}
+
     // Reseeds both generators and builds the objects.
     void init() override;
     void render(float p) override;
@@ -27,5 +30,6 @@ public:
     const std::vector<SolidObject>& objects() const { return solid_objects_; }
 
 private:
+    ShowRandom& random_;
     std::vector<SolidObject> solid_objects_;
 };

@@ -1,6 +1,7 @@
 #include "shell/scene_table.h"
 
 #include <cstring>
+#include <type_traits>
 
 #include "scenes/aggregate.h"
 #include "scenes/echo_stack.h"
@@ -18,8 +19,11 @@
 
 namespace {
 template <typename T>
-std::unique_ptr<Scene> make_scene() {
-    return std::make_unique<T>();
+std::unique_ptr<Scene> make_scene(ShowRandom& random) {
+    if constexpr (std::is_constructible_v<T, ShowRandom&>)
+        return std::make_unique<T>(random);
+    else
+        return std::make_unique<T>();
 }
 }  // namespace
 
@@ -68,7 +72,7 @@ std::uint32_t active_scenes(std::int32_t t) {
 }
 
 SceneSet::SceneSet() {
-    for (int row = 0; row < SCENE_COUNT; ++row) scenes_[row] = scene_table[row].make();
+    for (int row = 0; row < SCENE_COUNT; ++row) scenes_[row] = scene_table[row].make(random_);
 }
 
 void SceneSet::init() {

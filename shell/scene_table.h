@@ -7,11 +7,14 @@
 
 #include "scenes/scene.h"
 #include "shell/timeline.h"
+#include "toolkit/random.h"
 
 struct SceneEntry {
     const char* name;
     TimeWindow window;
-    std::unique_ptr<Scene> (*make)();
+    // The scene's object; a scene that draws from the show's random
+    // generators keeps the given ones.
+    std::unique_ptr<Scene> (*make)(ShowRandom& random);
     // Its frames depend on its progress and start-up data alone, so the
     // start-up rehearsal can draw one without changing later frames.
     bool rehearsed;
@@ -38,11 +41,14 @@ int find_scene(const char* name);
 // The bits (1 << row) of the scenes whose windows contain t.
 std::uint32_t active_scenes(std::int32_t t);
 
-// One object of each scene, made with the set; start-up and release are
-// the caller's.
+// One object of each scene and the random generators they draw from, made
+// with the set (the generators in their load states); start-up and release
+// are the caller's.
 class SceneSet {
 public:
     SceneSet();
+    SceneSet(const SceneSet&) = delete;
+    SceneSet& operator=(const SceneSet&) = delete;
 
     void init();     // every start-up, in scene_init_order
     void release();  // every release, in scene_release_order
@@ -54,6 +60,7 @@ public:
     void warm_up(std::int32_t t, std::uint32_t drawn, std::uint32_t unseen);
 
     Scene& at(int row) { return *scenes_[row]; }
+    ShowRandom& random() { return random_; }
     // The scene called name, of type T (null when there is none such).
     template <typename T>
     T* find(const char* name) {
@@ -62,5 +69,6 @@ public:
     }
 
 private:
+    ShowRandom random_;
     std::array<std::unique_ptr<Scene>, SCENE_COUNT> scenes_;
 };

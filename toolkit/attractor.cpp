@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
 
 std::vector<Vec3> trace_attractor(std::int32_t count, AttractorStep step) {
     std::vector<Vec3> curve(count);
@@ -14,9 +15,9 @@ std::vector<Vec3> trace_attractor(std::int32_t count, AttractorStep step) {
     return curve;
 }
 
-std::vector<Vec3> random_sphere_dots(std::int32_t count, float radius) {
+std::vector<Vec3> random_sphere_dots(ShowRandom& random, std::int32_t count, float radius) {
     std::vector<Vec3> dots(count);
-    for (Vec3& dot : dots) dot = random_on_sphere(radius);
+    for (Vec3& dot : dots) dot = random_on_sphere(random, radius);
     return dots;
 }
 

@@ -14,8 +14,9 @@ using AttractorStep = Vec3 (*)(const Vec3&);
 // scaled by 0.1; the start state itself is not stored.
 std::vector<Vec3> trace_attractor(std::int32_t count, AttractorStep step);
 
+class ShowRandom;
 // count points random_on_sphere(radius), in order (two draws each).
-std::vector<Vec3> random_sphere_dots(std::int32_t count, float radius);
+std::vector<Vec3> random_sphere_dots(ShowRandom& random, std::int32_t count, float radius);
 
 // Untextured, alpha-blended, smoothed lines, no depth test.
 void begin_attractor_drawing();

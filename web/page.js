@@ -66,6 +66,10 @@ var Module = {
       document.getElementById('setup').hidden = false;
       statusLine.textContent = '';
       return new Promise((resolve) => {
+        document.getElementById('quit').onclick = () => {
+          document.getElementById('setup').hidden = true;
+          resolve(1 << 26);
+        };
         form.onsubmit = (event) => {
           event.preventDefault();
           const [w, h] = form.elements.size.value.split('x').map(Number);
@@ -106,7 +110,7 @@ var Module = {
     ended() {
       if (document.fullscreenElement) document.exitFullscreen();
       canvas.style.display = 'none';
-      statusLine.textContent = 'The show has ended.';
+      if (!info.error) statusLine.textContent = info.ready ? 'The show has ended.' : 'Quit.';
       info.ended = '1';
     },
   },

@@ -15,6 +15,8 @@
 #include "platform/web/audio.h"
 #include "platform/web/page.h"
 #include "shell/run_sequence.h"
+#include "shell/scene_table.h"
+#include "shell/show.h"
 #include "web/start_warm_up.h"
 
 using namespace nolv::xm::detail;
@@ -32,7 +34,7 @@ public:
         }
         settings->width = chosen.width, settings->height = chosen.height;
         settings->fullscreen = chosen.fullscreen, settings->music = chosen.music;
-        settings->run = true;
+        settings->run = chosen.run;
         return true;
     }
     std::unique_ptr<DisplayWindow> create_gl_window(const DisplaySettings& settings, std::string* error) override {
@@ -63,27 +65,27 @@ private:
     WebAudioOut device_;
 };
 
-// The show's drawing, with the scenes brought to the start time before the
-// clock starts (web/start_warm_up.h).
+// The show's drawing (as gl_show_drawing() draws it), with the scenes
+// brought to the start time before the clock starts (web/start_warm_up.h).
 class PageDrawing final : public ShowDrawing {
 public:
     explicit PageDrawing(std::int32_t start_ms) : start_ms_(start_ms) {}
     bool create_resources(int width, int height, std::string* error) override {
         width_ = width, height_ = height;
-        return show().create_resources(width, height, error);
+        return show_create_resources(width, height, error);
     }
-    void draw_waiting_frame(int width, int height) override { show().draw_waiting_frame(width, height); }
+    void draw_waiting_frame(int width, int height) override { show_draw_waiting_frame(width, height); }
     void init_scenes() override {
-        show().init_scenes();
-        if (start_ms_ > 0) warm_up_to(start_ms_, width_, height_);
+        show_init_scenes(scenes_);
+        if (start_ms_ > 0) warm_up_to(scenes_, start_ms_, width_, height_);
     }
     void draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) override {
-        show().draw_frame(t, width, height, overlay);
+        show_draw_frame(scenes_, t, width, height, overlay);
     }
-    void release() override { show().release(); }
+    void release() override { show_release(scenes_); }
 
 private:
-    static ShowDrawing& show() { return gl_show_drawing(); }
+    SceneSet scenes_;
     std::int32_t start_ms_;
     int width_ = 0, height_ = 0;
 };

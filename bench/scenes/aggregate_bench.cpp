@@ -7,7 +7,8 @@
 #include "shell/scene_table.h"
 
 static void BM_init_aggregate(benchmark::State& state) {
-    Aggregate aggregate;
+    ShowRandom random;
+    Aggregate aggregate{random};
     for (auto _ : state) {
         aggregate.init();
         aggregate.release();
@@ -17,7 +18,8 @@ BENCHMARK(BM_init_aggregate)->Unit(benchmark::kMillisecond);
 
 // One frame: up to 50000 points, plus the driver's work.
 static void BM_frame_aggregate(benchmark::State& state, float p) {
-    Aggregate aggregate;
+    ShowRandom random;
+    Aggregate aggregate{random};
     scene_bench_frames(state, aggregate, p);
 }
 BENCHMARK_CAPTURE(BM_frame_aggregate, p0_5, 0.5f)->Unit(benchmark::kMillisecond);

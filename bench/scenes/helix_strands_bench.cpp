@@ -4,7 +4,8 @@
 #include "scenes/helix_strands.h"
 
 static void BM_init_helix_strands(benchmark::State& state) {
-    HelixStrands helix;
+    ShowRandom random;
+    HelixStrands helix{random};
     for (auto _ : state) {
         helix.init();
         helix.release();
@@ -14,7 +15,8 @@ BENCHMARK(BM_init_helix_strands)->Unit(benchmark::kMillisecond);
 
 // One frame: 700 line strips of up to 99 vertices, plus the driver's work.
 static void BM_frame_helix_strands(benchmark::State& state, float p) {
-    HelixStrands helix;
+    ShowRandom random;
+    HelixStrands helix{random};
     scene_bench_frames(state, helix, p);
 }
 BENCHMARK_CAPTURE(BM_frame_helix_strands, p0_25, 0.25f)->Unit(benchmark::kMillisecond);

@@ -4,7 +4,8 @@
 #include "scenes/lorenz_sphere.h"
 
 static void BM_init_lorenz_sphere(benchmark::State& state) {
-    LorenzSphere lorenz;
+    ShowRandom random;
+    LorenzSphere lorenz{random};
     for (auto _ : state) {
         lorenz.init();
         lorenz.release();
@@ -14,7 +15,8 @@ BENCHMARK(BM_init_lorenz_sphere)->Unit(benchmark::kMillisecond);
 
 // One frame: the CPU work of the renderer plus the GL driver finishing it.
 static void BM_frame_lorenz_sphere(benchmark::State& state, float p) {
-    LorenzSphere lorenz;
+    ShowRandom random;
+    LorenzSphere lorenz{random};
     scene_bench_frames(state, lorenz, p);
 }
 BENCHMARK_CAPTURE(BM_frame_lorenz_sphere, p0_5, 0.5f)->Unit(benchmark::kMillisecond);

@@ -148,8 +148,9 @@ void trees_state() {
 }
 
 Workload trees_workload() {
-    BranchingTrees trees;
-    seed_random(93186752u);
+    ShowRandom random;
+    BranchingTrees trees{random};
+    random.seed_random(93186752u);
     trees.init();
     Workload work{{}, trees_state};
     for (int t = 0; t < BRANCH_TREE_COUNT; ++t) {
@@ -184,7 +185,8 @@ Workload fractal_workload() {
     Batch batch;
     batch.mode = GL_POINTS;
     const float alpha = sine_hump(0.5f, 0, 1, 3);
-    similarity_fractal_points(0.5f, FractalSink{[](void* b, double x, double y) {
+    ShowRandom random;
+    similarity_fractal_points(random, 0.5f, FractalSink{[](void* b, double x, double y) {
                                                     static_cast<Batch*>(b)->add(
                                                         Vec3(float(x), float(y), 0), 0, 0, 0, 1);
                                                 },

@@ -4,7 +4,8 @@
 #include "scenes/rossler_chords.h"
 
 static void BM_init_rossler_chords(benchmark::State& state) {
-    RosslerChords rossler;
+    ShowRandom random;
+    RosslerChords rossler{random};
     for (auto _ : state) {
         rossler.init();
         rossler.release();
@@ -14,7 +15,8 @@ BENCHMARK(BM_init_rossler_chords)->Unit(benchmark::kMillisecond);
 
 // One frame: the CPU work of the renderer plus the GL driver finishing it.
 static void BM_frame_rossler_chords(benchmark::State& state, float p) {
-    RosslerChords rossler;
+    ShowRandom random;
+    RosslerChords rossler{random};
     scene_bench_frames(state, rossler, p);
 }
 BENCHMARK_CAPTURE(BM_frame_rossler_chords, p0_3, 0.3f)->Unit(benchmark::kMillisecond);

@@ -26,9 +26,10 @@ OffscreenGL* bench_context() {
 }
 
 void BM_init_trees(benchmark::State& state) {
-    BranchingTrees trees;
+    ShowRandom random;
+    BranchingTrees trees{random};
     for (auto _ : state) {
-        seed_random(93186752u);
+        random.seed_random(93186752u);
         trees.init();
         state.PauseTiming();
         trees.release();
@@ -38,7 +39,8 @@ void BM_init_trees(benchmark::State& state) {
 BENCHMARK(BM_init_trees)->Unit(benchmark::kMillisecond);
 
 void BM_init_tumbling_solids(benchmark::State& state) {
-    TumblingSolids solids;
+    ShowRandom random;
+    TumblingSolids solids{random};
     for (auto _ : state) {
         solids.init();
         state.PauseTiming();
@@ -66,8 +68,9 @@ void render_frames(benchmark::State& state, Render render) {
 }
 
 void BM_render_trees(benchmark::State& state) {
-    BranchingTrees trees;
-    seed_random(93186752u);
+    ShowRandom random;
+    BranchingTrees trees{random};
+    random.seed_random(93186752u);
     trees.init();
     render_frames(state, [&](float p) { trees.render(p); });
     trees.release();
@@ -75,7 +78,8 @@ void BM_render_trees(benchmark::State& state) {
 BENCHMARK(BM_render_trees)->Arg(10)->Arg(50)->Arg(90)->Unit(benchmark::kMillisecond);
 
 void BM_render_tumbling_solids(benchmark::State& state) {
-    TumblingSolids solids;
+    ShowRandom random;
+    TumblingSolids solids{random};
     solids.init();
     render_frames(state, [&](float p) { solids.render(p); });
     solids.release();

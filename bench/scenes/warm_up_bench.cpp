@@ -81,6 +81,7 @@ void one_frame(Scene& scene, Way way, float p, int width, int height) {
 }
 
 void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, float p0, Way way) {
+    ShowRandom random;
     OffscreenGL gl;
     std::string error;
     if (!gl.create(picture_width, picture_height, &error)) {
@@ -89,10 +90,10 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, fl
     }
     prepare_show(gl);
     start_parallel_helpers(8);
-    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make();
+    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(random);
     Scene& scene = *made;
-    seed_random(4711);
-    crt_srand(815);
+    random.seed_random(4711);
+    random.crt_srand(815);
     scene.init();
     const float step = 1000.0f / 60.0f / stateful.window_ms;
     scene.advance(p0);  // the particles' first step is at the floor

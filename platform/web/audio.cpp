@@ -63,9 +63,7 @@ bool WebAudioOut::open(int rate) {
     return false;
 }
 
-void WebAudioOut::play_looping(const std::int16_t* ring, std::uint32_t bytes) {
-    audio_js_play(ring, int(bytes / 4));
-}
+void WebAudioOut::play_looping(const std::int16_t* ring, std::uint32_t bytes) { audio_js_play(ring, int(bytes / 4)); }
 
 std::uint64_t WebAudioOut::position_bytes() { return std::uint64_t(audio_js_position()) * 4; }
 void WebAudioOut::pause(bool paused) { audio_js_pause(paused); }

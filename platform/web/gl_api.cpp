@@ -34,9 +34,9 @@ GlContext& gl_context() {
 
 std::vector<GlMatrix>& GlContext::current_stack() {
     switch (state.matrix_mode) {
-        case GL_PROJECTION: return projection;
-        case GL_TEXTURE: return texture;
-        default: return modelview;
+    case GL_PROJECTION: return projection;
+    case GL_TEXTURE: return texture;
+    default: return modelview;
     }
 }
 
@@ -48,8 +48,7 @@ bool executing() { return gl().compiling == 0 || gl().compile_mode == GL_COMPILE
 
 GlDisplayList& open_list() { return gl().lists[gl().compiling]; }
 
-void record(GlListOp::Code code, GLenum a = 0, GLenum b = 0, float f0 = 0, float f1 = 0, float f2 = 0,
-            float f3 = 0) {
+void record(GlListOp::Code code, GLenum a = 0, GLenum b = 0, float f0 = 0, float f1 = 0, float f2 = 0, float f3 = 0) {
     GlListOp op;
     op.code = code;
     op.a = a, op.b = b;
@@ -87,19 +86,19 @@ GlMatrix rotation(float angle, float x, float y, float z) {
 
 bool* capability(GlAttributes& s, GLenum cap) {
     switch (cap) {
-        case GL_BLEND: return &s.blend;
-        case GL_DEPTH_TEST: return &s.depth_test;
-        case GL_CULL_FACE: return &s.cull_face;
-        case GL_LIGHTING: return &s.lighting;
-        case GL_NORMALIZE: return &s.normalize;
-        case GL_FOG: return &s.fog;
-        case GL_TEXTURE_2D: return &s.texture_2d;
-        case GL_POINT_SMOOTH: return &s.point_smooth;
-        case GL_LINE_SMOOTH: return &s.line_smooth;
-        case GL_COLOR_MATERIAL: return &s.colour_material;
-        default:
-            if (cap >= GL_LIGHT0 && cap <= GL_LIGHT7) return &s.lights[cap - GL_LIGHT0].enabled;
-            return nullptr;
+    case GL_BLEND: return &s.blend;
+    case GL_DEPTH_TEST: return &s.depth_test;
+    case GL_CULL_FACE: return &s.cull_face;
+    case GL_LIGHTING: return &s.lighting;
+    case GL_NORMALIZE: return &s.normalize;
+    case GL_FOG: return &s.fog;
+    case GL_TEXTURE_2D: return &s.texture_2d;
+    case GL_POINT_SMOOTH: return &s.point_smooth;
+    case GL_LINE_SMOOTH: return &s.line_smooth;
+    case GL_COLOR_MATERIAL: return &s.colour_material;
+    default:
+        if (cap >= GL_LIGHT0 && cap <= GL_LIGHT7) return &s.lights[cap - GL_LIGHT0].enabled;
+        return nullptr;
     }
 }
 
@@ -148,15 +147,15 @@ void gl_exec_raster_pos(GlContext& c, float x, float y, float z) {
 // The set bits of the bitmap as runs of pixels in window space.
 void gl_exec_bitmap(GlContext& c, const GlBitmapData& b) {
     if (c.raster_valid && b.width > 0 && b.height > 0) {
-        static thread_local std::vector<float> runs;  // reused: overlay text is drawn every frame
+        std::vector<float>& runs = c.bitmap_runs;
         runs.clear();
         const int row_bytes = (b.width + 7) / 8;
         const float x0 = std::floor(c.raster[0] - b.x_origin), y0 = std::floor(c.raster[1] - b.y_origin);
         for (int row = 0; row < b.height; ++row) {
             int start = -1;
             for (int col = 0; col <= b.width; ++col) {
-                const bool set = col < b.width &&
-                                 (b.bits[std::size_t(row) * row_bytes + col / 8] & (0x80 >> (col % 8))) != 0;
+                const bool set =
+                    col < b.width && (b.bits[std::size_t(row) * row_bytes + col / 8] & (0x80 >> (col % 8))) != 0;
                 if (set && start < 0) start = col;
                 if (!set && start >= 0) {
                     const float r[4] = {x0 + float(start), y0 + float(row), float(col - start), 1};
@@ -174,12 +173,12 @@ void gl_exec_bitmap(GlContext& c, const GlBitmapData& b) {
 void gl_exec_fog(GlContext& c, GLenum name, const float* v) {
     GlAttributes& s = c.state;
     switch (name) {
-        case GL_FOG_MODE: s.fog_mode = GLenum(v[0]); break;
-        case GL_FOG_DENSITY: s.fog_density = v[0]; break;
-        case GL_FOG_START: s.fog_start = v[0]; break;
-        case GL_FOG_END: s.fog_end = v[0]; break;
-        case GL_FOG_COLOR: std::copy(v, v + 4, s.fog_colour); break;
-        default: break;
+    case GL_FOG_MODE: s.fog_mode = GLenum(v[0]); break;
+    case GL_FOG_DENSITY: s.fog_density = v[0]; break;
+    case GL_FOG_START: s.fog_start = v[0]; break;
+    case GL_FOG_END: s.fog_end = v[0]; break;
+    case GL_FOG_COLOR: std::copy(v, v + 4, s.fog_colour); break;
+    default: break;
     }
 }
 
@@ -187,30 +186,30 @@ void gl_exec_light(GlContext& c, GLenum light, GLenum name, const float* v) {
     if (light < GL_LIGHT0 || light > GL_LIGHT7) return;
     GlLight& l = c.state.lights[light - GL_LIGHT0];
     switch (name) {
-        case GL_AMBIENT: std::copy(v, v + 4, l.ambient); break;
-        case GL_DIFFUSE: std::copy(v, v + 4, l.diffuse); break;
-        case GL_SPECULAR: std::copy(v, v + 4, l.specular); break;
-        case GL_POSITION: gl_transform(c.modelview.back(), v, l.position); break;
-        case GL_CONSTANT_ATTENUATION: l.attenuation[0] = v[0]; break;
-        case GL_LINEAR_ATTENUATION: l.attenuation[1] = v[0]; break;
-        case GL_QUADRATIC_ATTENUATION: l.attenuation[2] = v[0]; break;
-        default: break;
+    case GL_AMBIENT: std::copy(v, v + 4, l.ambient); break;
+    case GL_DIFFUSE: std::copy(v, v + 4, l.diffuse); break;
+    case GL_SPECULAR: std::copy(v, v + 4, l.specular); break;
+    case GL_POSITION: gl_transform(c.modelview.back(), v, l.position); break;
+    case GL_CONSTANT_ATTENUATION: l.attenuation[0] = v[0]; break;
+    case GL_LINEAR_ATTENUATION: l.attenuation[1] = v[0]; break;
+    case GL_QUADRATIC_ATTENUATION: l.attenuation[2] = v[0]; break;
+    default: break;
     }
 }
 
 void gl_exec_material(GlContext& c, GLenum name, const float* v) {
     GlMaterial& m = c.state.material;
     switch (name) {
-        case GL_AMBIENT: std::copy(v, v + 4, m.ambient); break;
-        case GL_DIFFUSE: std::copy(v, v + 4, m.diffuse); break;
-        case GL_AMBIENT_AND_DIFFUSE:
-            std::copy(v, v + 4, m.ambient);
-            std::copy(v, v + 4, m.diffuse);
-            break;
-        case GL_SPECULAR: std::copy(v, v + 4, m.specular); break;
-        case GL_EMISSION: std::copy(v, v + 4, m.emission); break;
-        case GL_SHININESS: m.shininess = v[0]; break;
-        default: break;
+    case GL_AMBIENT: std::copy(v, v + 4, m.ambient); break;
+    case GL_DIFFUSE: std::copy(v, v + 4, m.diffuse); break;
+    case GL_AMBIENT_AND_DIFFUSE:
+        std::copy(v, v + 4, m.ambient);
+        std::copy(v, v + 4, m.diffuse);
+        break;
+    case GL_SPECULAR: std::copy(v, v + 4, m.specular); break;
+    case GL_EMISSION: std::copy(v, v + 4, m.emission); break;
+    case GL_SHININESS: m.shininess = v[0]; break;
+    default: break;
     }
 }
 
@@ -218,56 +217,57 @@ void gl_exec_op(GlContext& c, const GlDisplayList& list, const GlListOp& op) {
     GlAttributes& s = c.state;
     const float* f = op.f;
     switch (op.code) {
-        case GlListOp::ENABLE: gl_exec_enable(c, op.a, true); break;
-        case GlListOp::DISABLE: gl_exec_enable(c, op.a, false); break;
-        case GlListOp::BLEND_FUNC: s.blend_source = op.a, s.blend_destination = op.b; break;
-        case GlListOp::DEPTH_MASK: s.depth_write = op.a != 0; break;
-        case GlListOp::DEPTH_FUNC: s.depth_function = op.a; break;
-        case GlListOp::SHADE_MODEL: s.shade_model = op.a; break;
-        case GlListOp::POINT_SIZE: s.point_size = f[0]; break;
-        case GlListOp::LINE_WIDTH: s.line_width = f[0]; break;
-        case GlListOp::PUSH_ATTRIB: c.attribute_stack.push_back(s); break;
-        case GlListOp::POP_ATTRIB:
-            if (!c.attribute_stack.empty()) {
-                s = c.attribute_stack.back();
-                c.attribute_stack.pop_back();
-                webgl_viewport(s.viewport[0], s.viewport[1], s.viewport[2], s.viewport[3]);
-            }
-            break;
-        case GlListOp::MATRIX_MODE: s.matrix_mode = op.a; break;
-        case GlListOp::LOAD_IDENTITY: c.current_matrix() = gl_identity(); break;
-        case GlListOp::LOAD_MATRIX: c.current_matrix() = list.matrices[op.extra]; break;
-        case GlListOp::MULT_MATRIX: gl_exec_mult_matrix(c, list.matrices[op.extra]); break;
-        case GlListOp::PUSH_MATRIX: c.current_stack().push_back(c.current_matrix()); break;
-        case GlListOp::POP_MATRIX:
-            if (c.current_stack().size() > 1) c.current_stack().pop_back();
-            break;
-        case GlListOp::BEGIN: gl_exec_begin(c, op.a); break;
-        case GlListOp::END: gl_exec_end(c); break;
-        case GlListOp::VERTEX: gl_exec_vertex(c, f[0], f[1], f[2]); break;
-        case GlListOp::COLOUR: std::copy(f, f + 4, s.colour); break;
-        case GlListOp::NORMAL: std::copy(f, f + 3, s.normal); break;
-        case GlListOp::TEXCOORD: s.uv[0] = f[0], s.uv[1] = f[1]; break;
-        case GlListOp::RASTER_POS: gl_exec_raster_pos(c, f[0], f[1], f[2]); break;
-        case GlListOp::BITMAP: gl_exec_bitmap(c, list.bitmaps[op.extra]); break;
-        case GlListOp::CALL_LIST: gl_exec_call_list(c, op.a); break;
-        case GlListOp::LIST_BASE: s.list_base = op.a; break;
-        case GlListOp::FOG: gl_exec_fog(c, op.a, f); break;
-        case GlListOp::FOG_COLOUR: gl_exec_fog(c, GL_FOG_COLOR, f); break;
-        case GlListOp::LIGHT: gl_exec_light(c, op.a, op.b, f); break;
-        case GlListOp::MATERIAL: gl_exec_material(c, op.b, f); break;
-        case GlListOp::LIGHT_MODEL: std::copy(f, f + 4, s.light_model_ambient); break;
-        case GlListOp::BIND_TEXTURE: s.bound_texture = op.a; break;
-        case GlListOp::CLEAR:
-            // The depth mask holds for clears too.
-            webgl_clear((op.a & GL_COLOR_BUFFER_BIT) != 0, (op.a & GL_DEPTH_BUFFER_BIT) != 0 && s.depth_write,
-                        s.clear_colour);
-            break;
-        case GlListOp::CLEAR_COLOUR: std::copy(f, f + 4, s.clear_colour); break;
-        case GlListOp::VIEWPORT:
-            s.viewport[0] = int(f[0]), s.viewport[1] = int(f[1]), s.viewport[2] = int(f[2]), s.viewport[3] = int(f[3]);
+    case GlListOp::ENABLE: gl_exec_enable(c, op.a, true); break;
+    case GlListOp::DISABLE: gl_exec_enable(c, op.a, false); break;
+    case GlListOp::BLEND_FUNC: s.blend_source = op.a, s.blend_destination = op.b; break;
+    case GlListOp::DEPTH_MASK: s.depth_write = op.a != 0; break;
+    case GlListOp::DEPTH_FUNC: s.depth_function = op.a; break;
+    case GlListOp::SHADE_MODEL: s.shade_model = op.a; break;
+    case GlListOp::POINT_SIZE: s.point_size = f[0]; break;
+    case GlListOp::LINE_WIDTH: s.line_width = f[0]; break;
+    case GlListOp::PUSH_ATTRIB: c.attribute_stack.push_back(s); break;
+    case GlListOp::POP_ATTRIB:
+        if (!c.attribute_stack.empty()) {
+            s = c.attribute_stack.back();
+            c.attribute_stack.pop_back();
             webgl_viewport(s.viewport[0], s.viewport[1], s.viewport[2], s.viewport[3]);
-            break;
+        }
+        break;
+    case GlListOp::MATRIX_MODE: s.matrix_mode = op.a; break;
+    case GlListOp::LOAD_IDENTITY: c.current_matrix() = gl_identity(); break;
+    case GlListOp::LOAD_MATRIX: c.current_matrix() = list.matrices[op.extra]; break;
+    case GlListOp::MULT_MATRIX: gl_exec_mult_matrix(c, list.matrices[op.extra]); break;
+    case GlListOp::PUSH_MATRIX: c.current_stack().push_back(c.current_matrix()); break;
+    case GlListOp::POP_MATRIX:
+        if (c.current_stack().size() > 1) c.current_stack().pop_back();
+        break;
+    case GlListOp::BEGIN: gl_exec_begin(c, op.a); break;
+    case GlListOp::END: gl_exec_end(c); break;
+    case GlListOp::VERTEX: gl_exec_vertex(c, f[0], f[1], f[2]); break;
+    case GlListOp::COLOUR: std::copy(f, f + 4, s.colour); break;
+    case GlListOp::NORMAL: std::copy(f, f + 3, s.normal); break;
+    case GlListOp::TEXCOORD: s.uv[0] = f[0], s.uv[1] = f[1]; break;
+    case GlListOp::RASTER_POS: gl_exec_raster_pos(c, f[0], f[1], f[2]); break;
+    case GlListOp::BITMAP: gl_exec_bitmap(c, list.bitmaps[op.extra]); break;
+    case GlListOp::CALL_LIST: gl_exec_call_list(c, op.a); break;
+    case GlListOp::CALL_LIST_OFFSET: gl_exec_call_list(c, s.list_base + op.a); break;
+    case GlListOp::LIST_BASE: s.list_base = op.a; break;
+    case GlListOp::FOG: gl_exec_fog(c, op.a, f); break;
+    case GlListOp::FOG_COLOUR: gl_exec_fog(c, GL_FOG_COLOR, f); break;
+    case GlListOp::LIGHT: gl_exec_light(c, op.a, op.b, f); break;
+    case GlListOp::MATERIAL: gl_exec_material(c, op.b, f); break;
+    case GlListOp::LIGHT_MODEL: std::copy(f, f + 4, s.light_model_ambient); break;
+    case GlListOp::BIND_TEXTURE: s.bound_texture = op.a; break;
+    case GlListOp::CLEAR:
+        // The depth mask holds for clears too.
+        webgl_clear((op.a & GL_COLOR_BUFFER_BIT) != 0, (op.a & GL_DEPTH_BUFFER_BIT) != 0 && s.depth_write,
+                    s.clear_colour);
+        break;
+    case GlListOp::CLEAR_COLOUR: std::copy(f, f + 4, s.clear_colour); break;
+    case GlListOp::VIEWPORT:
+        s.viewport[0] = int(f[0]), s.viewport[1] = int(f[1]), s.viewport[2] = int(f[2]), s.viewport[3] = int(f[3]);
+        webgl_viewport(s.viewport[0], s.viewport[1], s.viewport[2], s.viewport[3]);
+        break;
     }
 }
 
@@ -314,12 +314,12 @@ void glPixelStorei(GLenum pname, GLint param) {
 void glGetFloatv(GLenum pname, GLfloat* params) {
     GlContext& c = gl();
     switch (pname) {
-        case GL_MODELVIEW_MATRIX: std::copy(c.modelview.back().begin(), c.modelview.back().end(), params); break;
-        case GL_PROJECTION_MATRIX: std::copy(c.projection.back().begin(), c.projection.back().end(), params); break;
-        case GL_CURRENT_COLOR: std::copy(c.state.colour, c.state.colour + 4, params); break;
-        case GL_LINE_WIDTH: params[0] = c.state.line_width; break;
-        case GL_POINT_SIZE: params[0] = c.state.point_size; break;
-        default: break;
+    case GL_MODELVIEW_MATRIX: std::copy(c.modelview.back().begin(), c.modelview.back().end(), params); break;
+    case GL_PROJECTION_MATRIX: std::copy(c.projection.back().begin(), c.projection.back().end(), params); break;
+    case GL_CURRENT_COLOR: std::copy(c.state.colour, c.state.colour + 4, params); break;
+    case GL_LINE_WIDTH: params[0] = c.state.line_width; break;
+    case GL_POINT_SIZE: params[0] = c.state.point_size; break;
+    default: break;
     }
 }
 void glGetIntegerv(GLenum pname, GLint* params) {
@@ -327,10 +327,10 @@ void glGetIntegerv(GLenum pname, GLint* params) {
 }
 const GLubyte* glGetString(GLenum name) {
     switch (name) {
-        case GL_VENDOR: return reinterpret_cast<const GLubyte*>("Nolvemarisca");
-        case GL_RENDERER: return reinterpret_cast<const GLubyte*>("GL 1.1 over WebGL 2");
-        case GL_VERSION: return reinterpret_cast<const GLubyte*>("1.1");
-        default: return reinterpret_cast<const GLubyte*>("");
+    case GL_VENDOR: return reinterpret_cast<const GLubyte*>("Nolvemarisca");
+    case GL_RENDERER: return reinterpret_cast<const GLubyte*>("GL 1.1 over WebGL 2");
+    case GL_VERSION: return reinterpret_cast<const GLubyte*>("1.1");
+    default: return reinterpret_cast<const GLubyte*>("");
     }
 }
 GLenum glGetError() { return GL_NO_ERROR; }
@@ -436,7 +436,8 @@ GLuint glGenLists(GLsizei range) {
 }
 void glDeleteLists(GLuint list, GLsizei range) {
     GlContext& c = gl();
-    for (GLuint i = list; i < list + GLuint(std::max(0, range)) && i < c.lists.size(); ++i) c.lists[i] = GlDisplayList();
+    for (GLuint i = list; i < list + GLuint(std::max(0, range)) && i < c.lists.size(); ++i)
+        c.lists[i] = GlDisplayList();
 }
 GLboolean glIsList(GLuint list) { return list < gl().lists.size() && gl().lists[list].defined ? GL_TRUE : GL_FALSE; }
 void glNewList(GLuint list, GLenum mode) {
@@ -451,19 +452,18 @@ void glNewList(GLuint list, GLenum mode) {
 void glEndList() { gl().compiling = 0; }
 void glCallList(GLuint list) { simple(GlListOp::CALL_LIST, list); }
 void glCallLists(GLsizei n, GLenum type, const GLvoid* lists) {
-    const GLuint base = gl().state.list_base;
     for (GLsizei i = 0; i < n; ++i) {
         GLuint name = 0;
         switch (type) {
-            case GL_UNSIGNED_BYTE: name = static_cast<const GLubyte*>(lists)[i]; break;
-            case GL_BYTE: name = GLuint(static_cast<const GLbyte*>(lists)[i]); break;
-            case GL_UNSIGNED_SHORT: name = static_cast<const GLushort*>(lists)[i]; break;
-            case GL_UNSIGNED_INT: name = static_cast<const GLuint*>(lists)[i]; break;
-            case GL_INT: name = GLuint(static_cast<const GLint*>(lists)[i]); break;
-            default: return;
+        case GL_UNSIGNED_BYTE: name = static_cast<const GLubyte*>(lists)[i]; break;
+        case GL_BYTE: name = GLuint(static_cast<const GLbyte*>(lists)[i]); break;
+        case GL_UNSIGNED_SHORT: name = static_cast<const GLushort*>(lists)[i]; break;
+        case GL_UNSIGNED_INT: name = static_cast<const GLuint*>(lists)[i]; break;
+        case GL_INT: name = GLuint(static_cast<const GLint*>(lists)[i]); break;
+        default: return;
         }
         // The base is added when the call runs, also inside a list.
-        if (compiling()) record(GlListOp::CALL_LIST, base + name);
+        if (compiling()) record(GlListOp::CALL_LIST_OFFSET, name);
         if (executing()) gl_exec_call_list(gl(), gl().state.list_base + name);
     }
 }
@@ -493,7 +493,8 @@ void glLightfv(GLenum light, GLenum pname, const GLfloat* params) {
 }
 void glLightf(GLenum light, GLenum pname, GLfloat param) { glLightfv(light, pname, &param); }
 void glLightModelfv(GLenum pname, const GLfloat* params) {
-    if (pname == GL_LIGHT_MODEL_AMBIENT) simple(GlListOp::LIGHT_MODEL, 0, 0, params[0], params[1], params[2], params[3]);
+    if (pname == GL_LIGHT_MODEL_AMBIENT)
+        simple(GlListOp::LIGHT_MODEL, 0, 0, params[0], params[1], params[2], params[3]);
 }
 void glMaterialfv(GLenum face, GLenum pname, const GLfloat* params) {
     GlListOp op;

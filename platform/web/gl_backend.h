@@ -25,7 +25,7 @@ struct WebGlDrawState {
     int fog_mode = 0;                  // 0 off, 1 linear, 2 exp, 3 exp2
     float fog_start = 0, fog_end = 1, fog_density = 1;
     float fog_colour[3] = {0, 0, 0};
-    unsigned texture = 0;              // 0: untextured
+    unsigned texture = 0;  // 0: untextured
 };
 
 // The WebGL side (web/webgl.cpp); the canvas' context must be current.

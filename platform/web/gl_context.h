@@ -35,9 +35,8 @@ struct GlMaterial {
 
 // Everything glPushAttrib can save (the layer saves it all whatever the mask).
 struct GlAttributes {
-    bool blend = false, depth_test = false, depth_write = true, cull_face = false, lighting = false,
-         normalize = false, fog = false, texture_2d = false, point_smooth = false, line_smooth = false,
-         colour_material = false;
+    bool blend = false, depth_test = false, depth_write = true, cull_face = false, lighting = false, normalize = false,
+         fog = false, texture_2d = false, point_smooth = false, line_smooth = false, colour_material = false;
     GLenum blend_source = GL_ONE, blend_destination = GL_ZERO, depth_function = GL_LESS;
     GLenum shade_model = GL_SMOOTH;
     float point_size = 1, line_width = 1;
@@ -60,10 +59,42 @@ struct GlAttributes {
 // One recorded call of a display list.
 struct GlListOp {
     enum Code : std::uint8_t {
-        ENABLE, DISABLE, BLEND_FUNC, DEPTH_MASK, DEPTH_FUNC, SHADE_MODEL, POINT_SIZE, LINE_WIDTH, PUSH_ATTRIB,
-        POP_ATTRIB, MATRIX_MODE, LOAD_IDENTITY, LOAD_MATRIX, MULT_MATRIX, PUSH_MATRIX, POP_MATRIX, BEGIN, END,
-        VERTEX, COLOUR, NORMAL, TEXCOORD, RASTER_POS, BITMAP, CALL_LIST, LIST_BASE, FOG, FOG_COLOUR, LIGHT,
-        MATERIAL, LIGHT_MODEL, BIND_TEXTURE, CLEAR, CLEAR_COLOUR, VIEWPORT,
+        ENABLE,
+        DISABLE,
+        BLEND_FUNC,
+        DEPTH_MASK,
+        DEPTH_FUNC,
+        SHADE_MODEL,
+        POINT_SIZE,
+        LINE_WIDTH,
+        PUSH_ATTRIB,
+        POP_ATTRIB,
+        MATRIX_MODE,
+        LOAD_IDENTITY,
+        LOAD_MATRIX,
+        MULT_MATRIX,
+        PUSH_MATRIX,
+        POP_MATRIX,
+        BEGIN,
+        END,
+        VERTEX,
+        COLOUR,
+        NORMAL,
+        TEXCOORD,
+        RASTER_POS,
+        BITMAP,
+        CALL_LIST,
+        CALL_LIST_OFFSET,
+        LIST_BASE,
+        FOG,
+        FOG_COLOUR,
+        LIGHT,
+        MATERIAL,
+        LIGHT_MODEL,
+        BIND_TEXTURE,
+        CLEAR,
+        CLEAR_COLOUR,
+        VIEWPORT,
     };
     Code code;
     GLenum a = 0, b = 0;
@@ -110,6 +141,7 @@ struct GlContext {
     GLenum primitive = GL_POINTS;
     std::vector<GlProcessedVertex> primitive_vertices;
     std::vector<WebGlVertex> batch;  // reused for every draw
+    std::vector<float> bitmap_runs;  // reused for every glBitmap
 
     // display lists
     std::vector<GlDisplayList> lists{GlDisplayList()};  // list 0 is never used

@@ -82,8 +82,7 @@ void push_vertex(GlContext& gl, const GlProcessedVertex& v, const float cover[4]
     gl.batch.push_back(out);
 }
 
-void push_triangle(GlContext& gl, const GlProcessedVertex& a, const GlProcessedVertex& b,
-                   const GlProcessedVertex& c) {
+void push_triangle(GlContext& gl, const GlProcessedVertex& a, const GlProcessedVertex& b, const GlProcessedVertex& c) {
     const float cover[4] = {0, 0, NO_COVER, NO_COVER};
     push_vertex(gl, a, cover);
     push_vertex(gl, b, cover);
@@ -204,44 +203,44 @@ void assemble(GlContext& gl) {
     const auto& v = gl.primitive_vertices;
     const std::size_t n = v.size();
     switch (gl.primitive) {
-        case GL_POINTS:
-            for (const auto& p : v) emit_point(gl, p);
-            break;
-        case GL_LINES:
-            for (std::size_t i = 0; i + 1 < n; i += 2) emit_line(gl, v[i], v[i + 1]);
-            break;
-        case GL_LINE_STRIP:
-        case GL_LINE_LOOP:
-            for (std::size_t i = 0; i + 1 < n; ++i) emit_line(gl, v[i], v[i + 1]);
-            if (gl.primitive == GL_LINE_LOOP && n > 2) emit_line(gl, v[n - 1], v[0]);
-            break;
-        case GL_TRIANGLES:
-            for (std::size_t i = 0; i + 2 < n; i += 3) push_triangle(gl, v[i], v[i + 1], v[i + 2]);
-            break;
-        case GL_TRIANGLE_STRIP:
-            for (std::size_t i = 0; i + 2 < n; ++i)
-                if (i % 2 == 0)
-                    push_triangle(gl, v[i], v[i + 1], v[i + 2]);
-                else
-                    push_triangle(gl, v[i + 1], v[i], v[i + 2]);
-            break;
-        case GL_TRIANGLE_FAN:
-        case GL_POLYGON:
-            for (std::size_t i = 1; i + 1 < n; ++i) push_triangle(gl, v[0], v[i], v[i + 1]);
-            break;
-        case GL_QUADS:
-            for (std::size_t i = 0; i + 3 < n; i += 4) {
+    case GL_POINTS:
+        for (const auto& p : v) emit_point(gl, p);
+        break;
+    case GL_LINES:
+        for (std::size_t i = 0; i + 1 < n; i += 2) emit_line(gl, v[i], v[i + 1]);
+        break;
+    case GL_LINE_STRIP:
+    case GL_LINE_LOOP:
+        for (std::size_t i = 0; i + 1 < n; ++i) emit_line(gl, v[i], v[i + 1]);
+        if (gl.primitive == GL_LINE_LOOP && n > 2) emit_line(gl, v[n - 1], v[0]);
+        break;
+    case GL_TRIANGLES:
+        for (std::size_t i = 0; i + 2 < n; i += 3) push_triangle(gl, v[i], v[i + 1], v[i + 2]);
+        break;
+    case GL_TRIANGLE_STRIP:
+        for (std::size_t i = 0; i + 2 < n; ++i)
+            if (i % 2 == 0)
                 push_triangle(gl, v[i], v[i + 1], v[i + 2]);
-                push_triangle(gl, v[i], v[i + 2], v[i + 3]);
-            }
-            break;
-        case GL_QUAD_STRIP:
-            for (std::size_t i = 0; i + 3 < n; i += 2) {
-                push_triangle(gl, v[i], v[i + 1], v[i + 3]);
-                push_triangle(gl, v[i], v[i + 3], v[i + 2]);
-            }
-            break;
-        default: break;
+            else
+                push_triangle(gl, v[i + 1], v[i], v[i + 2]);
+        break;
+    case GL_TRIANGLE_FAN:
+    case GL_POLYGON:
+        for (std::size_t i = 1; i + 1 < n; ++i) push_triangle(gl, v[0], v[i], v[i + 1]);
+        break;
+    case GL_QUADS:
+        for (std::size_t i = 0; i + 3 < n; i += 4) {
+            push_triangle(gl, v[i], v[i + 1], v[i + 2]);
+            push_triangle(gl, v[i], v[i + 2], v[i + 3]);
+        }
+        break;
+    case GL_QUAD_STRIP:
+        for (std::size_t i = 0; i + 3 < n; i += 2) {
+            push_triangle(gl, v[i], v[i + 1], v[i + 3]);
+            push_triangle(gl, v[i], v[i + 3], v[i + 2]);
+        }
+        break;
+    default: break;
     }
 }
 }  // namespace

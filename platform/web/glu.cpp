@@ -29,7 +29,7 @@ struct GLUtesselator {
     void (*begin)(GLenum, void*) = nullptr;
     void (*vertex)(void*, void*) = nullptr;
     void (*end)(void*) = nullptr;
-    void (*combine)(const GLdouble[3], void*[4], const GLfloat[4], void**, void*) = nullptr;
+    void (*combine)(const GLdouble[3], void* [4], const GLfloat[4], void**, void*) = nullptr;
     void (*begin_plain)(GLenum) = nullptr;
     void (*vertex_plain)(void*) = nullptr;
     void (*end_plain)() = nullptr;
@@ -60,8 +60,8 @@ void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble z_near, GLdouble z_
     multiply_double(m);
 }
 
-void gluLookAt(GLdouble eye_x, GLdouble eye_y, GLdouble eye_z, GLdouble center_x, GLdouble center_y,
-               GLdouble center_z, GLdouble up_x, GLdouble up_y, GLdouble up_z) {
+void gluLookAt(GLdouble eye_x, GLdouble eye_y, GLdouble eye_z, GLdouble center_x, GLdouble center_y, GLdouble center_z,
+               GLdouble up_x, GLdouble up_y, GLdouble up_z) {
     float forward[3] = {float(center_x - eye_x), float(center_y - eye_y), float(center_z - eye_z)};
     float up[3] = {float(up_x), float(up_y), float(up_z)};
     auto normalize = [](float* v) {
@@ -94,17 +94,17 @@ void gluDeleteTess(GLUtesselator* tess) { delete tess; }
 
 void gluTessCallback(GLUtesselator* tess, GLenum which, _GLUfuncptr callback) {
     switch (which) {
-        case GLU_TESS_BEGIN: tess->begin_plain = reinterpret_cast<void (*)(GLenum)>(callback); break;
-        case GLU_TESS_VERTEX: tess->vertex_plain = reinterpret_cast<void (*)(void*)>(callback); break;
-        case GLU_TESS_END: tess->end_plain = reinterpret_cast<void (*)()>(callback); break;
-        case GLU_TESS_BEGIN_DATA: tess->begin = reinterpret_cast<void (*)(GLenum, void*)>(callback); break;
-        case GLU_TESS_VERTEX_DATA: tess->vertex = reinterpret_cast<void (*)(void*, void*)>(callback); break;
-        case GLU_TESS_END_DATA: tess->end = reinterpret_cast<void (*)(void*)>(callback); break;
-        case GLU_TESS_COMBINE_DATA:
-            tess->combine =
-                reinterpret_cast<void (*)(const GLdouble[3], void*[4], const GLfloat[4], void**, void*)>(callback);
-            break;
-        default: break;
+    case GLU_TESS_BEGIN: tess->begin_plain = reinterpret_cast<void (*)(GLenum)>(callback); break;
+    case GLU_TESS_VERTEX: tess->vertex_plain = reinterpret_cast<void (*)(void*)>(callback); break;
+    case GLU_TESS_END: tess->end_plain = reinterpret_cast<void (*)()>(callback); break;
+    case GLU_TESS_BEGIN_DATA: tess->begin = reinterpret_cast<void (*)(GLenum, void*)>(callback); break;
+    case GLU_TESS_VERTEX_DATA: tess->vertex = reinterpret_cast<void (*)(void*, void*)>(callback); break;
+    case GLU_TESS_END_DATA: tess->end = reinterpret_cast<void (*)(void*)>(callback); break;
+    case GLU_TESS_COMBINE_DATA:
+        tess->combine =
+            reinterpret_cast<void (*)(const GLdouble[3], void* [4], const GLfloat[4], void**, void*)>(callback);
+        break;
+    default: break;
     }
 }
 
@@ -135,30 +135,30 @@ void gluTessEndPolygon(GLUtesselator* tess) {
     void* data = tess->polygon_data;
     for (const TessellationEvent& e : found->second) {
         switch (e.kind) {
-            case TessellationEvent::BEGIN:
-                if (tess->begin) tess->begin(GLenum(e.value), data);
-                if (tess->begin_plain) tess->begin_plain(GLenum(e.value));
-                break;
-            case TessellationEvent::END:
-                if (tess->end) tess->end(data);
-                if (tess->end_plain) tess->end_plain();
-                break;
-            case TessellationEvent::INPUT_VERTEX:
-            case TessellationEvent::COMBINED_VERTEX: {
-                void* vertex = nullptr;
-                if (e.kind == TessellationEvent::INPUT_VERTEX) {
-                    if (e.value < 0 || std::size_t(e.value) >= tess->vertex_data.size()) break;
-                    vertex = tess->vertex_data[std::size_t(e.value)];
-                } else if (tess->combine) {
-                    void* none[4] = {nullptr, nullptr, nullptr, nullptr};
-                    const GLfloat weights[4] = {0, 0, 0, 0};
-                    tess->combine(e.point, none, weights, &vertex, data);
-                }
-                if (!vertex) break;
-                if (tess->vertex) tess->vertex(vertex, data);
-                if (tess->vertex_plain) tess->vertex_plain(vertex);
-                break;
+        case TessellationEvent::BEGIN:
+            if (tess->begin) tess->begin(GLenum(e.value), data);
+            if (tess->begin_plain) tess->begin_plain(GLenum(e.value));
+            break;
+        case TessellationEvent::END:
+            if (tess->end) tess->end(data);
+            if (tess->end_plain) tess->end_plain();
+            break;
+        case TessellationEvent::INPUT_VERTEX:
+        case TessellationEvent::COMBINED_VERTEX: {
+            void* vertex = nullptr;
+            if (e.kind == TessellationEvent::INPUT_VERTEX) {
+                if (e.value < 0 || std::size_t(e.value) >= tess->vertex_data.size()) break;
+                vertex = tess->vertex_data[std::size_t(e.value)];
+            } else if (tess->combine) {
+                void* none[4] = {nullptr, nullptr, nullptr, nullptr};
+                const GLfloat weights[4] = {0, 0, 0, 0};
+                tess->combine(e.point, none, weights, &vertex, data);
             }
+            if (!vertex) break;
+            if (tess->vertex) tess->vertex(vertex, data);
+            if (tess->vertex_plain) tess->vertex_plain(vertex);
+            break;
+        }
         }
     }
 }

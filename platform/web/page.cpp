@@ -9,8 +9,9 @@ EM_JS(int, page_js_start_ms, (), { return Module.nolvPage.startMs | 0; });
 EM_JS(int, page_js_no_music, (), { return Module.nolvPage.noMusic ? 1 : 0; });
 EM_JS(int, page_js_pause, (), { return Module.nolvPage.pause ? 1 : 0; });
 
-// Resolves when Run is pressed: width, height, fullscreen and music packed
-// as width | height << 12 | fullscreen << 24 | music << 25.
+// Resolves when Run or Quit is pressed: width, height, fullscreen, music
+// and Quit packed as width | height << 12 | fullscreen << 24 | music << 25 |
+// quit << 26.
 EM_ASYNC_JS(int, page_js_run_form, (int width, int height, int fullscreen, int music), {
     return await Module.nolvPage.runForm(width, height, fullscreen, music);
 });
@@ -43,6 +44,7 @@ bool run_page_form(const PageChoices& initial, PageChoices* chosen) {
     chosen->height = (packed >> 12) & 0xfff;
     chosen->fullscreen = (packed >> 24) & 1;
     chosen->music = (packed >> 25) & 1;
+    chosen->run = ((packed >> 26) & 1) == 0;
     return true;
 }
 

@@ -15,12 +15,13 @@ struct PageParameters {
 };
 PageParameters page_parameters();
 
-// The setup form's choices once Run was pressed (the gesture that lets the
-// page play sound); false when the form could not be shown.
+// The setup form's choices once Run or Quit was pressed (Run is the gesture
+// that lets the page play sound); false when the form could not be shown.
 struct PageChoices {
     int width = 1024, height = 768;
     bool fullscreen = false;
     bool music = true;
+    bool run = true;  // false after Quit
 };
 bool run_page_form(const PageChoices& initial, PageChoices* chosen);
 

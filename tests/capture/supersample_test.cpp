@@ -191,7 +191,8 @@ std::vector<std::uint8_t> draw_reduced(const char* scene_name, float p, int n) {
     EXPECT_TRUE(gl.create(layout.drawn_width(), layout.drawn_height(), &error)) << error;
     set_pixel_scale(n);
     prepare_show(gl);
-    std::unique_ptr<Scene> scene = scene_table[find_scene(scene_name)].make();
+    ShowRandom random;
+    std::unique_ptr<Scene> scene = scene_table[find_scene(scene_name)].make(random);
     scene->init();
     const std::vector<std::uint8_t> drawn = draw_scene_pixels(gl, *scene, p);
     scene->release();

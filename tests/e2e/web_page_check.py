@@ -7,9 +7,9 @@ agree within 5 % of the still's, and the mean absolute difference of the two
 pictures must stay below a tenth of the still's ink (a missing or misplaced
 shape differs by about its own ink, or twice it). Sound: the first 30 s as
 the page's device plays them must equal xmrender --embedded's within one
-step of the 16-bit scale on at least 99.9 % of the samples. The run: the
-form's Run (a real click, the gesture sound needs) starts the show with its
-music at 44100 Hz, Space shows the overlay, Escape ends the show, and a
+step of the 16-bit scale on at least 99.9 % of the samples. The run: Quit
+ends the page without a show; Run (a real click, the gesture sound needs)
+starts the show with its music at 44100 Hz, Space shows the overlay, Escape ends the show, and a
 show left alone ends after its last millisecond."""
 import argparse
 import json
@@ -120,16 +120,30 @@ def corner_ink(browser, work):
     return 1 - sum(corner) / (255 * len(corner))
 
 
-def check_run(browser, server, work):
-    failures = []
-    # 16 s in: the title's text lies in the middle, the corner is white.
-    browser.open(server.url("?start=16000"))
-    if not browser.wait_for("!document.getElementById('setup').hidden", timeout=120):
-        return ["the setup form did not appear"]
-    box = json.loads(browser.evaluate("JSON.stringify(document.getElementById('run').getBoundingClientRect())"))
+def click(browser, element):
+    """A real click (a user gesture) in the middle of the element."""
+    box = json.loads(browser.evaluate(f"JSON.stringify(document.getElementById('{element}').getBoundingClientRect())"))
     x, y = box["x"] + box["width"] / 2, box["y"] + box["height"] / 2
     for kind in ("mousePressed", "mouseReleased"):
         browser.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", clickCount=1)
+
+
+def open_form(browser, server, query):
+    browser.open(server.url(query))
+    return browser.wait_for("!document.getElementById('setup').hidden", timeout=120)
+
+
+def check_run(browser, server, work):
+    failures = []
+    if not open_form(browser, server, ""):
+        return ["the setup form did not appear"]
+    click(browser, "quit")
+    if not browser.wait_for("document.body.dataset.ended", timeout=30) or browser.evaluate("document.body.dataset.ready"):
+        failures.append("Quit did not end the page without a show")
+    # 16 s in: the title's text lies in the middle, the corner is white.
+    if not open_form(browser, server, "?start=16000"):
+        return failures + ["the setup form did not appear"]
+    click(browser, "run")
     if browser.wait_for("document.body.dataset.ready", timeout=120) != "1":
         return ["Run started no show"]
     audio = browser.evaluate("Module.nolvAudio ? Module.nolvAudio.state + ' ' + Module.nolvAudio.sampleRate : ''")

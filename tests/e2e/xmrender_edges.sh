@@ -53,6 +53,17 @@ for sig in INT TERM HUP; do
   [ "$(cat "$work/out/earlier.wav")" = "an earlier file" ] || fail "SIG$sig: the earlier file changed"
 done
 
+# Under nohup (SIGHUP ignored when it starts) a closed terminal does not
+# stop the render.
+nohup "$xmrender" --embedded --seconds 20000 -o /dev/null >/dev/null 2>"$work/err" &
+pid=$!
+sleep 0.3
+kill -HUP "$pid"
+sleep 0.5
+kill -0 "$pid" 2>/dev/null || fail "under nohup SIGHUP ended the render: $(cat "$work/err")"
+kill -TERM "$pid"
+wait "$pid" || true
+
 # SIGKILL leaves the hidden file it was writing; the next render of the
 # same output removes it, and leaves alone what is not its own (rsync's
 # name, a name of a process that runs).

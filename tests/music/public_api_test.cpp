@@ -2,7 +2,9 @@
 // texts and shape, rendering, positions and both seeks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "nolv/xm.hpp"
@@ -124,6 +126,18 @@ TEST(PublicApi, SeeksLandWhereAContinuousRenderIs) {
     EXPECT_FALSE(seeking.seek(5, 0));  // the song has two orders
     EXPECT_EQ(seeking.frame(), 0);
     EXPECT_FALSE(seeking.seek(0, 8));  // and eight rows
+}
+
+// Times before the start, and NaN, seek to the start.
+TEST(PublicApi, SeeksToOddTimesStayInTheSong) {
+    const auto song = load(named_module());
+    ASSERT_TRUE(song);
+    nolv::xm::Player player(*song, 44100);
+    for (const double seconds : {-1.0, -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        player.seek_seconds(1.0);
+        player.seek_seconds(seconds);
+        EXPECT_EQ(player.frame(), 0) << seconds;
+    }
 }
 
 }  // namespace

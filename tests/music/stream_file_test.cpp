@@ -97,6 +97,10 @@ TEST_F(FileStreamLimits, TheLoaderNamesTheFileItCouldNotRead) {
     EXPECT_EQ(error, "/dev/zero: a character device, not a module file");
     EXPECT_EQ(xm_load_file(dir_.c_str(), &error), nullptr);
     EXPECT_EQ(error, dir_ + ": a folder, not a module file");
+    const std::string junk = dir_ + "/junk.xm";
+    std::ofstream(junk) << "not an xm";
+    EXPECT_EQ(xm_load_file(junk.c_str(), &error), nullptr);
+    EXPECT_EQ(error.rfind(junk + ": not an extended module", 0), 0u) << error;
 }
 
 }  // namespace

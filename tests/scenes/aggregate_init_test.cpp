@@ -14,13 +14,14 @@ struct AggregateRun {
 };
 
 AggregateRun run_initialiser(std::uint32_t unit_seed, std::uint32_t crt_seed) {
-    seed_random(unit_seed);
-    crt_srand(crt_seed);
-    Aggregate aggregate;
+    ShowRandom random;
+    random.seed_random(unit_seed);
+    random.crt_srand(crt_seed);
+    Aggregate aggregate{random};
     aggregate.init();
     AggregateRun run;
-    run.unit_state_after = random_state();
-    run.crt_state_after = crt_rand_state();
+    run.unit_state_after = random.random_state();
+    run.crt_state_after = random.crt_rand_state();
     const AggregatePoints* points = aggregate.points();
     EXPECT_NE(points, nullptr);
     if (points) {
@@ -55,8 +56,9 @@ TEST(AggregateInit, ReseedsBothGeneratorsSoEarlierDrawsDoNotMatter) {
 }
 
 TEST(AggregateInit, LeavesTheShowGeneratorTwoDrawsPerWalkerPastItsSeed) {
+    ShowRandom random;
     const AggregateRun run = run_initialiser(5u, 5u);
-    seed_random(16981);
-    for (int i = 0; i < 2 * AGGREGATE_ENTRY_COUNT; ++i) random_unit();
-    EXPECT_EQ(run.unit_state_after, random_state());
+    random.seed_random(16981);
+    for (int i = 0; i < 2 * AGGREGATE_ENTRY_COUNT; ++i) random.random_unit();
+    EXPECT_EQ(run.unit_state_after, random.random_state());
 }

@@ -22,13 +22,14 @@ using EchoStackScene = SceneObjectFixture<EchoStack>;
 
 // The initialiser takes nothing from either generator and leaves 16 zero fields.
 TEST(EchoStackInit, NoRandomDrawsAndZeroFields) {
-    seed_random(777);
-    crt_srand(555);
-    const std::uint32_t unit_before = random_state(), crt_before = crt_rand_state();
+    ShowRandom random;
+    random.seed_random(777);
+    random.crt_srand(555);
+    const std::uint32_t unit_before = random.random_state(), crt_before = random.crt_rand_state();
     EchoStack echo;
     echo.init();
-    EXPECT_EQ(random_state(), unit_before);
-    EXPECT_EQ(crt_rand_state(), crt_before);
+    EXPECT_EQ(random.random_state(), unit_before);
+    EXPECT_EQ(random.crt_rand_state(), crt_before);
     for (int k = 0; k < ECHO_LAYERS; ++k) {
         const float* f = echo.field(k);
         ASSERT_NE(f, nullptr);

@@ -109,7 +109,8 @@ protected:
         show_release_resources();
     }
     OffscreenGL gl;
-    Greetings greetings;
+    ShowRandom random;
+    Greetings greetings{random};
     std::vector<GlyphPoint> outlines[GREETING_ROWS];
 };
 }  // namespace

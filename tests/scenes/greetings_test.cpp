@@ -48,17 +48,18 @@ protected:
     }
     void TearDown() override { greetings.release(); }
     OffscreenGL gl;
-    Greetings greetings;
+    ShowRandom random;
+    Greetings greetings{random};
 };
 
 // Reseeds with 16891 and takes six draws per seed.
 TEST_F(GreetingsScene, InitialiserReseedsAndDrawsSixPerSeed) {
-    seed_random(16891);
-    for (int i = 0; i < 6 * GREETING_SEEDS; ++i) random_unit();
-    const std::uint32_t expected = random_state();
-    seed_random(5);
+    random.seed_random(16891);
+    for (int i = 0; i < 6 * GREETING_SEEDS; ++i) random.random_unit();
+    const std::uint32_t expected = random.random_state();
+    random.seed_random(5);
     greetings.init();
-    EXPECT_EQ(random_state(), expected);
+    EXPECT_EQ(random.random_state(), expected);
     const GreetingSeed first = greetings.seeds()[0];
     greetings.release();
     greetings.init();

@@ -8,6 +8,7 @@
 #include "scenes/fractals.h"
 #include "scenes/helix_strands.h"
 #include "support/scene_frame.h"
+#include "toolkit/random.h"
 
 namespace {
 class GrowthSceneFrames : public ::testing::Test {
@@ -18,9 +19,9 @@ protected:
         ok_ = gl_->create(160, 120, &error);
         if (!ok_) error_ = error;
         if (ok_) {
-            helix_ = new HelixStrands();
+            helix_ = new HelixStrands(random);
             helix_->init();
-            aggregate_ = new Aggregate();
+            aggregate_ = new Aggregate(random);
             aggregate_->init();
         }
     }
@@ -41,6 +42,7 @@ protected:
     static ToneCount tones_at(Scene& scene, float p) { return count_tones(draw_scene_pixels(*gl_, scene, p)); }
 
     static inline OffscreenGL* gl_ = nullptr;
+    static inline ShowRandom random;
     static inline HelixStrands* helix_ = nullptr;
     static inline Aggregate* aggregate_ = nullptr;
     static inline bool ok_ = false;
@@ -53,7 +55,8 @@ constexpr int PIXELS = 160 * 120;
 TEST_F(GrowthSceneFrames, EverySceneLeavesTheFrameWhiteAtBothEndsOfItsWindow) {
     for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(*aggregate_, p).white, PIXELS) << "aggregate, p = " << p;
     for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(*helix_, p).white, PIXELS) << "helix strands, p = " << p;
-    ChaosFractals fractals;
+    ShowRandom walks;
+    ChaosFractals fractals{walks};
     for (float p : {0.0f, 1.0f}) EXPECT_EQ(tones_at(fractals, p).white, PIXELS) << "fractals, p = " << p;
 }
 
@@ -71,7 +74,8 @@ TEST_F(GrowthSceneFrames, AggregateShowsRedCentreMidway) {
 }
 
 TEST_F(GrowthSceneFrames, EachFractalDrawsDarkPointsInItsQuarter) {
-    ChaosFractals fractals;
+    ShowRandom walks;
+    ChaosFractals fractals{walks};
     for (float p : {0.125f, 0.375f, 0.625f, 0.875f}) {
         const ToneCount n = tones_at(fractals, p);
         EXPECT_GT(n.dark, 200) << "p = " << p << ", pale " << n.pale << ", white " << n.white;

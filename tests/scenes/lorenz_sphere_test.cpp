@@ -12,9 +12,10 @@
 
 namespace {
 std::uint32_t state_after_draws(std::uint32_t seed, int draws) {
-    seed_random(seed);
-    for (int i = 0; i < draws; ++i) random_unit();
-    return random_state();
+    ShowRandom random;
+    random.seed_random(seed);
+    for (int i = 0; i < draws; ++i) random.random_unit();
+    return random.random_state();
 }
 
 bool same_points(std::span<const Vec3> a, const std::vector<Vec3>& b) {
@@ -48,21 +49,22 @@ TEST(LorenzStep, EulerStepOfTheLorenzSystem) {
 // Two draws per dot and nothing else: 8000 draws of random_unit, none of
 // crt_rand; the same seed gives the same curve and dots.
 TEST(LorenzInit, DrawCountAndDeterminism) {
-    LorenzSphere lorenz;
+    ShowRandom random;
+    LorenzSphere lorenz{random};
     const std::uint32_t seed = 123456789u;
     const std::uint32_t expected = state_after_draws(seed, 2 * LORENZ_DOTS);
-    crt_srand(99);
-    seed_random(seed);
+    random.crt_srand(99);
+    random.seed_random(seed);
     lorenz.init();
-    EXPECT_EQ(random_state(), expected);
-    EXPECT_EQ(crt_rand_state(), 99u);
+    EXPECT_EQ(random.random_state(), expected);
+    EXPECT_EQ(random.crt_rand_state(), 99u);
     ASSERT_EQ(lorenz.curve_points().size(), static_cast<std::size_t>(LORENZ_POINTS));
     ASSERT_EQ(lorenz.sphere_dots().size(), static_cast<std::size_t>(LORENZ_DOTS));
     const std::vector<Vec3> curve(lorenz.curve_points().begin(), lorenz.curve_points().end());
     const std::vector<Vec3> dots(lorenz.sphere_dots().begin(), lorenz.sphere_dots().end());
     lorenz.release();
     EXPECT_TRUE(lorenz.curve_points().empty());
-    seed_random(seed);
+    random.seed_random(seed);
     lorenz.init();
     EXPECT_TRUE(same_points(lorenz.curve_points(), curve));
     EXPECT_TRUE(same_points(lorenz.sphere_dots(), dots));
@@ -72,7 +74,8 @@ TEST(LorenzInit, DrawCountAndDeterminism) {
 // The stored curve is the scaled trajectory without its starting point,
 // inside the bounds of the scaled attractor.
 TEST(LorenzInit, CurveIsTheScaledTrajectory) {
-    LorenzSphere lorenz;
+    ShowRandom random;
+    LorenzSphere lorenz{random};
     lorenz.init();
     const std::span<const Vec3> curve = lorenz.curve_points();
     const Vec3 first = lorenz_step(Vec3(0.03f, 0.08f, 0.01f)) * 0.1f;
@@ -99,12 +102,13 @@ TEST(LorenzInit, CurveIsTheScaledTrajectory) {
 // Dots continue random_unit where it stands: azimuth from the first draw,
 // polar angle from the second, radius 5.
 TEST(LorenzInit, DotsContinueTheSequence) {
-    LorenzSphere lorenz;
-    seed_random(4004);
-    const double u1 = random_unit();
-    const double u2 = random_unit();
+    ShowRandom random;
+    LorenzSphere lorenz{random};
+    random.seed_random(4004);
+    const double u1 = random.random_unit();
+    const double u2 = random.random_unit();
     const Vec3 expected = spherical_point(5.0f, static_cast<float>(u2 * 3.141592f), static_cast<float>(u1 * 6.283184f));
-    seed_random(4004);
+    random.seed_random(4004);
     lorenz.init();
     const Vec3 dot = lorenz.sphere_dots()[0];
     EXPECT_NEAR(dot.x, expected.x, 1e-5f);

@@ -108,12 +108,13 @@ using NewtonGridScene = SceneObjectFixture<NewtonGrid>;
 }  // namespace
 
 TEST(NewtonGridInit, NoRandomDrawsAndZeroValues) {
-    seed_random(31337);
-    crt_srand(2718);
+    ShowRandom random;
+    random.seed_random(31337);
+    random.crt_srand(2718);
     NewtonGrid grid;
     grid.init();
-    EXPECT_EQ(random_state(), 31337u);
-    EXPECT_EQ(crt_rand_state(), 2718u);
+    EXPECT_EQ(random.random_state(), 31337u);
+    EXPECT_EQ(random.crt_rand_state(), 2718u);
     const float* v = grid.cell_values();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(std::all_of(v, v + NEWTON_GRID * NEWTON_GRID, [](float x) { return x == 0.0f; }));

@@ -40,23 +40,24 @@ TEST(RosslerStep, EulerStepOfTheRosslerSystem) {
 // Two draws per dot and nothing else: 8000 draws of random_unit, none of
 // crt_rand; the same seed gives the same curve and dots.
 TEST(RosslerInit, DrawCountAndDeterminism) {
-    RosslerChords rossler;
+    ShowRandom random;
+    RosslerChords rossler{random};
     const std::uint32_t seed = 2024u;
-    seed_random(seed);
-    for (int i = 0; i < 2 * ROSSLER_DOTS; ++i) random_unit();
-    const std::uint32_t expected = random_state();
-    crt_srand(7);
-    seed_random(seed);
+    random.seed_random(seed);
+    for (int i = 0; i < 2 * ROSSLER_DOTS; ++i) random.random_unit();
+    const std::uint32_t expected = random.random_state();
+    random.crt_srand(7);
+    random.seed_random(seed);
     rossler.init();
-    EXPECT_EQ(random_state(), expected);
-    EXPECT_EQ(crt_rand_state(), 7u);
+    EXPECT_EQ(random.random_state(), expected);
+    EXPECT_EQ(random.crt_rand_state(), 7u);
     ASSERT_EQ(rossler.curve_points().size(), static_cast<std::size_t>(ROSSLER_POINTS));
     ASSERT_EQ(rossler.sphere_dots().size(), static_cast<std::size_t>(ROSSLER_DOTS));
     const std::vector<Vec3> curve(rossler.curve_points().begin(), rossler.curve_points().end());
     const std::vector<Vec3> dots(rossler.sphere_dots().begin(), rossler.sphere_dots().end());
     rossler.release();
     EXPECT_TRUE(rossler.sphere_dots().empty());
-    seed_random(seed);
+    random.seed_random(seed);
     rossler.init();
     EXPECT_TRUE(same_points(rossler.curve_points(), curve));
     EXPECT_TRUE(same_points(rossler.sphere_dots(), dots));
@@ -67,7 +68,8 @@ TEST(RosslerInit, DrawCountAndDeterminism) {
 // The stored curve is the scaled trajectory without its starting point,
 // inside the bounds of the scaled attractor.
 TEST(RosslerInit, CurveIsTheScaledTrajectory) {
-    RosslerChords rossler;
+    ShowRandom random;
+    RosslerChords rossler{random};
     rossler.init();
     const std::span<const Vec3> curve = rossler.curve_points();
     const Vec3 first = rossler_step(Vec3(0.03f, 0.08f, 0.01f)) * 0.1f;
@@ -94,7 +96,8 @@ TEST(RosslerInit, CurveIsTheScaledTrajectory) {
 // The riding eye moves 100 points along the trajectory from index 2480,
 // interpolating between neighbours, and never wraps.
 TEST(RosslerInit, RidingEyeFollowsTheStoredCurve) {
-    RosslerChords rossler;
+    ShowRandom random;
+    RosslerChords rossler{random};
     rossler.init();
     const std::span<const Vec3> curve = rossler.curve_points();
     expect_near(rossler.ride_eye(0.0f), curve[2480], 0.0f);

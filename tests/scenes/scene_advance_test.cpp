@@ -21,9 +21,9 @@ namespace {
 // The scenes of the show's table that carry state from frame to frame.
 const char* const stateful_scenes[] = {"echo stack", "streak flow", "streak swarm", "fractals"};
 
-std::unique_ptr<Scene> make_scene(const char* name) {
+std::unique_ptr<Scene> make_scene(const char* name, ShowRandom& random) {
     const int row = find_scene(name);
-    return row < 0 ? nullptr : scene_table[row].make();
+    return row < 0 ? nullptr : scene_table[row].make(random);
 }
 
 // Progress values that make particles die and be born (large steps), a
@@ -47,9 +47,10 @@ struct Outcome {
 // whatever the progress before it, so every run starts alike.
 template <typename Draw>
 Outcome run_frames(OffscreenGL& gl, const char* name, Draw draw) {
-    std::unique_ptr<Scene> scene = make_scene(name);
-    seed_random(4711);
-    crt_srand(815);
+    ShowRandom random;
+    std::unique_ptr<Scene> scene = make_scene(name, random);
+    random.seed_random(4711);
+    random.crt_srand(815);
     scene->init();
     Outcome out;
     for (std::size_t i = 0; i < progress_steps.size(); ++i) {
@@ -59,8 +60,8 @@ Outcome run_frames(OffscreenGL& gl, const char* name, Draw draw) {
             scene->advance(progress_steps[i]);
         }
     }
-    out.unit_state = random_state();
-    out.crt_state = crt_rand_state();
+    out.unit_state = random.random_state();
+    out.crt_state = random.crt_rand_state();
     scene->release();
     return out;
 }
@@ -81,7 +82,8 @@ TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
     const auto drawn = [](std::size_t i) { return i == 10 || i == 32 || i >= 40; };
     start_parallel_helpers(3);
     for (const char* name : stateful_scenes) {
-        ASSERT_NE(make_scene(name), nullptr) << name;
+        ShowRandom random;
+        ASSERT_NE(make_scene(name, random), nullptr) << name;
         const Outcome every = run_frames(gl, name, [](std::size_t) { return true; });
         const Outcome some = run_frames(gl, name, drawn);
         std::vector<std::vector<std::uint8_t>> expected;
@@ -102,9 +104,10 @@ TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
 
 // The particle clouds keep their numbers while only stepped.
 TEST_F(SceneAdvance, ParticleCountsStayWhileStepped) {
-    seed_random(9);
-    StreakFlow flow;
-    StreakSwarm swarm;
+    ShowRandom random;
+    random.seed_random(9);
+    StreakFlow flow{random};
+    StreakSwarm swarm{random};
     flow.init();
     swarm.init();
     for (float p : {0.001f, 0.2f, 0.5f}) {

@@ -25,18 +25,19 @@ protected:
         prepare_show(gl);
     }
     void TearDown() override { flow.release(); }
-    StreakFlow flow;
+    ShowRandom random;
+    StreakFlow flow{random};
     OffscreenGL gl;
 };
 
 // Three draws per particle, none elsewhere; the same data on two runs.
 TEST_F(StreakFlowScene, InitialiserDrawCount) {
-    seed_random(4242);
-    for (int i = 0; i < 30000; ++i) random_unit();
-    const std::uint32_t expected = random_state();
-    seed_random(4242);
+    random.seed_random(4242);
+    for (int i = 0; i < 30000; ++i) random.random_unit();
+    const std::uint32_t expected = random.random_state();
+    random.seed_random(4242);
     flow.init();
-    EXPECT_EQ(random_state(), expected);
+    EXPECT_EQ(random.random_state(), expected);
     EXPECT_EQ(flow.particle_count(), 10000);
     const Vec3 start = flow.camera(0.1f);
     EXPECT_FLOAT_EQ(start.x, 1.1f);
@@ -47,7 +48,7 @@ TEST_F(StreakFlowScene, InitialiserDrawCount) {
 }
 
 TEST_F(StreakFlowScene, RedStreaksInTheMiddleWhiteAtTheEnds) {
-    seed_random(99);
+    random.seed_random(99);
     flow.init();
     // The window opens at 159000 ms; walk in at about 60 frames a second.
     EXPECT_TRUE(all_white(draw_scene_pixels(gl, flow, 0.0f)));

@@ -23,22 +23,23 @@ protected:
         prepare_show(gl);
     }
     void TearDown() override { swarm.release(); }
-    StreakSwarm swarm;
+    ShowRandom random;
+    StreakSwarm swarm{random};
     OffscreenGL gl;
 };
 
 TEST_F(StreakSwarmScene, InitialiserDrawCount) {
-    seed_random(31337);
-    for (int i = 0; i < 32000; ++i) random_unit();
-    const std::uint32_t expected = random_state();
-    seed_random(31337);
+    random.seed_random(31337);
+    for (int i = 0; i < 32000; ++i) random.random_unit();
+    const std::uint32_t expected = random.random_state();
+    random.seed_random(31337);
     swarm.init();
-    EXPECT_EQ(random_state(), expected);
+    EXPECT_EQ(random.random_state(), expected);
     EXPECT_EQ(swarm.particle_count(), 8000);
 }
 
 TEST_F(StreakSwarmScene, RedStreaksInTheMiddleWhiteAtTheEnds) {
-    seed_random(5);
+    random.seed_random(5);
     swarm.init();
     EXPECT_TRUE(all_white(draw_scene_pixels(gl, swarm, 0.0f)));
     PixelCount middle;

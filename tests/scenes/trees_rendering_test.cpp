@@ -14,12 +14,13 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
-        seed_random(93186752u);
+        random.seed_random(93186752u);
         trees.init();
     }
     void TearDown() override { trees.release(); }
     OffscreenGL gl;
-    BranchingTrees trees;
+    ShowRandom random;
+    BranchingTrees trees{random};
 };
 
 // The level a tree shows at p and how far the next one has grown.

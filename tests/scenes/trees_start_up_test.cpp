@@ -11,9 +11,10 @@ constexpr long TREE_DRAWS = 2L * BRANCH_SEGMENTS_PER_TREE + 2;
 constexpr long ALL_TREE_DRAWS = TREE_DRAWS * BRANCH_TREE_COUNT;  // 680,200
 
 std::uint32_t state_after(std::uint32_t seed, long draws) {
-    seed_random(seed);
-    for (long k = 0; k < draws; ++k) random_unit();
-    return random_state();
+    ShowRandom random;
+    random.seed_random(seed);
+    for (long k = 0; k < draws; ++k) random.random_unit();
+    return random.random_state();
 }
 
 std::vector<float> snapshot(const BranchingTrees& trees) {
@@ -31,28 +32,29 @@ std::vector<float> snapshot(const BranchingTrees& trees) {
 class TreesStartUp : public ::testing::Test {
 protected:
     void TearDown() override { trees.release(); }
-    BranchingTrees trees;
+    ShowRandom random;
+    BranchingTrees trees{random};
 };
 }  // namespace
 
 TEST_F(TreesStartUp, DrawsExactlyItsShareOfTheGenerator) {
     const std::uint32_t expected = state_after(93186752u, ALL_TREE_DRAWS);
-    seed_random(93186752u);
+    random.seed_random(93186752u);
     trees.init();
-    EXPECT_EQ(random_state(), expected);
+    EXPECT_EQ(random.random_state(), expected);
 }
 
 // Segments first (trunk, then each child followed by its subtree), then
 // the tree's window.
 TEST_F(TreesStartUp, DrawOrderWithinATree) {
-    seed_random(93186752u);
-    const Vec3 trunk = random_on_sphere(5.6f);
-    const Vec3 first_branch = trunk + random_on_sphere(4.8f);
-    for (long k = 4; k < 2L * BRANCH_SEGMENTS_PER_TREE; ++k) random_unit();
-    const float start = static_cast<float>(random_unit());
-    const double r = random_unit();
+    random.seed_random(93186752u);
+    const Vec3 trunk = random_on_sphere(random, 5.6f);
+    const Vec3 first_branch = trunk + random_on_sphere(random, 4.8f);
+    for (long k = 4; k < 2L * BRANCH_SEGMENTS_PER_TREE; ++k) random.random_unit();
+    const float start = static_cast<float>(random.random_unit());
+    const double r = random.random_unit();
 
-    seed_random(93186752u);
+    random.seed_random(93186752u);
     trees.init();
     const BranchTree& tree = *trees.tree(0);
     const BranchSegment s0 = tree.segments[0];
@@ -71,7 +73,7 @@ TEST_F(TreesStartUp, DrawOrderWithinATree) {
 // Every tree: 3,400 segments in depth-first order, each starting where its
 // parent ends, with the Fibonacci branch counts and the length of its depth.
 TEST_F(TreesStartUp, TreeShapeAndWindows) {
-    seed_random(93186752u);
+    random.seed_random(93186752u);
     trees.init();
     const int per_depth[] = {1, 1, 2, 6, 30, 240, 3120};
     for (int i = 0; i < BRANCH_TREE_COUNT; ++i) {
@@ -103,13 +105,13 @@ TEST_F(TreesStartUp, TreeShapeAndWindows) {
 }
 
 TEST_F(TreesStartUp, SameTreesOnEveryRunAndReleaseFreesThem) {
-    seed_random(93186752u);
+    random.seed_random(93186752u);
     trees.init();
     const std::vector<float> first = snapshot(trees);
     trees.release();
     EXPECT_EQ(trees.tree(0), nullptr);
     trees.release();  // a second release is harmless
-    seed_random(93186752u);
+    random.seed_random(93186752u);
     trees.init();
     EXPECT_EQ(snapshot(trees), first);
 }

@@ -13,7 +13,8 @@ class TumblingSolidsRendering : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { solids.init(); }
     static void TearDownTestSuite() { solids.release(); }
-    static inline TumblingSolids solids;
+    static inline ShowRandom random;
+    static inline TumblingSolids solids{random};
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;

@@ -25,37 +25,38 @@ protected:
         solids.release();
         trees.release();
     }
-    BranchingTrees trees;
-    TumblingSolids solids;
+    ShowRandom random;
+    BranchingTrees trees{random};
+    TumblingSolids solids{random};
 };
 }  // namespace
 
 // Run after the trees, as at start-up: both generators are reseeded, and
 // each object takes twelve random_unit draws and one rand.
 TEST_F(TumblingSolidsStartUp, ReseedsAndDrawsExactlyItsShare) {
-    seed_random(5161968u);
-    for (long k = 0; k < SOLIDS_DRAWS; ++k) random_unit();
-    const std::uint32_t expected_unit = random_state();
-    crt_srand(15106919u);
-    for (int k = 0; k < SOLID_OBJECT_COUNT; ++k) crt_rand();
-    const std::uint32_t expected_crt = crt_rand_state();
+    random.seed_random(5161968u);
+    for (long k = 0; k < SOLIDS_DRAWS; ++k) random.random_unit();
+    const std::uint32_t expected_unit = random.random_state();
+    random.crt_srand(15106919u);
+    for (int k = 0; k < SOLID_OBJECT_COUNT; ++k) random.crt_rand();
+    const std::uint32_t expected_crt = random.crt_rand_state();
 
-    seed_random(93186752u);
+    random.seed_random(93186752u);
     trees.init();
     solids.init();
-    EXPECT_EQ(random_state(), expected_unit);
-    EXPECT_EQ(crt_rand_state(), expected_crt);
+    EXPECT_EQ(random.random_state(), expected_unit);
+    EXPECT_EQ(random.crt_rand_state(), expected_crt);
     EXPECT_EQ(solids.objects().size(), std::size_t(SOLID_OBJECT_COUNT));
 }
 
 TEST_F(TumblingSolidsStartUp, FirstObjectFromTheDrawOrder) {
-    seed_random(5161968u);
-    const Vec3 curve_start = random_on_sphere(1.0f);
-    for (long k = 2; k < CURVE_DRAWS + 1; ++k) random_unit();  // rest of curve, one unused
-    const double s1 = random_unit(), s2 = random_unit(), s3 = random_unit();
-    const double e1 = random_unit(), e2 = random_unit(), e3 = random_unit();
-    crt_srand(15106919u);
-    const int kind = crt_rand() % 5;
+    random.seed_random(5161968u);
+    const Vec3 curve_start = random_on_sphere(random, 1.0f);
+    for (long k = 2; k < CURVE_DRAWS + 1; ++k) random.random_unit();  // rest of curve, one unused
+    const double s1 = random.random_unit(), s2 = random.random_unit(), s3 = random.random_unit();
+    const double e1 = random.random_unit(), e2 = random.random_unit(), e3 = random.random_unit();
+    random.crt_srand(15106919u);
+    const int kind = random.crt_rand() % 5;
 
     solids.init();
     ASSERT_FALSE(solids.objects().empty());
@@ -93,8 +94,8 @@ TEST_F(TumblingSolidsStartUp, ObjectsInRangeAndSameOnEveryRun) {
     }
     for (int k = 0; k < 5; ++k) EXPECT_GT(kinds[k], 0) << "kind " << k;
 
-    seed_random(1u);  // other state beforehand does not matter
-    crt_srand(7u);
+    random.seed_random(1u);  // other state beforehand does not matter
+    random.crt_srand(7u);
     solids.init();  // rebuilds in place
     EXPECT_EQ(snapshot(solids), first);
 }

@@ -60,11 +60,9 @@ GlSnapshot snapshot() {
 
 class SceneRehearsalTest : public ShowFixture<W, H> {
 protected:
-    // The start-up from a fixed state of both generators, with or without
-    // the rehearsal, then the show's frames read back one after another.
+    // The start-up from the generators' load states, with or without the
+    // rehearsal, then the show's frames read back one after another.
     std::vector<std::vector<std::uint8_t>> show_frames(bool rehearse) {
-        seed_random(93186752u);
-        crt_srand(1);
         show_draw_waiting_frame(W, H);
         SceneSet show_scenes;
         show_scenes.init();
@@ -85,16 +83,17 @@ TEST_F(SceneRehearsalTest, LeavesSequencesHistoryAndGlStateAsTheyWere) {
     scenes.init();
     const EchoStack* echo = scenes.find<EchoStack>("echo stack");
     ASSERT_NE(echo, nullptr);
-    const std::uint32_t unit_state = random_state();
-    const std::uint32_t crt_state = crt_rand_state();
+    const ShowRandom& random = scenes.random();
+    const std::uint32_t unit_state = random.random_state();
+    const std::uint32_t crt_state = random.crt_rand_state();
     const std::int32_t echo_counter = echo->frame_counter();
     const GlSnapshot before = snapshot();
     ASSERT_TRUE(before.texture_2d) << "the waiting frame's state is the one to keep";
 
     rehearse_scenes(scenes);
 
-    EXPECT_EQ(random_state(), unit_state);
-    EXPECT_EQ(crt_rand_state(), crt_state);
+    EXPECT_EQ(random.random_state(), unit_state);
+    EXPECT_EQ(random.crt_rand_state(), crt_state);
     EXPECT_EQ(echo->frame_counter(), echo_counter);
     for (int slot = 0; slot < ECHO_LAYERS; ++slot) {
         const float* field = echo->field(slot);

@@ -4,8 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 
 #include "support/scene_frame.h"
+#include "toolkit/random.h"
 
 template <void (*Init)(), void (*Release)()>
 class SceneFixture : public ::testing::Test {
@@ -20,7 +22,8 @@ protected:
 };
 
 // The same for a scene object: a 160 x 120 offscreen context and a scene of
-// type S started up before each test, released after it.
+// type S started up before each test, released after it; a scene that draws
+// from the show's generators gets `random`, in its load states.
 template <typename S>
 class SceneObjectFixture : public ::testing::Test {
 protected:
@@ -30,6 +33,13 @@ protected:
         scene.init();
     }
     void TearDown() override { scene.release(); }
+    static S make(ShowRandom& random) {
+        if constexpr (std::is_constructible_v<S, ShowRandom&>)
+            return S(random);
+        else
+            return S();
+    }
     OffscreenGL gl;
-    S scene;
+    ShowRandom random;
+    S scene = make(random);
 };

@@ -142,6 +142,11 @@ private:
 }  // namespace
 
 bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink, std::string* error) {
+    // A signal during the start-up so far: the scenes need not be built.
+    if (interrupted()) {
+        if (error) *error = "interrupted at " + sink.position(0);
+        return false;
+    }
     SceneSet scenes;
     if (!start_up(gl, scenes, error)) return false;
     if (settings.music != nullptr && !settings.music->start()) {

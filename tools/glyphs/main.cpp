@@ -82,7 +82,8 @@ void record_tessellation(GLUtesselator* tess, const GlyphShape& shape, GlyphTabl
     std::size_t next = 0;
     for (const auto& line : polylines) {
         gluTessBeginContour(tess);
-        for (std::size_t i = 0; i < line.size(); ++i, ++next) gluTessVertex(tess, inputs[next].data(), inputs[next].data());
+        for (std::size_t i = 0; i < line.size(); ++i, ++next)
+            gluTessVertex(tess, inputs[next].data(), inputs[next].data());
         gluTessEndContour(tess);
     }
     gluTessEndPolygon(tess);

@@ -140,7 +140,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nolv_make_icon: %s\n", error.c_str());
         return 1;
     }
-    LorenzSphere lorenz;
+    ShowRandom random;  // the dots are not drawn: any state serves
+    LorenzSphere lorenz(random);
     lorenz.init();
     draw_icon(lorenz, size * SUPERSAMPLE, style_for(size));
     std::vector<std::uint8_t> rgba;

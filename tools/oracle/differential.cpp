@@ -88,6 +88,9 @@ Verdict judge(const Bytes& module, const DifferentialRequest& request) {
     r.audio_seconds = request.seconds;
     r.sequence_seconds = request.seconds;
     r.profile = request.profile;
+    // libxmp draws its random waveforms from the C library's generator:
+    // seeded the same for every module, a module always sounds the same.
+    std::srand(1);
     const Rendition xmp = render_libxmp(module, r);
     const Rendition mpt = render_libopenmpt(module, r);
     const Rendition ours = render_ours(module, r);
@@ -120,6 +123,7 @@ std::string window_table(const Bytes& module, const DifferentialRequest& request
     RenderRequest r;
     r.audio_seconds = r.sequence_seconds = request.seconds;
     r.profile = request.profile;
+    std::srand(1);
     const Rendition xmp = render_libxmp(module, r), mpt = render_libopenmpt(module, r), ours = render_ours(module, r);
     std::string out = "  from s   xmp~mpt  ours~xmp  ours~mpt   rms ours   xmp    mpt\n";
     const std::size_t frames = std::min({xmp.pcm.size(), mpt.pcm.size(), ours.pcm.size()}) / 2;

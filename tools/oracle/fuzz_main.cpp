@@ -6,22 +6,22 @@
 #include "tools/oracle/module_text.h"
 #include "tools/oracle/random_module.h"
 
-#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
-#include <thread>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 const char* const usage =
-    "usage: xm-oracle-fuzz [--first SEED] [--count N] [--threads T] [--seconds S]\n"
+    "usage: xm-oracle-fuzz [--first SEED] [--count N] [--workers N] [--seconds S]\n"
     "                      [--profile show|tracker] [--write DIR] [--all]\n"
     "\n"
     "Generates the modules of seeds SEED .. SEED + N - 1 (default 1, 1000), plays each\n"
-    "for S seconds (default 4) with the three players on T threads (default 4) and\n"
+    "for S seconds (default 4) with the three players in N worker processes (default 4) and\n"
     "prints how many load, on how many the peers agree (same row walk, correlation\n"
     "at least 0.99 over the whole and in every 0.25 s window) and on how many of\n"
     "those ours agrees with both, then every seed where it does not. The same\n"
@@ -34,7 +34,7 @@ const char* const usage =
 struct Options {
     std::uint64_t first = 1;
     long count = 1000;
-    unsigned threads = 4;
+    unsigned workers = 4;
     bool all = false;
     bool explain = false;  // one seed's module and window table
     std::string write;
@@ -49,8 +49,8 @@ bool parse(int argc, char** argv, Options& o) {
             o.first = std::strtoull(value, nullptr, 10);
         } else if (a == "--count" && value) {
             o.count = std::strtol(value, nullptr, 10);
-        } else if (a == "--threads" && value) {
-            o.threads = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
+        } else if (a == "--workers" && value) {
+            o.workers = static_cast<unsigned>(std::strtoul(value, nullptr, 10));
         } else if (a == "--seconds" && value) {
             o.request.seconds = std::strtod(value, nullptr);
         } else if (a == "--profile" && value) {
@@ -68,7 +68,83 @@ bool parse(int argc, char** argv, Options& o) {
         }
         ++i;
     }
-    return o.count > 0 && o.threads > 0 && o.request.seconds > 0;
+    return o.count > 0 && o.workers > 0 && o.request.seconds > 0;
+}
+
+// One verdict as a line of text: how a worker process hands it back.
+std::string verdict_line(long index, const oracle::Verdict& v) {
+    auto clean = [](std::string t) {
+        for (char& c : t)
+            if (c == '\t' || c == '\n') c = ' ';
+        return t;
+    };
+    return std::to_string(index) + "\t" + std::to_string(v.loaded) + "\t" + std::to_string(v.peers.same) + "\t" +
+           std::to_string(v.ours.same) + "\t" + clean(v.peers.why) + "\t" + clean(v.ours.why) + "\n";
+}
+
+void read_verdict_line(const std::string& line, std::vector<oracle::Verdict>& verdicts) {
+    std::vector<std::string> fields(1);
+    for (char c : line) {
+        if (c == '\t')
+            fields.emplace_back();
+        else
+            fields.back() += c;
+    }
+    if (fields.size() != 6) return;
+    const long index = std::strtol(fields[0].c_str(), nullptr, 10);
+    if (index < 0 || index >= static_cast<long>(verdicts.size())) return;
+    oracle::Verdict& v = verdicts[static_cast<std::size_t>(index)];
+    v.loaded = fields[1] == "1";
+    v.peers.same = fields[2] == "1";
+    v.ours.same = fields[3] == "1";
+    v.peers.why = fields[4];
+    v.ours.why = fields[5];
+}
+
+// The modules are judged in worker processes, not threads: run on threads,
+// the peers' figures came out a module or two apart from run to run (some
+// state of theirs is shared between contexts). Worker k takes modules k,
+// k + N, k + 2N, ...
+std::vector<oracle::Verdict> judge_all(const Options& o) {
+    std::vector<oracle::Verdict> verdicts(static_cast<std::size_t>(o.count));
+    std::vector<FILE*> pipes;
+    std::vector<pid_t> workers;
+    for (unsigned k = 0; k < o.workers; ++k) {
+        int ends[2];
+        if (pipe(ends) != 0) break;
+        const pid_t pid = fork();
+        if (pid == 0) {
+            close(ends[0]);
+            FILE* out = fdopen(ends[1], "w");
+            for (long i = k; i < o.count; i += o.workers) {
+                const xmwriter::Module m = oracle::random_module(o.first + static_cast<std::uint64_t>(i));
+                std::fputs(verdict_line(i, oracle::judge(oracle::module_bytes_as_ft2(m), o.request)).c_str(), out);
+            }
+            std::fclose(out);
+            _exit(0);
+        }
+        close(ends[1]);
+        if (pid < 0) {
+            close(ends[0]);
+            break;
+        }
+        workers.push_back(pid);
+        pipes.push_back(fdopen(ends[0], "r"));
+    }
+    for (FILE* in : pipes) {
+        std::string line;
+        for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in)) {
+            if (c != '\n') {
+                line += static_cast<char>(c);
+                continue;
+            }
+            read_verdict_line(line, verdicts);
+            line.clear();
+        }
+        std::fclose(in);
+    }
+    for (pid_t pid : workers) waitpid(pid, nullptr, 0);
+    return verdicts;
 }
 
 }  // namespace
@@ -85,18 +161,7 @@ int main(int argc, char** argv) {
         std::fputs(oracle::window_table(oracle::module_bytes_as_ft2(m), o.request).c_str(), stdout);
         return 0;
     }
-    std::vector<oracle::Verdict> verdicts(static_cast<std::size_t>(o.count));
-    std::atomic<long> next{0};
-    auto work = [&] {
-        for (long i = next++; i < o.count; i = next++) {
-            const xmwriter::Module m = oracle::random_module(o.first + static_cast<std::uint64_t>(i));
-            verdicts[static_cast<std::size_t>(i)] = oracle::judge(oracle::module_bytes_as_ft2(m), o.request);
-        }
-    };
-    std::vector<std::thread> threads;
-    for (unsigned t = 0; t < o.threads; ++t) threads.emplace_back(work);
-    for (std::thread& t : threads) t.join();
-
+    const std::vector<oracle::Verdict> verdicts = judge_all(o);
     long loaded = 0, peers = 0, ours = 0;
     for (long i = 0; i < o.count; ++i) {
         const oracle::Verdict& v = verdicts[static_cast<std::size_t>(i)];

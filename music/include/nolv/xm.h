@@ -90,7 +90,10 @@ typedef struct nolv_xm_load_report {
     char warning[NOLV_XM_MESSAGE_SIZE];
 } nolv_xm_load_report;
 
-/* Loads a module into *song (NULL on failure). report may be NULL. */
+/* Loads a module into *song (NULL on failure). report may be NULL. A file's
+ * message begins with its path ("PATH: REASON"); only a regular file of at
+ * most 256 MiB is read: a folder, a device, a pipe or a larger file is
+ * refused unread. */
 NOLV_XM_API int nolv_xm_song_load_file(const char* path, nolv_xm_song** song, nolv_xm_load_report* report);
 NOLV_XM_API int nolv_xm_song_load_memory(const void* data, size_t size, nolv_xm_song** song,
                                          nolv_xm_load_report* report);
