@@ -2,6 +2,7 @@
 
 #include "music/effects_modulation.h"
 
+#include <cstdint>
 #include <initializer_list>
 
 namespace nolv::xm::detail {
@@ -12,7 +13,8 @@ ChannelSelection select_instrument(const XmSong& song, const ChannelState& chann
     const XmInstrument& instrument = song.instruments[channel.instrument_index];
     // note_index is a keymap index 0..95 by construction; guard it anyway.
     const uint8_t slot = channel.note_index < keymap_notes ? instrument.keymap[channel.note_index] : 0xff;
-    const XmSample* sample = slot < max_instrument_samples ? instrument.samples[slot] : nullptr;
+    static_assert(max_instrument_samples > UINT8_MAX, "every slot a keymap can name has its entry");
+    const XmSample* sample = instrument.samples[slot];
     if (sample == nullptr || sample == &empty_sample) return {&instrument, &empty_sample, -1};
     return {&instrument, sample, channel.instrument_index * max_instrument_samples + slot};
 }

@@ -41,10 +41,10 @@ struct ChannelState {
     // channel's next note takes (0 = none); until then the note playing
     // keeps its instrument.
     uint8_t next_note_instrument;
-    uint8_t real_note;             // note - 1 + relative_note, 8-bit wrap
-    int32_t note_period;           // period of the last note
-    uint8_t last_effect;           // effect of the previous row
-    int32_t offset_memory;         // last non-zero 9xx
+    uint8_t real_note;      // note - 1 + relative_note, 8-bit wrap
+    int32_t note_period;    // period of the last note
+    uint8_t last_effect;    // effect of the previous row
+    int32_t offset_memory;  // last non-zero 9xx
     uint8_t porta_up_memory, porta_down_memory;
     uint8_t extra_fine_up_memory, extra_fine_down_memory;
     uint8_t volume_slide_memory;  // shared by Axy, 5xy, 6xy

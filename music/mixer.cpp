@@ -8,6 +8,10 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "music/mixer_filters.h"
 #include "music/mixer_frames.h"
 #include "music/xm_song.h"
@@ -103,8 +107,9 @@ bool prepare_ramp(MixVoice& voice, const Mixer& mixer) {
         return false;
     }
     const float inverse_scale = mixer.inverse_target_scale;
-    voice.left_increment =
-        left_difference != 0 ? static_cast<float>(left_difference) * inverse_scale * mixer.ramp_length_reciprocal : 0.0f;
+    voice.left_increment = left_difference != 0
+                               ? static_cast<float>(left_difference) * inverse_scale * mixer.ramp_length_reciprocal
+                               : 0.0f;
     voice.right_increment = right_difference != 0
                                 ? static_cast<float>(right_difference) * inverse_scale * mixer.ramp_length_reciprocal
                                 : 0.0f;
@@ -122,19 +127,34 @@ uint64_t mix_other(Interpolation mode, const MixVoice& voice, float* out, int64_
                         left_increment, right_increment);
 }
 
+// Linear frames of a segment from the sample's frames, in their width.
+uint64_t linear_ramped(const XmSample& sample, float* out, uint64_t position, int64_t step, int32_t count,
+                       double& left_gain, double& right_gain, float left_increment, float right_increment) {
+    return sample.data8 ? mix_ramped_gains(out, sample.data8, position, step, count, left_gain, right_gain,
+                                           left_increment, right_increment)
+                        : mix_ramped_gains(out, sample.data, position, step, count, left_gain, right_gain,
+                                           left_increment, right_increment);
+}
+
+uint64_t linear_constant(const XmSample& sample, float* out, uint64_t position, int64_t step, int32_t count,
+                         float left_gain, float right_gain) {
+    return sample.data8 ? mix_constant_gains(out, sample.data8, position, step, count, left_gain, right_gain)
+                        : mix_constant_gains(out, sample.data, position, step, count, left_gain, right_gain);
+}
+
 // Mixes one segment of count frames and returns the new position.
 int64_t mix_segment(Interpolation mode, double target_scale, MixVoice& voice, float* out, int64_t position,
                     int64_t step, int32_t count, bool ramping) {
-    const int16_t* data = voice.sample->data;
+    const XmSample& sample = *voice.sample;
     if (ramping) {
         double left_gain = voice.left_level / 256.0 / target_scale;
         double right_gain = voice.right_level / 256.0 / target_scale;
-        position = static_cast<int64_t>(mode == Interpolation::linear
-                                            ? mix_ramped_gains(out, data, static_cast<uint64_t>(position), step, count,
-                                                               left_gain, right_gain, voice.left_increment,
-                                                               voice.right_increment)
-                                            : mix_other(mode, voice, out, position, step, count, left_gain, right_gain,
-                                                        voice.left_increment, voice.right_increment));
+        position =
+            static_cast<int64_t>(mode == Interpolation::linear
+                                     ? linear_ramped(sample, out, static_cast<uint64_t>(position), step, count,
+                                                     left_gain, right_gain, voice.left_increment, voice.right_increment)
+                                     : mix_other(mode, voice, out, position, step, count, left_gain, right_gain,
+                                                 voice.left_increment, voice.right_increment));
         voice.left_level = static_cast<int32_t>(std::lround(left_gain * target_scale * 256.0));
         voice.right_level = static_cast<int32_t>(std::lround(right_gain * target_scale * 256.0));
         voice.ramp_frames_left -= count;
@@ -154,7 +174,7 @@ int64_t mix_segment(Interpolation mode, double target_scale, MixVoice& voice, fl
         return static_cast<int64_t>(mix_other(mode, voice, out, position, step, count, gl, gr, 0.0f, 0.0f));
     }
     return static_cast<int64_t>(
-        mix_constant_gains(out, data, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
+        linear_constant(sample, out, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
 }
 
 void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames) {
@@ -198,7 +218,20 @@ void convert_block(int16_t* destination, const float* source, int32_t frames) {
     // (the default rounding mode), and the subtraction is exact. This is
     // std::nearbyint without a library call per sample.
     constexpr float round_shift = 12582912.0f;
-    for (int32_t i = 0; i < 2 * frames; ++i) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Eight values at a time, the same operations; the integers convert
+    // exactly and are in range before they are packed.
+    const __m128 low = _mm_set1_ps(-32768.0f), high = _mm_set1_ps(32767.0f), shift = _mm_set1_ps(round_shift);
+    auto rounded = [&](const float* v) {
+        const __m128 limited = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(v), low), high);
+        return _mm_cvttps_epi32(_mm_sub_ps(_mm_add_ps(limited, shift), shift));
+    };
+    for (; i + 8 <= 2 * frames; i += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i),
+                         _mm_packs_epi32(rounded(source + i), rounded(source + i + 4)));
+#endif
+    for (; i < 2 * frames; ++i) {
         const float v = source[i];
         const float limited = v < -32768.0f ? -32768.0f : (v > 32767.0f ? 32767.0f : v);
         destination[i] = static_cast<int16_t>((limited + round_shift) - round_shift);

@@ -24,7 +24,7 @@ void set_output_rate(Mixer& mixer, int32_t rate) {
 }
 
 void set_interpolation(Mixer& mixer, Interpolation interpolation) {
-    if (interpolation == Interpolation::cubic || interpolation == Interpolation::sinc) prepare_filter_tables();
+    prepare_filter_table(interpolation);
     mixer.interpolation = interpolation;
 }
 

@@ -82,11 +82,13 @@ ModuleStream* memory_stream_open(const void* data, std::size_t size);
 // known are tens of MiB), far below what would exhaust memory.
 constexpr std::int64_t module_file_limit = std::int64_t{256} << 20;
 
-// A file: the open reads the regular file named by name into a buffer of
-// the stream's own; none when it cannot be read, is not a regular file (a
+// A file: the open opens the regular file named by name, which the stream
+// then reads where the loader asks (a file that says it is empty is read
+// whole at the open); none when it cannot be read, is not a regular file (a
 // folder, a device, a pipe: refused before a byte is read) or is larger
 // than module_file_limit (refused by its size, unread). The checked open
-// says why in *reason (when given), without the path.
+// says why in *reason (when given), without the path. The stream is also a
+// ResourceStream, whose size is the file's.
 void* file_open_checked(const char* path, std::string* reason);
 void* file_open(const char* path);
 void file_close(void* stream);

@@ -18,10 +18,11 @@ struct ModuleStream;
 // which is "" otherwise.
 XmSong* xm_load_stream(ModuleStream* stream, std::string* error, std::string* warning = nullptr);
 // The same from a block of memory (read during the call only) or a file
-// (music/stream.h says which files are read; one that is not says
-// "PATH: REASON" in *error).
+// (music/stream.h says which files are read); for a file *error is
+// "PATH: REASON", and *unreadable, when given, tells whether the file
+// itself could not be read.
 XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, std::string* warning = nullptr);
-XmSong* xm_load_file(const char* path, std::string* error, std::string* warning = nullptr);
+XmSong* xm_load_file(const char* path, std::string* error, std::string* warning = nullptr, bool* unreadable = nullptr);
 
 // The show's load: the module the installed stream operations
 // (music/show_streams.h) open under name. None on failure; xm_last_error()

@@ -43,8 +43,9 @@ void install_interrupt_handlers() {
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
     // A closed terminal or a lost ssh session: the viewer is gone, the
-    // same wish to end.
-    sigaction(SIGHUP, &action, nullptr);
+    // same wish to end; unless nohup made the show outlive its terminal.
+    struct sigaction hangup {};
+    if (sigaction(SIGHUP, nullptr, &hangup) == 0 && hangup.sa_handler != SIG_IGN) sigaction(SIGHUP, &action, nullptr);
 }
 
 bool interrupt_requested() { return first_signal.load() != 0; }

@@ -5,8 +5,9 @@
 // next step. A second signal while the first is still being acted on ends
 // the process at once, as if no handler were installed.
 
-// Installs the handler for the three signals (later calls do nothing) and keeps
-// SDL from installing handlers of its own.
+// Installs the handler for the three signals (later calls do nothing) and
+// keeps SDL from installing handlers of its own. SIGHUP stays ignored when
+// it came so (under nohup).
 void install_interrupt_handlers();
 
 // True once one of them has arrived.

@@ -15,13 +15,11 @@
 // ratio of their times in the same round); then each player's cost of its
 // longer filters against its 2-tap one, also as medians of paired ratios.
 //
-//   player_bench [--rounds N] [--seconds S] [--modules NAME,NAME...]
+//   player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players NAME,...] [--taps 1,2,4,8]
 #include "bench/player/bench_modules.h"
 #include "bench/player/interleaved_rounds.h"
-#include "music/mixer.h"
-#include "music/player.h"
-#include "music/show_streams.h"
-#include "music/xm_loader.h"
+
+#include <nolv/xm.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,8 +35,6 @@
 #endif
 #if NOLV_BENCH_LIBOPENMPT
 #include <libopenmpt/libopenmpt.hpp>
-
-using namespace nolv::xm::detail;
 #endif
 
 namespace {
@@ -67,28 +63,28 @@ public:
 class OurPlayer : public Player {
 public:
     ~OurPlayer() override {
-        player_.reset();
-        xm_free(song_);
+        nolv_xm_player_free(player_);
+        nolv_xm_song_free(song_);
     }
     bool open(const std::vector<std::uint8_t>& bytes, Quality quality) override {
-        bytes_ = bytes;
-        install_memory_stream(bytes_.data(), bytes_.size());
-        song_ = xm_load("bench");
-        if (!song_) std::fprintf(stderr, "our loader: %s\n", xm_last_error());
-        if (!song_) return false;
-        player_ = std::make_unique<XmPlayer>(*song_, rate);
-        set_interpolation(player_->mixer, quality == Quality::nearest  ? Interpolation::none
-                                          : quality == Quality::linear ? Interpolation::linear
-                                          : quality == Quality::cubic  ? Interpolation::cubic
-                                                                       : Interpolation::sinc);
+        nolv_xm_load_report report;
+        if (nolv_xm_song_load_memory(bytes.data(), bytes.size(), &song_, &report) != NOLV_XM_OK) {
+            std::fprintf(stderr, "our loader: %s\n", report.message);
+            return false;
+        }
+        if (nolv_xm_player_create(song_, rate, NOLV_XM_PROFILE_SHOW, &player_) != NOLV_XM_OK) return false;
+        nolv_xm_player_set_repeat(player_, -1);
+        nolv_xm_player_set_interpolation(player_, quality == Quality::nearest  ? NOLV_XM_INTERPOLATION_NONE
+                                                  : quality == Quality::linear ? NOLV_XM_INTERPOLATION_LINEAR
+                                                  : quality == Quality::cubic  ? NOLV_XM_INTERPOLATION_CUBIC
+                                                                               : NOLV_XM_INTERPOLATION_SINC);
         return true;
     }
-    void render(std::int16_t* out, int frames) override { player_->render(out, frames); }
+    void render(std::int16_t* out, int frames) override { nolv_xm_render_int16(player_, out, frames); }
 
 private:
-    std::vector<std::uint8_t> bytes_;
-    XmSong* song_ = nullptr;
-    std::unique_ptr<XmPlayer> player_;
+    nolv_xm_song* song_ = nullptr;
+    nolv_xm_player* player_ = nullptr;
 };
 
 #if NOLV_BENCH_LIBXMP
@@ -114,6 +110,7 @@ public:
     void render(std::int16_t* out, int frames) override {
         if (xmp_play_buffer(ctx_, out, frames * 4, 0) != 0) xmp_restart_module(ctx_);
     }
+
 private:
     xmp_context ctx_ = xmp_create_context();
     std::vector<std::uint8_t> bytes_;
@@ -162,9 +159,29 @@ std::unique_ptr<Player> make_player(int kind) {
 
 struct Options {
     int rounds = 30;
-    double seconds = 1.0;           // sound rendered per player and round
-    std::vector<std::string> only;  // module names; empty = all
+    double seconds = 1.0;              // sound rendered per player and round
+    std::vector<std::string> only;     // module names; empty = all
+    std::vector<std::string> players;  // player names; empty = all
+    std::vector<std::string> taps;     // filter lengths ("1", "2", "4", "8"); empty = all
 };
+
+std::vector<std::string> split_names(const std::string& list) {
+    std::vector<std::string> names;
+    for (std::size_t from = 0; from <= list.size();) {
+        const std::size_t comma = std::min(list.find(',', from), list.size());
+        names.push_back(list.substr(from, comma - from));
+        from = comma + 1;
+    }
+    return names;
+}
+
+bool chosen(const std::vector<std::string>& names, const std::string& name) {
+    return names.empty() || std::find(names.begin(), names.end(), name) != names.end();
+}
+
+const char* const usage =
+    "usage: player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players ours,libxmp,libopenmpt]"
+    " [--taps 1,2,4,8]";
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -174,14 +191,13 @@ bool parse(int argc, char** argv, Options& options) {
         } else if (std::strcmp(argv[i], "--seconds") == 0 && has_value) {
             options.seconds = std::atof(argv[++i]);
         } else if (std::strcmp(argv[i], "--modules") == 0 && has_value) {
-            std::string list = argv[++i];
-            for (std::size_t from = 0; from <= list.size();) {
-                const std::size_t comma = std::min(list.find(',', from), list.size());
-                options.only.push_back(list.substr(from, comma - from));
-                from = comma + 1;
-            }
+            options.only = split_names(argv[++i]);
+        } else if (std::strcmp(argv[i], "--taps") == 0 && has_value) {
+            options.taps = split_names(argv[++i]);
+        } else if (std::strcmp(argv[i], "--players") == 0 && has_value) {
+            options.players = split_names(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: player_bench [--rounds N] [--seconds S] [--modules NAME,NAME...]\n");
+            std::fprintf(stderr, "%s\n", usage);
             return false;
         }
     }
@@ -217,14 +233,18 @@ void print_speeds(const std::vector<Entry>& entries, const std::vector<const Ben
             const double per_frame = 1e9 / (static_cast<double>(frames) * channels_of(*m));
             for (int kind = 0; kind < player_kinds; ++kind) {
                 const Entry* e = find(entries, m, q, kind);
-                if (e) std::printf(" %10.3f", median(e->seconds) * per_frame);
-                else std::printf(" %10s", "-");
+                if (e)
+                    std::printf(" %10.3f", median(e->seconds) * per_frame);
+                else
+                    std::printf(" %10s", "-");
             }
             std::printf("  ");
             for (int kind = 1; kind < player_kinds; ++kind) {
                 const Entry* e = find(entries, m, q, kind);
-                if (e) std::printf(" %12.2f", median_ratio(e->seconds, ours->seconds));
-                else std::printf(" %12s", "-");
+                if (e)
+                    std::printf(" %12.2f", median_ratio(e->seconds, ours->seconds));
+                else
+                    std::printf(" %12s", "-");
             }
             std::printf("\n");
         }
@@ -242,8 +262,10 @@ void print_filter_costs(const std::vector<Entry>& entries, const std::vector<con
             std::printf("%-9s %-11s", m->name.c_str(), player_names[kind]);
             for (const Quality q : {Quality::nearest, Quality::cubic, Quality::sinc8}) {
                 const Entry* e = find(entries, m, q, kind);
-                if (e) std::printf(" %8.2f", median_ratio(e->seconds, linear->seconds));
-                else std::printf(" %8s", "-");
+                if (e)
+                    std::printf(" %8.2f", median_ratio(e->seconds, linear->seconds));
+                else
+                    std::printf(" %8s", "-");
             }
             std::printf("\n");
         }
@@ -258,12 +280,13 @@ int main(int argc, char** argv) {
     static const std::vector<BenchModule> all = bench_modules();
     std::vector<const BenchModule*> modules;
     for (const BenchModule& m : all)
-        if (options.only.empty() || std::find(options.only.begin(), options.only.end(), m.name) != options.only.end())
-            modules.push_back(&m);
+        if (chosen(options.only, m.name)) modules.push_back(&m);
     std::vector<Entry> entries;
     for (const BenchModule* m : modules) {
         for (const Quality q : qualities) {
+            if (!chosen(options.taps, std::to_string(static_cast<int>(q)))) continue;
             for (int kind = 0; kind < player_kinds; ++kind) {
+                if (!chosen(options.players, player_names[kind])) continue;
                 std::unique_ptr<Player> player = make_player(kind);
                 if (player && player->open(m->bytes, q)) entries.push_back({m, q, kind, std::move(player), {}});
             }

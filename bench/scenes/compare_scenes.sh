@@ -5,7 +5,7 @@
 #   bench/scenes/compare_scenes.sh A_SCENE_BENCH B_SCENE_BENCH [ROUNDS] [FILTER]
 # ROUNDS defaults to 3, FILTER (a regular expression of scene names) to all.
 set -euo pipefail
-a=$1 b=$2 rounds=${3:-3} filter=${4:-.}
+a=$1 b=$2 rounds=${3:-3} filter=${4:-.*}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for ((r = 0; r < rounds; ++r)); do

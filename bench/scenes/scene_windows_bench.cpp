@@ -22,19 +22,25 @@ namespace {
 constexpr int picture_width = 1024, picture_height = 768;
 constexpr int spans = 4, frames_per_span = 30, catch_up_frames = 10;
 
-OffscreenGL* show_context() {
-    static OffscreenGL* gl = [] {
-        auto* context = new OffscreenGL();
+// The context and the show's scenes, started up once for all benchmarks.
+struct ShowUnderTest {
+    OffscreenGL gl;
+    Show show;
+};
+
+ShowUnderTest* show_context() {
+    static ShowUnderTest* show = [] {
+        auto* made = new ShowUnderTest();
         std::string error;
-        if (!context->create(picture_width, picture_height, &error) ||
-            !show_create_resources(picture_width, picture_height, &error)) {
-            delete context;
-            return static_cast<OffscreenGL*>(nullptr);
+        if (!made->gl.create(picture_width, picture_height, &error) ||
+            !made->show.create_resources(picture_width, picture_height, &error)) {
+            delete made;
+            return static_cast<ShowUnderTest*>(nullptr);
         }
-        init_scenes();
-        return context;
+        made->show.scenes().init();
+        return made;
     }();
-    return gl;
+    return show;
 }
 
 // The show time of frame `frame` (counted from 0) of span `span`.
@@ -43,36 +49,36 @@ std::int32_t span_time(const TimeWindow& window, int span, int frame) {
     return static_cast<std::int32_t>(start + frame * 1000.0 / 60.0);
 }
 
-void draw(const OffscreenGL& gl, const SceneEntry& scene, std::int32_t t) {
+void draw(const OffscreenGL& gl, Scene& scene, const TimeWindow& window, std::int32_t t) {
     begin_scene_frame(gl);
-    scene.render(window_progress(t, scene.window));
+    scene.render(window_progress(t, window));
     glFinish();
 }
 
 void BM_scene_window(benchmark::State& state, int index) {
-    OffscreenGL* gl = show_context();
-    if (!gl) {
+    ShowUnderTest* show = show_context();
+    if (!show) {
         state.SkipWithError("no offscreen GL context");
         return;
     }
-    const SceneEntry& scene = scene_table[index];
+    const TimeWindow& window = scene_table[index].window;
+    Scene& scene = show->show.scenes().at(index);
     int frame = 0;
     for (auto _ : state) {
         const int span = (frame / frames_per_span) % spans;
         const int in_span = frame % frames_per_span;
         if (in_span == 0) {
             state.PauseTiming();
-            for (int k = catch_up_frames; k > 0; --k) draw(*gl, scene, span_time(scene.window, span, -k));
+            for (int k = catch_up_frames; k > 0; --k) draw(show->gl, scene, window, span_time(window, span, -k));
             state.ResumeTiming();
         }
-        draw(*gl, scene, span_time(scene.window, span, in_span));
+        draw(show->gl, scene, window, span_time(window, span, in_span));
         ++frame;
     }
 }
 
 const bool registered = [] {
     for (int i = 0; i < SCENE_COUNT; ++i) {
-        if (!scene_table[i].render) continue;
         std::string name = std::string("BM_scene_window/") + scene_table[i].name;
         for (char& c : name)
             if (c == ' ') c = '_';

@@ -2,10 +2,12 @@
 #   start_xvfb   sets DISPLAY to a display of its own
 start_xvfb() {
   # Xvfb picks a free display itself and writes its number to fd 3, so
-  # scripts running at the same time never race for one.
+  # scripts running at the same time never race for one. -noreset: a
+  # program started just as the previous one left finds the server up, not
+  # resetting.
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 1 100); do
     if [ -s "$number_file" ]; then

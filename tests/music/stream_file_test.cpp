@@ -69,12 +69,38 @@ TEST_F(FileStreamLimits, OnlyRegularFilesWithinTheLimitAreRead) {
     EXPECT_GT(size, 0);
 }
 
+// The file is read where the loader asks, never held whole; what it holds
+// beyond the size it had when opened is not read.
+TEST_F(FileStreamLimits, AFileIsReadUpToTheSizeItHadWhenOpened) {
+    const std::string path = dir_ + "/growing.xm";
+    std::ofstream(path, std::ios::binary) << "0123456789";
+    const StreamCallbacks files = file_stream_callbacks();
+    void* stream = file_open_checked(path.c_str(), nullptr);
+    ASSERT_NE(stream, nullptr);
+    std::ofstream(path, std::ios::binary | std::ios::app) << "abcdef";
+    char bytes[32] = {};
+    files.seek(stream, 4, seek_start);
+    EXPECT_EQ(files.read(bytes, 3, stream), 3);
+    EXPECT_EQ(std::string(bytes, 3), "456");
+    EXPECT_EQ(files.tell(stream), 7);
+    EXPECT_EQ(files.read(bytes, 32, stream), 3);
+    EXPECT_EQ(std::string(bytes, 3), "789");
+    files.seek(stream, 0, seek_end);
+    EXPECT_EQ(files.tell(stream), 10);
+    EXPECT_EQ(files.read(bytes, 32, stream), 0);
+    file_close(stream);
+}
+
 TEST_F(FileStreamLimits, TheLoaderNamesTheFileItCouldNotRead) {
     std::string error;
     EXPECT_EQ(xm_load_file("/dev/zero", &error), nullptr);
     EXPECT_EQ(error, "/dev/zero: a character device, not a module file");
     EXPECT_EQ(xm_load_file(dir_.c_str(), &error), nullptr);
     EXPECT_EQ(error, dir_ + ": a folder, not a module file");
+    const std::string junk = dir_ + "/junk.xm";
+    std::ofstream(junk) << "not an xm";
+    EXPECT_EQ(xm_load_file(junk.c_str(), &error), nullptr);
+    EXPECT_EQ(error.rfind(junk + ": not an extended module", 0), 0u) << error;
 }
 
 }  // namespace

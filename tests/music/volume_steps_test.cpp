@@ -41,7 +41,8 @@ xmwriter::Module one_note(Way how, int volume) {
     case Way::volume_column: cell.volume = static_cast<std::uint8_t>(0x10 + volume); break;
     case Way::set_volume: cell.effect = 0x0C, cell.param = static_cast<std::uint8_t>(volume); break;
     case Way::envelope:
-        ins.volume_envelope.points = {{0, static_cast<std::uint16_t>(volume)}, {10, static_cast<std::uint16_t>(volume)}};
+        ins.volume_envelope.points = {{0, static_cast<std::uint16_t>(volume)},
+                                      {10, static_cast<std::uint16_t>(volume)}};
         ins.volume_envelope.flags = xmwriter::envelope_on;
         break;
     }

@@ -29,6 +29,19 @@ TEST(InterruptSignalsDeathTest, FirstSignalIsNotedAndWakesAPoller) {
     EXPECT_EXIT(report_first_signal(SIGHUP), ::testing::ExitedWithCode(0), "before=0 requested=1 signal=1 woken=1");
 }
 
+// nohup: SIGHUP came ignored and stays so.
+void report_hangup_under_nohup() {
+    std::signal(SIGHUP, SIG_IGN);
+    install_interrupt_handlers();
+    std::raise(SIGHUP);
+    std::fprintf(stderr, "requested=%d\n", interrupt_requested());
+    _exit(0);
+}
+
+TEST(InterruptSignalsDeathTest, AnIgnoredHangupStaysIgnored) {
+    EXPECT_EXIT(report_hangup_under_nohup(), ::testing::ExitedWithCode(0), "requested=0");
+}
+
 void raise_twice() {
     install_interrupt_handlers();
     std::raise(SIGINT);

@@ -162,6 +162,27 @@ TEST_F(WavWriterFiles, UntilClosedTheOutputIsAsItWas) {
     EXPECT_EQ(entries(dir_), std::vector<std::string>{"out.wav"});
 }
 
+// -n: a file that appears under the output's name while the WAV is written
+// is not replaced at the end.
+TEST_F(WavWriterFiles, WithoutReplaceAFileMadeMeanwhileStays) {
+    WavWriter wav;
+    wav.set_replace(false);
+    ASSERT_TRUE(wav.open(path_, 44100));
+    ASSERT_TRUE(write_frames(wav, 5));
+    std::FILE* f = std::fopen(path_.c_str(), "wb");
+    std::fputs("made meanwhile", f);
+    std::fclose(f);
+    EXPECT_FALSE(wav.close());
+    EXPECT_EQ(wav.error(), std::strerror(EEXIST));
+    EXPECT_EQ(read_all(path_).size(), 14u);
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"out.wav"});
+    WavWriter fresh;
+    fresh.set_replace(false);
+    ASSERT_TRUE(fresh.open(dir_ + "/new.wav", 44100));
+    ASSERT_TRUE(fresh.close());
+    EXPECT_EQ(read_all(dir_ + "/new.wav").size(), 44u);
+}
+
 TEST_F(WavWriterFiles, APipeIsStreamedWithTheSizesLeftOpen) {
     const std::string fifo = dir_ + "/fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

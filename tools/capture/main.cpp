@@ -54,7 +54,9 @@ int capture_stills(const CaptureOptions& options) {
     OffscreenGL gl;
     if (!create_drawing_context(gl, layout, &error)) return fail(error);
     OutputFrameSink output(layout, stills);
-    if (!run_frame_loop(gl, loop_settings(options), output, &error)) return fail(error);
+    FrameLoopSettings settings = loop_settings(options);
+    settings.pixel_scale = drawing_pixel_scale(layout);
+    if (!run_frame_loop(gl, settings, output, &error)) return fail(error);
     return 0;
 }
 
@@ -102,6 +104,7 @@ int capture_video(const CaptureOptions& options) {
     FrameLoopSettings settings = loop_settings(options);
     settings.progress = false;
     settings.music = options.audio ? &music : nullptr;
+    settings.pixel_scale = drawing_pixel_scale(layout);
     OutputFrameSink output(layout, writer);
     if (!run_frame_loop(gl, settings, output, &error)) {
         ffmpeg.abort();

@@ -67,6 +67,7 @@ int run_worker(const CaptureOptions& options, const VideoRequest& request, JobBo
     settings.progress = false;
     settings.music = with_music ? &music : nullptr;
     settings.warm_up_threads = threads;
+    settings.pixel_scale = drawing_pixel_scale(layout);
     OutputFrameSink output(layout, sink);
     if (!run_frame_loop(gl, settings, output, &error) || !sink.ok(&error)) {
         sink.abort();
@@ -241,7 +242,7 @@ public:
 
 private:
     std::string cause(int worker, int status) const {
-        const std::string failure = board_.failure_of(worker);
+        std::string failure = board_.failure_of(worker);
         if (!failure.empty()) return failure;
         if (WIFSIGNALED(status))
             return "worker " + std::to_string(worker + 1) + " was killed by signal " + std::to_string(WTERMSIG(status));

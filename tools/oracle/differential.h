@@ -9,17 +9,17 @@
 namespace oracle {
 
 struct DifferentialRequest {
-    double seconds = 4;        // rendered and compared
-    double window = 0.25;      // seconds of each window compared on its own
-    double threshold = 0.99;   // correlation that counts as the same sound
+    double seconds = 4;       // rendered and compared
+    double window = 0.25;     // seconds of each window compared on its own
+    double threshold = 0.99;  // correlation that counts as the same sound
     std::string profile = "tracker";
 };
 
 struct Agreement {
     bool same = true;
-    std::string why;            // empty when same
-    double worst = 1;           // lowest correlation, whole render or window
-    double first_window = -1;   // seconds: start of the first window below the threshold
+    std::string why;           // empty when same
+    double worst = 1;          // lowest correlation, whole render or window
+    double first_window = -1;  // seconds: start of the first window below the threshold
 };
 
 struct Verdict {

@@ -171,15 +171,16 @@ int main(int argc, char** argv) {
         ours += v.loaded && v.peers.same && v.ours.same;
         if (o.all)
             std::printf("seed %llu: %s\n", static_cast<unsigned long long>(seed),
-                        !v.loaded         ? "does not load in all three"
-                        : !v.peers.same   ? ("peers differ: " + v.peers.why).c_str()
-                        : v.ours.same     ? "ok"
-                                          : ("OURS: " + v.ours.why).c_str());
+                        !v.loaded       ? "does not load in all three"
+                        : !v.peers.same ? ("peers differ: " + v.peers.why).c_str()
+                        : v.ours.same   ? "ok"
+                                        : ("OURS: " + v.ours.why).c_str());
     }
-    std::printf("seeds %llu..%llu: %ld modules, %ld load in all three, the peers agree on %ld, ours agrees with them "
-                "on %ld (%.2f %%)\n",
-                static_cast<unsigned long long>(o.first), static_cast<unsigned long long>(o.first + o.count - 1),
-                o.count, loaded, peers, ours, peers ? 100.0 * ours / peers : 0.0);
+    std::printf(
+        "seeds %llu..%llu: %ld modules, %ld load in all three, the peers agree on %ld, ours agrees with them "
+        "on %ld (%.2f %%)\n",
+        static_cast<unsigned long long>(o.first), static_cast<unsigned long long>(o.first + o.count - 1), o.count,
+        loaded, peers, ours, peers ? 100.0 * ours / peers : 0.0);
     std::printf("ours differs on:");
     for (long i = 0; i < o.count; ++i) {
         const oracle::Verdict& v = verdicts[static_cast<std::size_t>(i)];

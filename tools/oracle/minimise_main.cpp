@@ -59,8 +59,9 @@ void print_first_tick(const oracle::Bytes& bytes, double seconds) {
         std::printf("no single tick where ours differs from both peers in pitch or level (at the default tempo)\n");
         return;
     }
-    std::printf("first tick where ours differs from both: %zu (at the default tempo; levels as shares of the loudest)\n",
-                first);
+    std::printf(
+        "first tick where ours differs from both: %zu (at the default tempo; levels as shares of the loudest)\n",
+        first);
     std::printf("  tick    ours Hz level   libxmp Hz level   libopenmpt Hz level\n");
     for (std::size_t t = first >= 3 ? first - 3 : 0; t < std::min(n, first + 6); ++t)
         std::printf("  %4zu %10.1f %5.2f  %10.1f %5.2f  %10.1f %5.2f%s\n", t, ours[t].hz, ours[t].level, xmp[t].hz,

@@ -34,8 +34,8 @@ std::string note_text(std::uint8_t note) {
 
 std::string module_text(const xmwriter::Module& m) {
     std::string out;
-    add(out, "%d channels, %s frequencies, speed %d, %d BPM, orders", m.channel_count,
-        m.flags & 1 ? "linear" : "Amiga", m.default_tempo, m.default_bpm);
+    add(out, "%d channels, %s frequencies, speed %d, %d BPM, orders", m.channel_count, m.flags & 1 ? "linear" : "Amiga",
+        m.default_tempo, m.default_bpm);
     for (std::uint8_t o : m.orders) add(out, " %d", o);
     add(out, ", restart %d\n", m.restart_position);
     for (std::size_t i = 0; i < m.instruments.size(); ++i) {
@@ -47,8 +47,8 @@ std::string module_text(const xmwriter::Module& m) {
         for (std::size_t k = 0; k < ins.samples.size(); ++k) {
             const xmwriter::Sample& s = ins.samples[k];
             static const char* const loops[] = {"no loop", "forward loop", "ping-pong loop"};
-            add(out, "    sample %zu: %zu frames %d-bit, %s %u+%u, volume %u, finetune %d, panning %u, relative %d\n", k,
-                s.pcm.size(), s.sixteen_bit ? 16 : 8, loops[static_cast<int>(s.loop)], s.loop_start, s.loop_length,
+            add(out, "    sample %zu: %zu frames %d-bit, %s %u+%u, volume %u, finetune %d, panning %u, relative %d\n",
+                k, s.pcm.size(), s.sixteen_bit ? 16 : 8, loops[static_cast<int>(s.loop)], s.loop_start, s.loop_length,
                 s.volume, s.finetune, s.panning, s.relative_note);
         }
         int first = 0;

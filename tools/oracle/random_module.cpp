@@ -47,7 +47,9 @@ xmwriter::Sample random_sample(Draw& draw) {
     const int length = period * periods;
     s.pcm = wave(draw, length, period, s.sixteen_bit);
     const int loop = draw.below(3);
-    s.loop = loop == 0 ? xmwriter::LoopType::none : loop == 1 ? xmwriter::LoopType::forward : xmwriter::LoopType::ping_pong;
+    s.loop = loop == 0   ? xmwriter::LoopType::none
+             : loop == 1 ? xmwriter::LoopType::forward
+                         : xmwriter::LoopType::ping_pong;
     if (s.loop != xmwriter::LoopType::none) {
         const int first = draw.below(periods);
         s.loop_start = static_cast<std::uint32_t>(first * period);
@@ -123,10 +125,10 @@ struct Palette {
 
 int random_effect_kind(Draw& draw) {
     // 0..F, G, H, K, L, P, R, T, X and E1..EE.
-    static const int kinds[] = {0,     1,     2,     3,     4,     5,     6,     7,     8,     9,     0xA,   0xB,
-                                0xC,   0xD,   0xF,   16,    17,    20,    21,    25,    27,    29,    33,    0x101,
-                                0x102, 0x103, 0x104, 0x105, 0x106, 0x107, 0x108, 0x109, 0x10A, 0x10B, 0x10C, 0x10D,
-                                0x10E};
+    static const int kinds[] = {0,     1,     2,     3,     4,     5,     6,     7,     8,     9,
+                                0xA,   0xB,   0xC,   0xD,   0xF,   16,    17,    20,    21,    25,
+                                27,    29,    33,    0x101, 0x102, 0x103, 0x104, 0x105, 0x106, 0x107,
+                                0x108, 0x109, 0x10A, 0x10B, 0x10C, 0x10D, 0x10E};
     return kinds[draw.below(static_cast<int>(sizeof kinds / sizeof kinds[0]))];
 }
 
@@ -182,10 +184,11 @@ void fill_cell(Draw& draw, xmwriter::Cell& cell, const Palette& palette, int ins
     if (draw.chance(cell.note != 0 && cell.note != xmwriter::key_off ? 70 : 12))
         cell.instrument = static_cast<std::uint8_t>(draw.chance(3) ? instruments + 1 : draw.between(1, instruments));
     if (!palette.volumes.empty() && draw.chance(palette.volume_percent))
-        cell.volume = volume_byte(draw, palette.volumes[static_cast<std::size_t>(draw.below(
-                                            static_cast<int>(palette.volumes.size())))]);
+        cell.volume = volume_byte(
+            draw, palette.volumes[static_cast<std::size_t>(draw.below(static_cast<int>(palette.volumes.size())))]);
     if (draw.chance(palette.effect_percent)) {
-        const int kind = palette.effects[static_cast<std::size_t>(draw.below(static_cast<int>(palette.effects.size())))];
+        const int kind =
+            palette.effects[static_cast<std::size_t>(draw.below(static_cast<int>(palette.effects.size())))];
         // Jumps and breaks are rarer, so that a module still plays its rows.
         if ((kind == 0xB || kind == 0xD) && !draw.chance(15)) return;
         cell.effect = static_cast<std::uint8_t>(kind >= 0x100 ? fx_E : kind);

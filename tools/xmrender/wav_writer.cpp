@@ -1,5 +1,6 @@
 #include "tools/xmrender/wav_writer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,6 +41,18 @@ Target target_kind(const std::string& path) {
     struct stat info {};
     if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return Target::new_or_plain_file;
     return S_ISBLK(info.st_mode) || S_ISDIR(info.st_mode) ? Target::seekable_in_place : Target::stream;
+}
+
+// rename, or without replace one that fails with EEXIST when to exists;
+// 0 or -1 with errno.
+int name_file(const std::string& from, const std::string& to, bool replace) {
+    if (replace) return std::rename(from.c_str(), to.c_str());
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without RENAME_NOREPLACE: a new link fails the same way.
+    if (link(from.c_str(), to.c_str()) != 0) return -1;
+    unlink(from.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -164,7 +177,7 @@ bool WavWriter::close() {
     if (ok_ && !streaming_) fill_sizes();
     file_ = nullptr;
     if (std::fclose(file) != 0) fail(errno);
-    if (ok_ && writing_ != path_ && std::rename(writing_.c_str(), path_.c_str()) != 0) fail(errno);
+    if (ok_ && writing_ != path_ && name_file(writing_, path_, replace_) != 0) fail(errno);
     if (!ok_ && writing_ != path_) unlink(writing_.c_str());
     writing_.clear();
     return ok_;

@@ -25,6 +25,9 @@ public:
     // Discards a file that was not closed.
     ~WavWriter();
 
+    // Without replace, close fails (EEXIST) rather than replace a file
+    // that appeared under the output's name meanwhile.
+    void set_replace(bool replace) { replace_ = replace; }
     // most_frames: the longest the file can become.
     bool open(const std::string& path, std::int32_t rate, std::uint64_t most_frames = 0);
     // frames stereo frames (2 values each).
@@ -53,5 +56,6 @@ private:
     bool rf64_ = false;
     std::uint64_t frames_ = 0;
     bool ok_ = true;
+    bool replace_ = true;
     int errno_ = 0;
 };
