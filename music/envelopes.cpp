@@ -2,6 +2,8 @@
 
 #include "music/channel.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // 16.16 slope from point i to point i + 1; 0 between points at the same tick.
@@ -86,3 +88,5 @@ void step_envelopes(ChannelState& channel, const XmInstrument& instrument) {
                       instrument.panning_type, instrument.panning_sustain, instrument.panning_loop_start,
                       instrument.panning_loop_end, update_panning);
 }
+
+}  // namespace nolv::xm::detail

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 struct ChannelState;
 struct EnvelopeState;
 struct EnvelopePoint;
@@ -18,3 +20,5 @@ void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points,
 // This tick's step of the instrument's volume and panning envelopes, each
 // when it is on and not finished.
 void step_envelopes(ChannelState& channel, const XmInstrument& instrument);
+
+}  // namespace nolv::xm::detail

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include "cli/arguments.h"
+#include "cli/numbers.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -32,10 +33,8 @@ bool parse_samples(const char* text, int* samples) {
 
 // A whole number of milliseconds within the show.
 bool parse_start(const char* text, std::int32_t* ms) {
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || errno != 0 || value < 0 || value > 245000) return false;
+    long value = 0;
+    if (!parse_whole_number(text, 0, 245000, &value)) return false;
     *ms = static_cast<std::int32_t>(value);
     return true;
 }
@@ -70,6 +69,9 @@ CommandLine parse_command_line(int argc, const char* const* argv) {
         } else if (args.option({"--samples"}, "0, 2, 4 or 8", &value)) {
             if (!args.failed() && !parse_samples(value.c_str(), &line.samples))
                 args.fail("--samples needs 0, 2, 4 or 8, not '" + value + "'");
+        } else if (args.option({"--frame-times"}, "a file name", &value)) {
+            if (!args.failed() && value.empty()) args.fail("--frame-times needs a file name");
+            line.frame_times = value;
         } else if (args.option({"--size"}, "1024x768 or 1280x1024", &value)) {
             if (!args.failed() && !parse_size(value.c_str(), &line.choices))
                 args.fail("unknown size '" + value + "' (use 1024x768 or 1280x1024)");
@@ -96,6 +98,12 @@ const char* command_line_usage() {
            "                  fewer when the driver cannot give as many\n"
            "  --start MS      begin the show (pictures and music) MS milliseconds in\n"
            "  --report-time   print the show time of the last frame on exit\n"
+           "  --frame-times FILE\n"
+           "                  write a line per frame shown to FILE, after a header line\n"
+           "                  starting with '#': the frame's show time in ms, its frame\n"
+           "                  time in ms (wall time from its clock reading to the next\n"
+           "                  frame's), and the names of the scenes drawn in it joined\n"
+           "                  by \", \" ('-' for none), separated by tabs\n"
            "  -q, --quiet     --version without the font lines\n"
            "  -h, --help      this text\n"
            "  --version       the program's version and the font files it draws with\n"

@@ -15,6 +15,7 @@ struct CommandLine {
     std::int32_t start_ms = 0;  // show time of the first frame (--start)
     bool report_time = false;   // print the last frame's show time at exit
     int samples = -1;           // --samples: 0, 2, 4 or 8; -1 for the renderer's default
+    std::string frame_times;    // --frame-times: the file for a line per frame, or none
     std::string error;          // set when an argument is not understood
 };
 

@@ -12,9 +12,16 @@ void FrameClock::start() {
     if (high_resolution) {
         start_count = source_.query_performance_counter();
         seconds_per_count = static_cast<float>(1.0 / double(frequency));
+        ms_per_count_ = 1000.0 / double(frequency);
     } else {
         start_count = source_.tick_milliseconds();
     }
+    origin_ = start_count;
+}
+
+double FrameClock::running_milliseconds() const {
+    if (high_resolution) return double(reading() - origin_) * ms_per_count_;
+    return double(static_cast<std::uint32_t>(reading()) - static_cast<std::uint32_t>(origin_));
 }
 
 std::int64_t FrameClock::reading() const {

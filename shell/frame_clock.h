@@ -24,6 +24,9 @@ public:
     std::int32_t show_milliseconds() const;
     // The seek offset in whole milliseconds (nearest).
     std::int32_t seek_milliseconds() const;
+    // Wall time since start() in milliseconds, read now: pauses and the
+    // seek offset left out of account (what a frame took to show).
+    double running_milliseconds() const;
 
     bool high_resolution = false;
     float seconds_per_count = 0;
@@ -40,4 +43,6 @@ private:
     ClockSource& source_;
     bool paused_ = false;
     std::int64_t paused_at_ = 0;  // the counter reading (or tick count) at pause()
+    std::int64_t origin_ = 0;     // the reading at start(), never moved by a pause
+    double ms_per_count_ = 0;     // with the counter
 };

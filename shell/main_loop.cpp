@@ -2,9 +2,16 @@
 
 #include <cstdio>
 
+#include "shell/scene_table.h"
 #include "shell/timeline.h"
 
 LoopEnd MainLoop::run() {
+    const LoopEnd end = passes();
+    if (frame_times) frame_times->frames_end(clock.running_milliseconds());
+    return end;
+}
+
+LoopEnd MainLoop::passes() {
     for (;;) {
         // Escape is read at the top of every pass, also of passes that only
         // handle a message, so a flood of messages cannot keep the show alive.
@@ -19,7 +26,9 @@ LoopEnd MainLoop::run() {
         note_frame_length(clock.milliseconds() - previous_ms);
         t = clock.show_milliseconds();
         const OverlayInfo info = overlay();
-        if (!paused || !shows_last_picture(info)) draw(info);
+        const bool drawn = !paused || !shows_last_picture(info);
+        if (frame_times) frame_times->frame_begins(t, clock.running_milliseconds(), drawn ? active_scenes(t) : 0);
+        if (drawn) draw(info);
         window.present();
         ++frames_drawn;
         if (music_on) tell_if_sound_lost();

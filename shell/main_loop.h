@@ -5,6 +5,7 @@
 
 #include "platform/display_window.h"
 #include "shell/frame_clock.h"
+#include "shell/frame_time_record.h"
 #include "shell/show_drawing.h"
 #include "shell/show_music.h"
 
@@ -31,10 +32,12 @@ struct MainLoop {
     int frames_drawn = 0;
     float longest_frame_ms = 0;  // clock time between two frames, at most
     bool sound_loss_told = false;
+    FrameTimeRecord* frame_times = nullptr;  // --frame-times: a line per frame shown
 
     LoopEnd run();
 
 private:
+    LoopEnd passes();
     void read_keys();
     void follow_seek_with_music(bool arrow_down);
     void toggle_pause();

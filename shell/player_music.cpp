@@ -4,6 +4,8 @@
 #include "music/wave_out.h"
 #include "platform/sdl_audio.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 class PlayerMusic final : public ShowMusic {
 public:

@@ -7,6 +7,7 @@
 
 namespace {
 constexpr int EXIT_STARTUP_FAILED = 1;
+constexpr int EXIT_RECORD_FAILED = 1;  // the show ran, its --frame-times file is incomplete
 
 DisplaySettings settings_from(const SetupChoices& choices) {
     DisplaySettings settings;
@@ -43,6 +44,11 @@ int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, con
         return EXIT_STARTUP_FAILED;
     }
     if (!settings.run || platform.interrupted()) return 0;
+    FrameTimeRecord frame_times;
+    if (!options.frame_times.empty() && !frame_times.open(options.frame_times, &error)) {
+        platform.report_failure(error);
+        return EXIT_STARTUP_FAILED;
+    }
 
     std::unique_ptr<DisplayWindow> window = platform.create_gl_window(settings, &error);
     if (!window) {
@@ -74,7 +80,10 @@ int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, con
     clock.adjust_seek(static_cast<float>(options.start_ms / 1000.0));
     MainLoop loop{*window, clock, drawing, music, settings.width, settings.height, settings.music};
     loop.music_ahead_ms = clock.seek_milliseconds();
+    loop.frame_times = frame_times.is_open() ? &frame_times : nullptr;
     loop.run();
+    const bool recorded = frame_times.close(&error);
+    if (!recorded) std::fprintf(stderr, "nolvemarisca: %s\n", error.c_str());
     if (options.report_time)
         std::fprintf(stderr,
                      "nolvemarisca: show time at exit %d ms (clock %d ms, seek offset %d ms, %d frames, "
@@ -83,5 +92,5 @@ int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, con
                      double(loop.longest_frame_ms));
 
     shut_down(drawing, music, settings.music);  // the music plays until here
-    return 0;
+    return recorded ? 0 : EXIT_RECORD_FAILED;
 }

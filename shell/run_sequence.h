@@ -33,11 +33,12 @@ public:
         return false;
     }
     // True once the viewer asked the program to end from outside the window
-    // (SIGINT, SIGTERM): the start-up stops at its next step.
+    // (SIGINT, SIGTERM, SIGHUP): the start-up stops at its next step.
     virtual bool interrupted() { return false; }
 };
 
 // Returns the process exit code: 0 after the show, Quit or an interrupt, 1
 // when start-up fails (also when the music cannot play and the viewer
-// would rather quit than see the show without it).
+// would rather quit than see the show without it) and when the
+// --frame-times file cannot be opened or fully written.
 int run_show(ShowPlatform& platform, ShowDrawing& drawing, ShowMusic& music, const CommandLine& options);

@@ -98,7 +98,8 @@ void SceneSet::release() {
 
 void SceneSet::render(std::int32_t t) {
     for (int row = 0; row < SCENE_COUNT; ++row)
-        if (window_active(t, scene_table[row].window)) scenes_[row]->render(window_progress(t, scene_table[row].window));
+        if (window_active(t, scene_table[row].window))
+            scenes_[row]->render(window_progress(t, scene_table[row].window));
 }
 
 void SceneSet::warm_up(std::int32_t t, std::uint32_t drawn, std::uint32_t unseen) {

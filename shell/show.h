@@ -65,7 +65,7 @@ public:
 
     // The factor of the scenes' line widths and point sizes (1 unless the
     // picture is drawn larger to be filtered down); set before drawing.
-    void set_pixel_scale(int factor) { pixels_.set(factor); }
+    void set_pixel_scale(float factor) { pixels_.set(factor); }
 
     SceneSet& scenes() { return scenes_; }
     const Fonts& fonts() const { return fonts_; }

@@ -189,11 +189,11 @@ Workload fractal_workload() {
     const float alpha = sine_hump(0.5f, 0, 1, 3);
     ShowRandom random;
     PixelScale pixels;
-    similarity_fractal_points(random, 0.5f, FractalSink{[](void* b, double x, double y) {
-                                                    static_cast<Batch*>(b)->add(
-                                                        Vec3(float(x), float(y), 0), 0, 0, 0, 1);
-                                                },
-                                                &batch});
+    similarity_fractal_points(random, 0.5f,
+                              FractalSink{[](void* b, double x, double y) {
+                                              static_cast<Batch*>(b)->add(Vec3(float(x), float(y), 0), 0, 0, 0, 1);
+                                          },
+                                          &batch});
     for (std::size_t v = 3; v < batch.colours.size(); v += 4) batch.colours[v] = alpha;
     return Workload{{batch}, fractal_state};
 }

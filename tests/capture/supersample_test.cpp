@@ -94,6 +94,23 @@ TEST(CaptureLayout, CentresTheFourThreePicture) {
     }
 }
 
+// Line widths and point sizes follow the supersampling, and above the
+// show's own picture heights (768 and 1024 lines; a 1280x1024 frame holds
+// a 1280x960 picture) the picture's height over 768 as well.
+TEST(CaptureLayout, PixelScaleGrowsOnlyAboveTheShowsSizes) {
+    struct Case {
+        int w, h, n;
+        float scale;
+    };
+    const Case cases[] = {
+        {1024, 768, 1, 1.0f},  {1024, 768, 2, 2.0f},    {1280, 1024, 1, 1.0f},     {1280, 1024, 2, 2.0f},
+        {320, 240, 3, 3.0f},   {1366, 1024, 1, 1.0f},   {1920, 1080, 1, 1.40625f}, {1920, 1080, 2, 2.8125f},
+        {4096, 3072, 1, 4.0f}, {3840, 2160, 2, 5.625f}, {7680, 4320, 1, 5.625f},
+    };
+    for (const Case& c : cases)
+        EXPECT_FLOAT_EQ(capture_layout(c.w, c.h, c.n).pixel_scale(), c.scale) << c.w << "x" << c.h << " at " << c.n;
+}
+
 namespace {
 // Keeps the last frame it is given.
 class KeepingSink : public FrameSink {

@@ -94,8 +94,7 @@ TEST_F(EchoStackScene, HistoryAdvancesAtBothEnds) {
 // black squares; after that the stack of a still field stops changing.
 TEST_F(EchoStackScene, EchoBuildsUpOverSixteenFrames) {
     std::vector<InkSummary> frames;
-    for (int frame = 0; frame < ECHO_LAYERS + 2; ++frame)
-        frames.push_back(draw_scene_frame(gl, scene, 0.3f));
+    for (int frame = 0; frame < ECHO_LAYERS + 2; ++frame) frames.push_back(draw_scene_frame(gl, scene, 0.3f));
     EXPECT_GT(frames[0].non_white, 0);
     EXPECT_EQ(frames[0].dark, 0);  // one layer alone is at most 0.3875 opaque
     EXPECT_GT(frames[ECHO_LAYERS - 1].dark, 0);

@@ -125,8 +125,7 @@ TEST(NewtonGridInit, NoRandomDrawsAndZeroValues) {
 // Transparent at the ends of the window and at every quarter boundary;
 // black squares in the middle of each quarter.
 TEST_F(NewtonGridScene, PulsesPerQuarter) {
-    for (float p : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
-        EXPECT_EQ(draw_scene_frame(gl, scene, p).non_white, 0) << p;
+    for (float p : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) EXPECT_EQ(draw_scene_frame(gl, scene, p).non_white, 0) << p;
     for (float p : {0.125f, 0.375f, 0.625f, 0.875f}) {
         const InkSummary s = draw_scene_frame(gl, scene, p);
         EXPECT_GT(s.dark, 500) << p;

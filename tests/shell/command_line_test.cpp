@@ -52,6 +52,12 @@ TEST(CommandLine, SamplesChooseTheMultisampling) {
     EXPECT_EQ(parse({"--samples=2"}).samples, 2);
 }
 
+TEST(CommandLine, FrameTimesNameTheirFile) {
+    EXPECT_EQ(parse({}).frame_times, "");
+    EXPECT_EQ(parse({"--frame-times", "times.txt"}).frame_times, "times.txt");
+    EXPECT_EQ(parse({"--frame-times=-x.txt"}).frame_times, "-x.txt");
+}
+
 TEST(CommandLine, HelpAndVersion) {
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"-h"}).help);
@@ -68,7 +74,9 @@ TEST(CommandLine, BadArgumentsAreErrors) {
                                                                   {"--samples", "3"},
                                                                   {"--samples", "16"},
                                                                   {"--samples", "4x"},
-                                                                  {"--samples=-1"}}) {
+                                                                  {"--samples=-1"},
+                                                                  {"--frame-times"},
+                                                                  {"--frame-times="}}) {
         EXPECT_FALSE(parse(args).error.empty()) << args[0];
     }
 }

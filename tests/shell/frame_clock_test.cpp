@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "shell/fake_clock_source.h"
@@ -32,7 +33,7 @@ TEST(FrameClock, LargeCounterKeepsMillisecondSteps) {
     for (int ms : {1, 2, 17, 40000, 244999}) {
         source.counter = 8640000000000000 + std::int64_t(ms) * 1000000;
         clock.update();
-        EXPECT_EQ(static_cast<std::int32_t>(clock.milliseconds() + 0.5f), ms);
+        EXPECT_EQ(std::lround(clock.milliseconds()), ms);
     }
 }
 
@@ -92,8 +93,8 @@ TEST(FrameClock, SeekOffsetAddsUpAndStartClearsIt) {
 
 // Paused, the clock stands at the moment of the pause, on both time
 // sources (the tick count wrapping during the pause); resumed, it goes on
-// from there without the paused time. The seek offset still moves the
-// show time while paused.
+// from there without the paused time, while its running time (wall time)
+// counts the pause. The seek offset still moves the show time while paused.
 TEST(FrameClock, PauseHoldsTheClockAndResumeGoesOnFromThere) {
     struct Case {
         bool counter;
@@ -123,7 +124,8 @@ TEST(FrameClock, PauseHoldsTheClockAndResumeGoesOnFromThere) {
         source.advance_ms(250);
         clock.update();
         EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);
-        clock.resume();  // not paused: nothing to take out
+        EXPECT_NEAR(clock.running_milliseconds(), 8750.0, 1e-6);  // the wall time ran on through the pause
+        clock.resume();                                           // not paused: nothing to take out
         clock.update();
         EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);
     }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
+
 #include "shell/fake_clock_source.h"
 #include "shell/recording_drawing.h"
 #include "shell/run_sequence.h"
@@ -110,6 +113,8 @@ TEST_F(RunSequence, StartUpFailuresAreReportedAndEndNonZero) {
         {"no window", [](RunSequence& t) { t.platform.window_opens = false; }, "window"},
         {"no sound", [](RunSequence& t) { t.music.load_ok = false; }, "music load"},
         {"no font", [](RunSequence& t) { t.drawing.resources_ok = false; }, "resources"},
+        {"no frame-times file", [](RunSequence& t) { t.options.frame_times = "/nonexistent-folder/times.txt"; },
+         "dialog"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,6 +122,7 @@ TEST_F(RunSequence, StartUpFailuresAreReportedAndEndNonZero) {
         platform = FakePlatform(&log);
         drawing = RecordingDrawing(&log);
         music = RecordingMusic(&log);
+        options = CommandLine();
         c.arrange(*this);
         EXPECT_NE(run(), 0);
         ASSERT_EQ(platform.failures.size(), 1u);
@@ -124,6 +130,24 @@ TEST_F(RunSequence, StartUpFailuresAreReportedAndEndNonZero) {
         ASSERT_FALSE(log.empty());
         EXPECT_EQ(log.back(), c.last_step);
     }
+}
+
+// --frame-times: a line for each of the show's frames; a file that cannot
+// be written to the end fails the run after the whole show.
+TEST_F(RunSequence, FrameTimesRecordTheShowsFrames) {
+    options.frame_times = ::testing::TempDir() + "run-sequence-frame-times.txt";
+    EXPECT_EQ(run(), 0);
+    std::ifstream in(options.frame_times);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    std::remove(options.frame_times.c_str());
+    ASSERT_EQ(lines.size(), 5u);  // the header and the four frames
+    EXPECT_EQ(lines[1], std::to_string(drawing.frames[0].t) + "\t100000.000\ttitle");
+
+    log.clear();
+    options.frame_times = "/dev/full";
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(log.back(), "music shutdown");  // the show ran and ended in order
 }
 
 // The viewer asked to go on without sound: the failed load is undone, the

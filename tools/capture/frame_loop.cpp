@@ -13,6 +13,7 @@
 #include "tools/capture/capture_music.h"
 #include "cli/interruption.h"
 #include "tools/capture/pixel_pack_ring.h"
+#include "tools/capture/usable_cpus.h"
 #include "tools/capture/warm_up_plan.h"
 #include "toolkit/parallel_range.h"
 
@@ -39,7 +40,7 @@ constexpr int read_back_depth = 3;
 // The steps are short: beyond a few threads the helpers mostly wait.
 int warm_up_threads(int asked) {
     if (asked > 0) return asked;
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return std::clamp(usable_cpus(), 1, 8);
 }
 
 bool start_up(OffscreenGL& gl, Show& show, std::string* error) {
@@ -140,6 +141,11 @@ private:
 }  // namespace
 
 bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink, std::string* error) {
+    // A signal during the start-up so far: the scenes need not be built.
+    if (interrupted()) {
+        if (error) *error = "interrupted at " + sink.position(0);
+        return false;
+    }
     Show show;
     show.set_pixel_scale(settings.pixel_scale);
     if (!start_up(gl, show, error)) return false;

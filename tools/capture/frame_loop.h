@@ -55,7 +55,7 @@ struct FrameLoopSettings {
     int warm_up_threads = 0;
     // The scenes' line widths and point sizes are scaled by it
     // (drawing_pixel_scale of the picture's layout).
-    int pixel_scale = 1;
+    float pixel_scale = 1;
 };
 
 // Runs the whole sequence in gl (already created and current). Stops after

@@ -8,7 +8,15 @@ namespace {
 // The picture's own size and shape, as the window draws it by default.
 constexpr int picture_aspect_width = 1024;
 constexpr int picture_aspect_height = 768;
+// The tallest picture the show draws (1280x1024): up to it, the pixel
+// sizes stay the show's.
+constexpr int largest_show_height = 1024;
 }  // namespace
+
+float CaptureLayout::pixel_scale() const {
+    if (picture.height <= largest_show_height) return float(supersample);
+    return float(double(supersample) * picture.height / picture_aspect_height);
+}
 
 CaptureLayout capture_layout(int output_width, int output_height, int supersample) {
     CaptureLayout layout;
@@ -49,4 +57,4 @@ bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::s
     return true;
 }
 
-int drawing_pixel_scale(const CaptureLayout& layout) { return layout.supersample; }
+float drawing_pixel_scale(const CaptureLayout& layout) { return layout.pixel_scale(); }

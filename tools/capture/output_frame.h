@@ -16,6 +16,12 @@ struct CaptureLayout {
     PixelRect picture{};  // in the output frame, from its lower left corner
     int supersample = 1;
 
+    // Line widths and point sizes of the picture as drawn, in the show's
+    // pixels: the supersampling factor, and in a picture taller than the
+    // show ever draws (1024 lines) its height over the show's 768 on top,
+    // so a 4K or 8K frame looks like the show scaled up. Pictures of the
+    // show's own sizes keep the show's pixel sizes.
+    float pixel_scale() const;
     int drawn_width() const { return picture.width * supersample; }
     int drawn_height() const { return picture.height * supersample; }
     // The drawn frame is the output frame as it stands.
@@ -28,7 +34,7 @@ CaptureLayout capture_layout(int output_width, int output_height, int supersampl
 // supersampling factor.
 bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::string* error);
 // The factor the scenes' pixel sizes are scaled by in that picture.
-int drawing_pixel_scale(const CaptureLayout& layout);
+float drawing_pixel_scale(const CaptureLayout& layout);
 
 // A sink in front of another: hands it output frames made from the drawn
 // frames the frame loop reads back (rows bottom-up either way).
