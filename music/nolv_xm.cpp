@@ -428,13 +428,17 @@ int nolv_xm_player_seek_seconds(nolv_xm_player* player, double seconds) {
     if (!player) return NOLV_XM_ERROR_ARGUMENT;
     nolv_xm_player& p = *player;
     return guarded([&] {
+        const double wanted = seconds > 0.0 ? std::floor(seconds * p.player.rate()) : 0.0;
+        if (wanted == 0.0) {
+            restart(p);
+            return NOLV_XM_OK;
+        }
         // The song's end: all its passes, or one when it repeats without end.
         const int repeat = p.repeat_count;
         p.repeat_count = std::max(repeat, 0);
         restart(p);
         const std::int64_t end = walk_frames(p, pass_limit_seconds * (p.repeat_count + 1) * p.player.rate());
         p.repeat_count = repeat;
-        const double wanted = seconds > 0.0 ? std::floor(seconds * p.player.rate()) : 0.0;
         if (wanted >= static_cast<double>(end) && repeat >= 0) {
             p.frame = end;  // the sequencer already stands at the end
             return NOLV_XM_OK;

@@ -117,11 +117,11 @@ tidy_step() {
   ubsan_build >/dev/null
   # The sources of the compile commands in these folders (the generated
   # ones are left out); findings in their headers count too.
-  local ours="^$here/(cli|music|platform|scenes|shell|toolkit|tools|tests)/"
+  local ours="$here/(cli|music|platform|scenes|shell|toolkit|tools|tests)/"
   local count
   count=$(grep -cE "\"file\": \"$ours" "$ubsan_dir/compile_commands.json")
-  say "tidy: $count files, checks: $(cd "$here" && clang-tidy --dump-config | sed -n "s/^Checks: *//p")"
-  run-clang-tidy -quiet -p "$ubsan_dir" -j "$jobs" -header-filter="$ours" "$ours" >"$ubsan_dir/clang-tidy.log" 2>&1 || {
+  say "tidy: $count files, $(cd "$here" && clang-tidy --list-checks | grep -c '^    ') checks of .clang-tidy"
+  run-clang-tidy -quiet -p "$ubsan_dir" -j "$jobs" -header-filter="^$ours" "^$ours" >"$ubsan_dir/clang-tidy.log" 2>&1 || {
     grep -E 'warning:|error:' "$ubsan_dir/clang-tidy.log" | sort -u | head -n 60
     say "tidy: FAILED (the whole output: $ubsan_dir/clang-tidy.log)"
     return 1

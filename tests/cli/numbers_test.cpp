@@ -29,7 +29,9 @@ TEST(Numbers, WholeNumbersAreDigitsWithinTheRange) {
     for (const auto& c : cases) {
         long value = -1;
         EXPECT_EQ(parse_whole_number(c.text, 0, 245000, &value), c.taken) << '"' << c.text << '"';
-        if (c.taken) EXPECT_EQ(value, c.value) << c.text;
+        if (c.taken) {
+            EXPECT_EQ(value, c.value) << c.text;
+        }
     }
 }
 
@@ -46,7 +48,9 @@ TEST(Numbers, DecimalsHaveAtMostOnePointAndNoExponent) {
     for (const auto& c : cases) {
         double value = -1;
         EXPECT_EQ(parse_decimal_number(c.text, &value), c.taken) << '"' << c.text << '"';
-        if (c.taken) EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        if (c.taken) {
+            EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+        }
     }
 }
 

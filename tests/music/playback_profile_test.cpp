@@ -182,6 +182,17 @@ const ProfileCase cases[] = {
          ins.vibrato_depth = 4;
          ins.vibrato_rate = 32;
      }},
+    {"key off: an envelope held at its sustain point plays its first step past it on the key off's own tick",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}},
+     9, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {0, 0, 0, 0, 0, 0, 0, 4, 8},
+     {0, 0, 0, 0, 0, 0, 4, 8, 12},
+     [](xmwriter::Module& m) {
+         xmwriter::Envelope& vol = m.instruments[0].volume_envelope;
+         vol.points = {{0, 0}, {10, 40}};
+         vol.sustain = 0;
+         vol.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
+     }},
     {"E90 on a row without a note retriggers on the first tick",
      {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, fx_E, 0x90}}, {2, 0, {0, 0, 0, fx_E, 0x93}}},
      13, [](const XmPlayer& p) { return p.channels[0].voice->index; },

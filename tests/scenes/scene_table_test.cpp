@@ -88,9 +88,12 @@ TEST_P(SceneTable, WhiteAtBothEndsOfItsWindow) {
 }
 
 // The frame starts in the state the scene must change: texturing on (as
-// start-up leaves it), blending off, the depth test the other way round.
+// start-up leaves it), blending off, the depth test the other way round. The
+// frames just before it come first, so that a scene that carries state from
+// frame to frame (the streaks' particles) draws as it does mid-scene.
 TEST_P(SceneTable, LeavesItsDrawingStateForTheNextScene) {
     const LeftState& expected = GetParam();
+    for (int k = 30; k > 0; --k) draw_scene_pixels(*gl_, scene(), expected.p - 0.001f * float(k));
     begin_scene_frame(*gl_);
     glEnable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);

@@ -47,7 +47,7 @@ std::string find_on_path(const std::string& name) {
     while (begin <= dirs.size()) {
         const std::size_t colon = std::min(dirs.find(':', begin), dirs.size());
         const std::string dir = colon == begin ? "." : dirs.substr(begin, colon - begin);
-        const std::string candidate = dir + "/" + name;
+        std::string candidate = dir + "/" + name;
         if (executable_file(candidate)) return candidate;
         begin = colon + 1;
     }

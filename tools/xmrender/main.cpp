@@ -64,10 +64,9 @@ std::optional<nolv::xm::Song> load_song(const RenderOptions& o, std::string& sou
         source = o.input;
         song = nolv::xm::Song::load_file(o.input, &error, &warning);
     }
-    // A file that cannot be read is named in the reason already.
-    const bool named = error.starts_with(source + ": ");
     if (!song)
-        std::fprintf(stderr, "xmrender: %s%s\n", named ? "" : (source + ": ").c_str(), error.c_str());
+        // A file's reason names it ("PATH: REASON"); the embedded song's does not.
+        std::fprintf(stderr, "xmrender: %s%s\n", o.embedded ? (source + ": ").c_str() : "", error.c_str());
     else if (!warning.empty())
         std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), warning.c_str());
     return song;
