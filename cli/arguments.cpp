@@ -10,6 +10,11 @@ ArgumentList::ArgumentList(std::vector<std::string> args) : args_(std::move(args
 
 bool ArgumentList::next() {
     if (failed()) return false;
+    if (in_bundle_) {
+        in_bundle_ = false;
+        return true;
+    }
+    short_at_ = 1;
     if (started_) ++index_;
     started_ = true;
     if (!options_ended_ && index_ < args_.size() && args_[index_] == "--") {
@@ -24,11 +29,18 @@ bool ArgumentList::next() {
 
 bool ArgumentList::operand() const { return operand_; }
 
+bool ArgumentList::short_option() const {
+    const std::string& arg = current();
+    return !operand_ && arg.size() >= 2 && arg[1] != '-';
+}
+
 std::string ArgumentList::name() const {
     const std::string& arg = current();
-    if (arg.compare(0, 2, "--") != 0) return arg;
+    if (short_option()) return std::string("-") + arg[short_at_];
     return arg.substr(0, arg.find('='));
 }
+
+std::string ArgumentList::after_letter() const { return current().substr(short_at_ + 1); }
 
 bool ArgumentList::named(std::initializer_list<const char*> names) const {
     if (operand_) return false;
@@ -40,15 +52,23 @@ bool ArgumentList::named(std::initializer_list<const char*> names) const {
 
 bool ArgumentList::flag(std::initializer_list<const char*> names) {
     if (!named(names)) return false;
-    if (current().size() != name().size()) fail(name() + " takes no value");
+    if (short_option()) {
+        const std::string rest = after_letter();
+        if (rest.starts_with("=")) fail(name() + " takes no value");
+        // The next letter is an option of its own.
+        if (!rest.empty()) ++short_at_, in_bundle_ = true;
+    } else if (current().size() != name().size()) {
+        fail(name() + " takes no value");
+    }
     return true;
 }
 
 bool ArgumentList::option(std::initializer_list<const char*> names, const char* what, std::string* value) {
     if (!named(names)) return false;
     const std::string own = name();
-    if (current().size() != own.size()) {
-        *value = current().substr(own.size() + 1);
+    const std::string attached = short_option() ? after_letter() : current().substr(own.size());
+    if (!attached.empty()) {
+        *value = attached.substr(attached[0] == '=' ? 1 : 0);
     } else if (index_ + 1 < args_.size()) {
         *value = args_[++index_];
     } else {

@@ -1,8 +1,9 @@
 #pragma once
 // Reads a command line the way the show and its tools all do: long options
 // take their value as "--name value" or "--name=value", short ones as
-// "-n value"; "--" ends the options; the first mistake is kept as a
-// one-line reason and stops the reading.
+// "-n value", "-nvalue" or "-n=value"; short options bundle as getopt's do
+// ("-qo out.wav" is "-q -o out.wav"); "--" ends the options; the first
+// mistake is kept as a one-line reason and stops the reading.
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -15,7 +16,7 @@ public:
     // Moves to the next argument; false when none is left or a mistake was
     // noted.
     bool next();
-    // The current argument as given.
+    // The current argument as given (all of a bundle of short options).
     const std::string& current() const { return args_[index_]; }
     // True for an operand: no leading "-", a lone "-", or anything after "--".
     bool operand() const;
@@ -36,14 +37,20 @@ public:
     const std::string& error() const { return error_; }
 
 private:
-    // The current argument's option name: up to "=" for a long option.
+    // The current argument's option name: up to "=" for a long option,
+    // "-" and the letter at short_at_ for a short one.
     std::string name() const;
     bool named(std::initializer_list<const char*> names) const;
+    bool short_option() const;
+    // What follows the current short option's letter in its argument.
+    std::string after_letter() const;
 
     std::vector<std::string> args_;
     std::size_t index_ = 0;
     bool started_ = false;
     bool options_ended_ = false;
     bool operand_ = false;
+    std::size_t short_at_ = 1;  // the letter of a bundle being read
+    bool in_bundle_ = false;    // next() goes on within the current argument
     std::string error_;
 };

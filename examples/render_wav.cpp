@@ -1,7 +1,7 @@
 // render_wav IN.xm OUT.wav: renders one pass through an XM module (until it
 // comes back to an order position it has played) to a 44100 Hz 16-bit
 // stereo WAV file, with the installed nolv-xm library alone.
-#include <nolv/xm.h>
+#include <nolv/xm.hpp>
 
 #include <cerrno>
 #include <cstdint>
@@ -61,9 +61,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     std::string error;
-    const std::unique_ptr<nolv::xm::Song> song = nolv::xm::Song::load_file(argv[1], &error);
+    const std::optional<nolv::xm::Song> song = nolv::xm::Song::load_file(argv[1], &error);
     if (!song) {
-        std::fprintf(stderr, "render_wav: %s: %s\n", argv[1], error.c_str());
+        std::fprintf(stderr, "render_wav: %s\n", error.c_str());  // "IN.xm: why"
         return 1;
     }
     const std::int64_t frames = song->play_length(rate);

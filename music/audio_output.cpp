@@ -3,6 +3,8 @@
 #include "music/show_player.h"
 #include "music/show_streams.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 LivePlayback& live() { return show_player().live; }
 }  // namespace
@@ -41,3 +43,5 @@ bool output_device_lost() { return live().device_lost(); }
 const BlockInfo* heard_block_info() { return live().heard_block_info(); }
 const std::int16_t* output_ring() { return live().ring(); }
 XmPlayer* playing_player() { return live().player(); }
+
+}  // namespace nolv::xm::detail

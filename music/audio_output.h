@@ -5,6 +5,8 @@
 
 #include "music/live_playback.h"
 
+namespace nolv::xm::detail {
+
 struct XmSong;
 
 // Opens the installed wave-output device (music/wave_out.h) for rate frames a
@@ -67,3 +69,5 @@ bool xm_play_offline(XmSong* song);
 // frames) and re-renders its slot, exactly as the feeder thread does when
 // the device moves on by one block.
 void pull_block(std::int16_t* destination);
+
+}  // namespace nolv::xm::detail

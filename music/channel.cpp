@@ -2,7 +2,10 @@
 
 #include "music/effects_modulation.h"
 
+#include <cstdint>
 #include <initializer_list>
+
+namespace nolv::xm::detail {
 
 ChannelSelection select_instrument(const XmSong& song, const ChannelState& channel) {
     if (channel.instrument_index >= song.instrument_count || song.instruments == nullptr)
@@ -10,14 +13,15 @@ ChannelSelection select_instrument(const XmSong& song, const ChannelState& chann
     const XmInstrument& instrument = song.instruments[channel.instrument_index];
     // note_index is a keymap index 0..95 by construction; guard it anyway.
     const uint8_t slot = channel.note_index < keymap_notes ? instrument.keymap[channel.note_index] : 0xff;
-    const XmSample* sample = slot < max_instrument_samples ? instrument.samples[slot] : nullptr;
+    static_assert(max_instrument_samples > UINT8_MAX, "every slot a keymap can name has its entry");
+    const XmSample* sample = instrument.samples[slot];
     if (sample == nullptr || sample == &empty_sample) return {&instrument, &empty_sample, -1};
     return {&instrument, sample, channel.instrument_index * max_instrument_samples + slot};
 }
 
-void reset_note_defaults(ChannelState& channel, const XmSample& sample) {
-    channel.volume = sample.volume;
-    channel.panning = sample.panning;
+namespace {
+
+void restart_envelopes(ChannelState& channel) {
     for (EnvelopeState* envelope : {&channel.volume_envelope, &channel.panning_envelope}) {
         envelope->point = 0;
         envelope->tick = 0;
@@ -30,11 +34,30 @@ void reset_note_defaults(ChannelState& channel, const XmSample& sample) {
     channel.fadeout = 65536;
     channel.autovibrato_ticks = 0;
     channel.autovibrato_position = 0;
+}
+
+}  // namespace
+
+void reset_note_defaults(ChannelState& channel, const XmSample& sample) {
+    channel.volume = sample.volume;
+    channel.panning = sample.panning;
+    restart_envelopes(channel);
+    restart_modulation(channel);
+    channel.tremor_count = 0;
+    channel.update_flags |= update_volume | update_panning;
+}
+
+void restart_modulation(ChannelState& channel) {
     // Waveforms 4 and above keep their position across notes.
     if ((channel.waveforms & 0x0f) < 4) channel.vibrato_position = 0;
     if ((channel.waveforms >> 4) < 4) channel.tremolo_position = 0;
-    channel.tremor_count = 0;
-    channel.update_flags |= update_volume | update_panning;
+}
+
+void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker) {
+    if (!channel.released || (tracker && !(instrument.volume_type & envelope_on))) return;
+    channel.fadeout -= instrument.fadeout;
+    if (channel.fadeout < 0) channel.fadeout = 0;
+    channel.update_flags |= update_volume;
 }
 
 void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrument) {
@@ -46,6 +69,15 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
 namespace {
 
 int32_t clamp_volume(int32_t volume) { return volume < 0 ? 0 : (volume > 64 ? 64 : volume); }
+
+// The tracker's fine slides in the volume column (0x8y down, 0x9y up)
+// with y = 0 repeat the last one, sharing the memories of EBy and EAy.
+int32_t fine_slide(ChannelState& channel, int nibble, bool up, PlaybackProfile profile) {
+    if (profile != PlaybackProfile::tracker) return nibble;
+    uint8_t& memory = up ? channel.fine_volume_memory : channel.fine_volume_down_memory;
+    if (nibble != 0) memory = static_cast<uint8_t>(nibble);
+    return memory;
+}
 
 }  // namespace
 
@@ -103,11 +135,11 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
         }
         break;
     case 0x8:
-        channel.volume = clamp_volume(channel.volume - nibble);
+        channel.volume = clamp_volume(channel.volume - fine_slide(channel, nibble, false, profile));
         channel.update_flags |= update_volume;
         break;
     case 0x9:
-        channel.volume = clamp_volume(channel.volume + nibble);
+        channel.volume = clamp_volume(channel.volume + fine_slide(channel, nibble, true, profile));
         channel.update_flags |= update_volume;
         break;
     case 0xA: channel.vibrato_speed = nibble; break;
@@ -124,3 +156,5 @@ void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile p
     default: break;
     }
 }
+
+}  // namespace nolv::xm::detail

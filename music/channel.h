@@ -7,6 +7,8 @@
 #include "music/playback_profile.h"
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 struct MixVoice;
 
 // The six fields of one envelope's playback state.
@@ -35,10 +37,14 @@ struct ChannelState {
     int32_t autovibrato_ticks;     // capped at the instrument's sweep
     uint8_t released;              // key off seen
     uint8_t instrument_index;      // instrument number - 1
-    uint8_t real_note;             // note - 1 + relative_note, 8-bit wrap
-    int32_t note_period;           // period of the last note
-    uint8_t last_effect;           // effect of the previous row
-    int32_t offset_memory;         // last non-zero 9xx
+    // Tracker profile: an instrument number without a note, which the
+    // channel's next note takes (0 = none); until then the note playing
+    // keeps its instrument.
+    uint8_t next_note_instrument;
+    uint8_t real_note;      // note - 1 + relative_note, 8-bit wrap
+    int32_t note_period;    // period of the last note
+    uint8_t last_effect;    // effect of the previous row
+    int32_t offset_memory;  // last non-zero 9xx
     uint8_t porta_up_memory, porta_down_memory;
     uint8_t extra_fine_up_memory, extra_fine_down_memory;
     uint8_t volume_slide_memory;  // shared by Axy, 5xy, 6xy
@@ -73,6 +79,15 @@ ChannelSelection select_instrument(const XmSong& song, const ChannelState& chann
 // Resets the note state when a cell carries an instrument number.
 void reset_note_defaults(ChannelState& channel, const XmSample& sample);
 
+// Released notes fade by the instrument's fadeout on every tick. The
+// tracker fades only a note with a volume envelope: without one, the key off
+// has set the volume to 0 and a later volume brings the note back in full.
+void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker);
+
+// Tracker profile: a note started (not on a porta row) moves the vibrato
+// and tremolo back to their start, for waveforms 0..3.
+void restart_modulation(ChannelState& channel);
+
 // The volume column's slides (0x6y, 0x7y volume, 0xDy, 0xEy panning), which
 // act on every tick of the row; false for any other byte.
 bool volume_column_slide(ChannelState& channel, uint8_t value);
@@ -84,3 +99,5 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
 // First-tick action of a volume-column byte. The tracker profile leaves the
 // slides to the later ticks.
 void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile profile = PlaybackProfile::show);
+
+}  // namespace nolv::xm::detail

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 class XmPlayer;
 struct XmSong;
 struct XmCell;
@@ -45,3 +47,5 @@ void run_later_tick_effect(EffectContext& context);
 
 // The later ticks of a row, all channels.
 void process_tick(XmPlayer& player);
+
+}  // namespace nolv::xm::detail

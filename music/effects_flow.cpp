@@ -6,6 +6,8 @@
 #include "music/player.h"
 #include "music/sequencer.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // Order positions that can be played: the order table holds 256.
@@ -141,3 +143,5 @@ void later_note_delay(EffectContext& c) {
     if (c.cell.volume != 0) apply_volume_column(channel, c.cell.volume, c.player.profile());
     channel.update_flags |= update_trigger;
 }
+
+}  // namespace nolv::xm::detail

@@ -4,6 +4,8 @@
 
 #include "music/effects.h"
 
+namespace nolv::xm::detail {
+
 // Volume.
 void first_volume_slide(EffectContext& c);      // A
 void first_set_volume(EffectContext& c);        // C
@@ -67,3 +69,5 @@ void later_key_off(EffectContext& c);            // K (tracker profile)
 // Effect E: dispatch on the high nibble of the parameter.
 void first_extended(EffectContext& c);
 void later_extended(EffectContext& c);
+
+}  // namespace nolv::xm::detail

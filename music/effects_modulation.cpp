@@ -4,6 +4,8 @@
 
 #include "music/channel.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // Shared by vibrato and tremolo: sine, ramp or square at position -32..31.
@@ -111,6 +113,32 @@ void auto_vibrato(ChannelState& channel, const XmInstrument& instrument) {
     channel.update_flags |= update_frequency;
 }
 
+// Played against libxmp and libopenmpt, the tracker's auto-vibrato is one
+// tick ahead of the show's: its note's first tick already plays the
+// position of the vibrato rate, with one tick of the sweep. libopenmpt
+// keeps that phase with every waveform and sweep; libxmp has the show's
+// phase but a waveform of its own for types 1..3, so it agrees with either
+// only where the vibrato is small. A positive offset raises a linear
+// period's pitch and lowers an Amiga one's, so the Amiga offset is negated.
+void tracker_auto_vibrato(ChannelState& channel, const XmInstrument& instrument, bool linear) {
+    // The sweep grows the depth in steps of depth * 256 / sweep (8.8 fixed
+    // point), rounded down once per step rather than once per tick.
+    const int32_t full = instrument.vibrato_depth << 8;
+    int32_t amplitude = full;
+    if (instrument.vibrato_sweep != 0) {
+        if (channel.autovibrato_ticks < instrument.vibrato_sweep) ++channel.autovibrato_ticks;
+        amplitude = channel.autovibrato_ticks * (full / instrument.vibrato_sweep);
+        if (channel.autovibrato_ticks >= instrument.vibrato_sweep) amplitude = full;
+    }
+    channel.autovibrato_position += instrument.vibrato_rate;
+    if (channel.autovibrato_position > 255) channel.autovibrato_position -= 256;
+    const int32_t wave =
+        instrument.vibrato_depth == 0 ? 0 : auto_vibrato_wave(instrument.vibrato_type, channel.autovibrato_position);
+    const int32_t d = wave * amplitude / 16384;  // toward 0: the swing is even both ways
+    channel.period_offset += linear ? d : -d;
+    channel.update_flags |= update_frequency;
+}
+
 void tone_porta_step(ChannelState& channel) {
     const int32_t speed = channel.porta_speed * 4;
     if (channel.period < channel.porta_target) {
@@ -122,3 +150,5 @@ void tone_porta_step(ChannelState& channel) {
     }
     channel.update_flags |= update_frequency;
 }
+
+}  // namespace nolv::xm::detail

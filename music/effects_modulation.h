@@ -2,6 +2,8 @@
 // tremor, the instrument's auto-vibrato and the tone-portamento step.
 #pragma once
 
+namespace nolv::xm::detail {
+
 struct ChannelState;
 struct XmInstrument;
 
@@ -18,5 +20,10 @@ void tremor(ChannelState& channel);
 void tracker_tremor(ChannelState& channel);
 // Adds the instrument's auto-vibrato to period_offset.
 void auto_vibrato(ChannelState& channel, const XmInstrument& instrument);
+// The tracker's auto-vibrato: the position and the sweep move before they
+// are read, and the pitch goes up first in both frequency tables.
+void tracker_auto_vibrato(ChannelState& channel, const XmInstrument& instrument, bool linear);
 // Moves period toward porta_target by porta_speed * 4.
 void tone_porta_step(ChannelState& channel);
+
+}  // namespace nolv::xm::detail

@@ -2,6 +2,8 @@
 #include "music/effects_handlers.h"
 #include "music/channel.h"
 
+namespace nolv::xm::detail {
+
 void first_set_panning(EffectContext& c) {
     c.channel.panning = c.parameter;
     c.channel.update_flags |= update_panning;
@@ -31,3 +33,5 @@ void later_panning_slide(EffectContext& c) {
     }
     channel.update_flags |= update_panning;
 }
+
+}  // namespace nolv::xm::detail

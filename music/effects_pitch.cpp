@@ -3,6 +3,8 @@
 #include "music/effects_modulation.h"
 #include "music/player.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 constexpr int32_t lowest_porta_period = 56;
@@ -156,3 +158,5 @@ void later_vibrato_slide(EffectContext& c) {
     advance_vibrato_position(c.channel);
     volume_slide(c.channel);
 }
+
+}  // namespace nolv::xm::detail

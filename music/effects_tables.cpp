@@ -4,6 +4,8 @@
 #include "music/effects_handlers.h"
 #include "music/channel.h"
 
+namespace nolv::xm::detail {
+
 // Hand-laid tables: the formatter leaves this file as it is.
 // clang-format off
 
@@ -122,3 +124,5 @@ void run_later_tick_effect(EffectContext& context)
     if (effect < effect_count && later_tick_effects[effect]) later_tick_effects[effect](context);
 }
 // clang-format on
+
+}  // namespace nolv::xm::detail

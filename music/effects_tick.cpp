@@ -7,6 +7,8 @@
 #include "music/player.h"
 #include "music/sequencer.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // The tracker's volume-column vibrato, speed (0xAy) and depth (0xBy) alike,
@@ -48,11 +50,7 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     channel.period_offset = 0;
     channel.update_flags = 0;
     step_envelopes(channel, instrument);
-    if (channel.released) {
-        channel.fadeout -= instrument.fadeout;
-        if (channel.fadeout < 0) channel.fadeout = 0;
-        channel.update_flags |= update_volume;
-    }
+    fade_released(channel, instrument, player.tracker());
     volume_column_later_tick(channel, cell, player.tracker());
     bool jumped = false;
     int32_t loop_target = -1;
@@ -72,7 +70,10 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
                           channel.period,
                           channel.panning};
     run_later_tick_effect(context);
-    auto_vibrato(channel, instrument);
+    if (player.tracker())
+        tracker_auto_vibrato(channel, instrument, song.flags & linear_frequencies);
+    else
+        auto_vibrato(channel, instrument);
     update_voice(player.mixer, channel, *selection.sample, song.flags & linear_frequencies, player.global_volume);
 }
 
@@ -86,3 +87,5 @@ void process_tick(XmPlayer& player) {
     for (int i = 0; i < channels; ++i) later_tick_channel(player, player.channels[i], cells[i]);
     if (player.global_volume != global_volume) global_volume_reaches_all(player);
 }
+
+}  // namespace nolv::xm::detail

@@ -4,6 +4,8 @@
 #include "music/effects_modulation.h"
 #include "music/player.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 int32_t limit_volume(int32_t volume) { return volume < 0 ? 0 : (volume > 64 ? 64 : volume); }
@@ -75,7 +77,9 @@ void first_multi_retrig(EffectContext& c) {
 }
 
 void first_tremor(EffectContext& c) {
-    if (c.parameter != 0) {
+    // The tracker's T00 with nothing to remember is T00 itself: one tick
+    // on, one off.
+    if (c.parameter != 0 || (c.player.tracker() && c.channel.tremor_on == 0)) {
         c.channel.tremor_on = c.x + 1;
         c.channel.tremor_off = c.y + 1;
     }
@@ -161,3 +165,5 @@ void later_note_cut(EffectContext& c) {
     c.channel.volume = 0;
     c.channel.update_flags |= update_volume;
 }
+
+}  // namespace nolv::xm::detail

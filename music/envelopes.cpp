@@ -2,6 +2,8 @@
 
 #include "music/channel.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // 16.16 slope from point i to point i + 1; 0 between points at the same tick.
@@ -76,6 +78,30 @@ void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points,
     envelope.output = envelope.value >> 16;
 }
 
+namespace {
+
+void release_held(EnvelopeState& envelope, const EnvelopePoint* points, int point_count, uint8_t type,
+                  uint8_t sustain) {
+    if (point_count > envelope_max_points) point_count = envelope_max_points;
+    const int i = envelope.point;
+    const bool held = (type & envelope_on) && (type & envelope_sustain) && !envelope.finished && i == sustain &&
+                      i < point_count - 1 && envelope.tick == points[i].x;
+    if (!held) return;
+    envelope.step = segment_step(points, i);
+    envelope.value = points[i].y * 65536;
+    envelope.point = i + 1;
+    ++envelope.tick;
+}
+
+}  // namespace
+
+void release_sustain(ChannelState& channel, const XmInstrument& instrument) {
+    release_held(channel.volume_envelope, instrument.volume_envelope, instrument.volume_points, instrument.volume_type,
+                 instrument.volume_sustain);
+    release_held(channel.panning_envelope, instrument.panning_envelope, instrument.panning_points,
+                 instrument.panning_type, instrument.panning_sustain);
+}
+
 void step_envelopes(ChannelState& channel, const XmInstrument& instrument) {
     if ((instrument.volume_type & envelope_on) && !channel.volume_envelope.finished)
         envelope_step(channel, channel.volume_envelope, instrument.volume_envelope, instrument.volume_points,
@@ -86,3 +112,5 @@ void step_envelopes(ChannelState& channel, const XmInstrument& instrument) {
                       instrument.panning_type, instrument.panning_sustain, instrument.panning_loop_start,
                       instrument.panning_loop_end, update_panning);
 }
+
+}  // namespace nolv::xm::detail

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 struct ChannelState;
 struct EnvelopeState;
 struct EnvelopePoint;
@@ -15,6 +17,13 @@ void envelope_step(ChannelState& channel, EnvelopeState& envelope, const Envelop
 // Moves an envelope to tick position (Lxx).
 void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count, int32_t position);
 
+// Tracker profile, at a key off: an envelope held at its sustain point
+// moves on from it as if it had reached it a tick before, so the key off's
+// own tick already plays one step past the point.
+void release_sustain(ChannelState& channel, const XmInstrument& instrument);
+
 // This tick's step of the instrument's volume and panning envelopes, each
 // when it is on and not finished.
 void step_envelopes(ChannelState& channel, const XmInstrument& instrument);
+
+}  // namespace nolv::xm::detail

@@ -9,6 +9,8 @@
 #include "music/player.h"
 #include "music/wave_out.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 constexpr std::int64_t no_seek = INT64_MIN;
@@ -118,7 +120,7 @@ bool LivePlayback::play(const XmSong* song, std::int64_t start_frame) {
     stop_flag_.store(false);
     device_lost_flag_.store(false);
     exited_flag_.store(false);  // the thread sets it again, but a stop may come first
-    feeder_ = std::thread(&LivePlayback::feeder_thread, this);
+    if (!device_->drives_feeder()) feeder_ = std::thread(&LivePlayback::feeder_thread, this);
     return true;
 }
 
@@ -131,6 +133,7 @@ void LivePlayback::stop() {
         while (!exited_flag_.load()) sleep_ms(50);
         feeder_.join();
     }
+    exited_flag_.store(true);  // also where the device drove the feeder
     mix_buffer_memory_.reset();
     mix_buffer_ = nullptr;
     // The device goes on looping over the ring until close() resets it.
@@ -255,3 +258,5 @@ void LivePlayback::pull_block(std::int16_t* destination) {
     fill_block();
     heard_block_index_.store(write_block_index_.load());
 }
+
+}  // namespace nolv::xm::detail

@@ -10,6 +10,8 @@
 #include <thread>
 #include <vector>
 
+namespace nolv::xm::detail {
+
 class WaveOutDevice;
 class XmPlayer;
 struct XmSong;
@@ -122,3 +124,5 @@ private:
     std::atomic<bool> device_lost_flag_{false};
     std::thread feeder_;
 };
+
+}  // namespace nolv::xm::detail

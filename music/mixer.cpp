@@ -8,9 +8,15 @@
 
 #include <cmath>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "music/mixer_filters.h"
 #include "music/mixer_frames.h"
 #include "music/xm_song.h"
+
+namespace nolv::xm::detail {
 
 namespace {
 
@@ -100,11 +106,12 @@ bool prepare_ramp(MixVoice& voice, const Mixer& mixer) {
         voice.ramp_frames_left = 0;
         return false;
     }
-    constexpr float inverse_255 = 1.0f / 255.0f;
-    voice.left_increment =
-        left_difference != 0 ? static_cast<float>(left_difference) * inverse_255 * mixer.ramp_length_reciprocal : 0.0f;
+    const float inverse_scale = mixer.inverse_target_scale;
+    voice.left_increment = left_difference != 0
+                               ? static_cast<float>(left_difference) * inverse_scale * mixer.ramp_length_reciprocal
+                               : 0.0f;
     voice.right_increment = right_difference != 0
-                                ? static_cast<float>(right_difference) * inverse_255 * mixer.ramp_length_reciprocal
+                                ? static_cast<float>(right_difference) * inverse_scale * mixer.ramp_length_reciprocal
                                 : 0.0f;
     voice.ramp_frames_left = mixer.ramp_length;
     return true;
@@ -120,21 +127,36 @@ uint64_t mix_other(Interpolation mode, const MixVoice& voice, float* out, int64_
                         left_increment, right_increment);
 }
 
+// Linear frames of a segment from the sample's frames, in their width.
+uint64_t linear_ramped(const XmSample& sample, float* out, uint64_t position, int64_t step, int32_t count,
+                       double& left_gain, double& right_gain, float left_increment, float right_increment) {
+    return sample.data8 ? mix_ramped_gains(out, sample.data8, position, step, count, left_gain, right_gain,
+                                           left_increment, right_increment)
+                        : mix_ramped_gains(out, sample.data, position, step, count, left_gain, right_gain,
+                                           left_increment, right_increment);
+}
+
+uint64_t linear_constant(const XmSample& sample, float* out, uint64_t position, int64_t step, int32_t count,
+                         float left_gain, float right_gain) {
+    return sample.data8 ? mix_constant_gains(out, sample.data8, position, step, count, left_gain, right_gain)
+                        : mix_constant_gains(out, sample.data, position, step, count, left_gain, right_gain);
+}
+
 // Mixes one segment of count frames and returns the new position.
-int64_t mix_segment(Interpolation mode, MixVoice& voice, float* out, int64_t position, int64_t step, int32_t count,
-                    bool ramping) {
-    const int16_t* data = voice.sample->data;
+int64_t mix_segment(Interpolation mode, double target_scale, MixVoice& voice, float* out, int64_t position,
+                    int64_t step, int32_t count, bool ramping) {
+    const XmSample& sample = *voice.sample;
     if (ramping) {
-        double left_gain = voice.left_level / 256.0 / 255.0;
-        double right_gain = voice.right_level / 256.0 / 255.0;
-        position = static_cast<int64_t>(mode == Interpolation::linear
-                                            ? mix_ramped_gains(out, data, static_cast<uint64_t>(position), step, count,
-                                                               left_gain, right_gain, voice.left_increment,
-                                                               voice.right_increment)
-                                            : mix_other(mode, voice, out, position, step, count, left_gain, right_gain,
-                                                        voice.left_increment, voice.right_increment));
-        voice.left_level = static_cast<int32_t>(std::lround(left_gain * 255.0 * 256.0));
-        voice.right_level = static_cast<int32_t>(std::lround(right_gain * 255.0 * 256.0));
+        double left_gain = voice.left_level / 256.0 / target_scale;
+        double right_gain = voice.right_level / 256.0 / target_scale;
+        position =
+            static_cast<int64_t>(mode == Interpolation::linear
+                                     ? linear_ramped(sample, out, static_cast<uint64_t>(position), step, count,
+                                                     left_gain, right_gain, voice.left_increment, voice.right_increment)
+                                     : mix_other(mode, voice, out, position, step, count, left_gain, right_gain,
+                                                 voice.left_increment, voice.right_increment));
+        voice.left_level = static_cast<int32_t>(std::lround(left_gain * target_scale * 256.0));
+        voice.right_level = static_cast<int32_t>(std::lround(right_gain * target_scale * 256.0));
         voice.ramp_frames_left -= count;
         if (voice.ramp_frames_left == 0) {
             voice.left_increment = voice.right_increment = 0.0f;
@@ -145,14 +167,14 @@ int64_t mix_segment(Interpolation mode, MixVoice& voice, float* out, int64_t pos
     }
     if (voice.left_target == 0 && voice.right_target == 0)
         return position + step * count;  // silent: only the position moves
-    const float left_gain = static_cast<float>(voice.left_target / 255.0);
-    const float right_gain = static_cast<float>(voice.right_target / 255.0);
+    const float left_gain = static_cast<float>(voice.left_target / target_scale);
+    const float right_gain = static_cast<float>(voice.right_target / target_scale);
     if (mode != Interpolation::linear) {
         double gl = left_gain, gr = right_gain;
         return static_cast<int64_t>(mix_other(mode, voice, out, position, step, count, gl, gr, 0.0f, 0.0f));
     }
     return static_cast<int64_t>(
-        mix_constant_gains(out, data, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
+        linear_constant(sample, out, static_cast<uint64_t>(position), step, count, left_gain, right_gain));
 }
 
 void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames) {
@@ -172,7 +194,7 @@ void mix_voice(const Mixer& mixer, MixVoice& voice, float* out, int32_t frames) 
             count = voice.ramp_frames_left;
             at_boundary = false;
         }
-        position = mix_segment(mixer.interpolation, voice, out, position, step, count, ramping);
+        position = mix_segment(mixer.interpolation, mixer.target_scale, voice, out, position, step, count, ramping);
         out += 2 * count;
         frames -= count;
         if (at_boundary && !cross_boundary(voice, position)) break;
@@ -196,9 +218,24 @@ void convert_block(int16_t* destination, const float* source, int32_t frames) {
     // (the default rounding mode), and the subtraction is exact. This is
     // std::nearbyint without a library call per sample.
     constexpr float round_shift = 12582912.0f;
-    for (int32_t i = 0; i < 2 * frames; ++i) {
+    int32_t i = 0;
+#if defined(__SSE2__)
+    // Eight values at a time, the same operations; the integers convert
+    // exactly and are in range before they are packed.
+    const __m128 low = _mm_set1_ps(-32768.0f), high = _mm_set1_ps(32767.0f), shift = _mm_set1_ps(round_shift);
+    auto rounded = [&](const float* v) {
+        const __m128 limited = _mm_min_ps(_mm_max_ps(_mm_loadu_ps(v), low), high);
+        return _mm_cvttps_epi32(_mm_sub_ps(_mm_add_ps(limited, shift), shift));
+    };
+    for (; i + 8 <= 2 * frames; i += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(destination + i),
+                         _mm_packs_epi32(rounded(source + i), rounded(source + i + 4)));
+#endif
+    for (; i < 2 * frames; ++i) {
         const float v = source[i];
         const float limited = v < -32768.0f ? -32768.0f : (v > 32767.0f ? 32767.0f : v);
         destination[i] = static_cast<int16_t>((limited + round_shift) - round_shift);
     }
 }
+
+}  // namespace nolv::xm::detail

@@ -6,6 +6,8 @@
 
 #include "music/playback_profile.h"
 
+namespace nolv::xm::detail {
+
 struct XmSample;
 struct ChannelState;
 
@@ -18,11 +20,11 @@ constexpr int32_t direction_backward = 2;
 
 struct MixVoice {
     int32_t index;                                // own table position 0..63
-    int32_t volume;                               // 0..127 from the last volume update
+    int32_t volume;                               // 0..127 from the last volume update (tracker: 0..32640)
     int32_t panning;                              // 0 left .. 255 right
     uint32_t start_offset;                        // frame the next trigger starts at (9xx)
     const XmSample* sample;                       // none = idle
-    int32_t left_target, right_target;            // wanted levels 0..127
+    int32_t left_target, right_target;            // wanted levels 0..127 (tracker: 0..32640)
     uint32_t position;                            // integer frame
     uint32_t position_fraction;                   // units of 2^-32
     uint32_t step_integer, step_fraction;         // 32.32 frames per output frame
@@ -56,6 +58,12 @@ struct Mixer {
     // steps by the exact frequency and ramps for 2 ms (set_output_rate
     // reads it).
     PlaybackProfile profile = PlaybackProfile::show;
+    // A voice's gain is its target / target_scale: 255 in the show profile,
+    // 255 * 256 in the tracker profile, whose voice volumes and targets keep
+    // 8 more bits so that the level stays proportional to the volume down
+    // to volume 1 (set_output_rate sets both).
+    double target_scale = 255.0;
+    float inverse_target_scale = 1.0f / 255.0f;
     // The 32.32 step last worked out on each voice and the period, period
     // offset and table (linear or not) it was for. The frequency is a power
     // of two in the linear table, and most ticks ask again for the same
@@ -86,3 +94,5 @@ void mix_voices(Mixer& mixer, float* destination, int32_t frames);
 
 // Float stereo to 16-bit stereo: nearest integer (ties to even), clipped.
 void convert_block(int16_t* destination, const float* source, int32_t frames);
+
+}  // namespace nolv::xm::detail

@@ -1,5 +1,7 @@
-// The per-frame loops of the mixer: linear interpolation of 16-bit data at
-// 32.32 positions, added to float stereo frames. Intermediate values are
+// The per-frame loops of the mixer: linear interpolation of 16-bit or 8-bit
+// data at 32.32 positions, added to float stereo frames. An 8-bit frame v is
+// read as the 16-bit value v * 256 before any arithmetic, so a sample gives
+// the same result in either width. Intermediate values are
 // doubles; every stored value is a float. The packed paths (two frames with
 // SSE2, four with AVX2 where the processor has it) perform the same
 // operations in the same order as the scalar form, so the result does not
@@ -15,17 +17,40 @@
 #include <immintrin.h>
 #endif
 
+namespace nolv::xm::detail {
+
 namespace {
 
 constexpr double fraction_scale = 1.0 / 2147483648.0;  // 2^-31
 
+// A frame on the 16-bit scale.
+inline int32_t frame_value(const int16_t* data, uint32_t i) { return data[i]; }
+inline int32_t frame_value(const int8_t* data, uint32_t i) { return data[i] * 256; }
+
+#if defined(__SSE2__)
+// The frames d[i], d[i + 1] on the 16-bit scale, as the low and the high
+// half of 32 bits (for the packed paths).
+inline int32_t frame_pair(const int16_t* data, uint32_t i) {
+    int32_t both;
+    std::memcpy(&both, data + i, sizeof both);
+    return both;
+}
+inline int32_t frame_pair(const int8_t* data, uint32_t i) {
+    uint16_t both;
+    std::memcpy(&both, data + i, sizeof both);
+    const uint32_t bytes = both;
+    return static_cast<int32_t>(((bytes & 0x00FFu) << 8) | ((bytes & 0xFF00u) << 16));
+}
+#endif
+
 // One interpolated sample value at a 32.32 position. The fraction drops its
 // lowest bit so that it converts as a signed 32-bit value.
-inline double sample_at(const int16_t* data, uint64_t position) {
+template <typename Frame>
+inline double sample_at(const Frame* data, uint64_t position) {
     const uint32_t i = static_cast<uint32_t>(position >> 32);
     const double t = static_cast<double>(static_cast<uint32_t>(position) >> 1) * fraction_scale;
-    const double a = data[i];
-    return a + t * (static_cast<double>(data[i + 1]) - a);
+    const double a = frame_value(data, i);
+    return a + t * (static_cast<double>(frame_value(data, i + 1)) - a);
 }
 
 inline void add_frame(float* out, double s, double left_gain, double right_gain) {
@@ -35,10 +60,9 @@ inline void add_frame(float* out, double s, double left_gain, double right_gain)
 
 #if defined(__SSE2__)
 // The two frames d[i], d[i + 1] an interpolation reads, in the low 32 bits.
-inline __m128i load_frame_pair(const int16_t* data, uint64_t position) {
-    int32_t both;
-    std::memcpy(&both, data + static_cast<uint32_t>(position >> 32), sizeof both);
-    return _mm_cvtsi32_si128(both);
+template <typename Frame>
+inline __m128i load_frame_pair(const Frame* data, uint64_t position) {
+    return _mm_cvtsi32_si128(frame_pair(data, static_cast<uint32_t>(position >> 32)));
 }
 
 inline __m128i fraction_bits(uint64_t position) {
@@ -48,7 +72,8 @@ inline __m128i fraction_bits(uint64_t position) {
 // Two frames at once, packed; every operation is the same double-precision
 // one as in sample_at and add_frame, so the result does not depend on the
 // pairing.
-inline void mix_two_frames(float* out, const int16_t* data, uint64_t p0, uint64_t p1, __m128d gains) {
+template <typename Frame>
+inline void mix_two_frames(float* out, const Frame* data, uint64_t p0, uint64_t p1, __m128d gains) {
     __m128i words = _mm_unpacklo_epi32(load_frame_pair(data, p0), load_frame_pair(data, p1));  // a0 b0 a1 b1
     words = _mm_srai_epi32(_mm_unpacklo_epi16(words, words), 16);
     words = _mm_shuffle_epi32(words, _MM_SHUFFLE(3, 1, 2, 0));  // a0 a1 b0 b1
@@ -63,7 +88,8 @@ inline void mix_two_frames(float* out, const int16_t* data, uint64_t p0, uint64_
     _mm_storeu_ps(out, _mm_movelh_ps(_mm_cvtpd_ps(first), _mm_cvtpd_ps(second)));
 }
 #else
-inline void mix_two_frames(float* out, const int16_t* data, uint64_t p0, uint64_t p1, double left_gain,
+template <typename Frame>
+inline void mix_two_frames(float* out, const Frame* data, uint64_t p0, uint64_t p1, double left_gain,
                            double right_gain) {
     add_frame(out, sample_at(data, p0), left_gain, right_gain);
     add_frame(out + 2, sample_at(data, p1), left_gain, right_gain);
@@ -75,16 +101,13 @@ inline void mix_two_frames(float* out, const int16_t* data, uint64_t p0, uint64_
 // Four frames per pass with 256-bit doubles, on processors that have them
 // (checked once at run time). Same operations, same order, same rounding as
 // the two-frame path: no fused multiply-add is enabled here.
-__attribute__((target("avx2"))) uint64_t mix_four_frames_avx2(float* out, const int16_t* data, uint64_t position,
+template <typename Frame>
+__attribute__((target("avx2"))) uint64_t mix_four_frames_avx2(float* out, const Frame* data, uint64_t position,
                                                               uint64_t delta, int32_t quads, double left_gain,
                                                               double right_gain) {
     const __m256d gains = _mm256_set_pd(right_gain, left_gain, right_gain, left_gain);
     const __m256d scale = _mm256_set1_pd(fraction_scale);
-    auto pair = [data](uint64_t p) {
-        int32_t both;
-        std::memcpy(&both, data + static_cast<uint32_t>(p >> 32), sizeof both);
-        return both;
-    };
+    auto pair = [data](uint64_t p) { return frame_pair(data, static_cast<uint32_t>(p >> 32)); };
     // The fractions advance in 32-bit lanes: the low half of a 64-bit sum is
     // the 32-bit sum of the low halves.
     const auto low = [](uint64_t p) { return static_cast<int32_t>(static_cast<uint32_t>(p)); };
@@ -122,11 +145,10 @@ bool processor_has_avx2() {
 }
 #endif
 
-}  // namespace
-
 // Frames in fours or pairs, then one left over.
-uint64_t mix_constant_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
-                            float left_gain, float right_gain) {
+template <typename Frame>
+uint64_t constant_gains(float* out, const Frame* data, uint64_t position, int64_t step, int32_t count, float left_gain,
+                        float right_gain) {
     const double gl = left_gain;
     const double gr = right_gain;
 #if defined(__SSE2__)
@@ -157,8 +179,9 @@ uint64_t mix_constant_gains(float* out, const int16_t* data, uint64_t position, 
     return position;
 }
 
-uint64_t mix_ramped_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
-                          double& left_gain, double& right_gain, float left_increment, float right_increment) {
+template <typename Frame>
+uint64_t ramped_gains(float* out, const Frame* data, uint64_t position, int64_t step, int32_t count, double& left_gain,
+                      double& right_gain, float left_increment, float right_increment) {
     const uint64_t delta = static_cast<uint64_t>(step);
 #if defined(__SSE2__)
     // Both sides at once: the same double operations as the scalar form.
@@ -188,3 +211,25 @@ uint64_t mix_ramped_gains(float* out, const int16_t* data, uint64_t position, in
 #endif
     return position;
 }
+
+}  // namespace
+
+uint64_t mix_constant_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
+                            float left_gain, float right_gain) {
+    return constant_gains(out, data, position, step, count, left_gain, right_gain);
+}
+uint64_t mix_constant_gains(float* out, const int8_t* data, uint64_t position, int64_t step, int32_t count,
+                            float left_gain, float right_gain) {
+    return constant_gains(out, data, position, step, count, left_gain, right_gain);
+}
+
+uint64_t mix_ramped_gains(float* out, const int16_t* data, uint64_t position, int64_t step, int32_t count,
+                          double& left_gain, double& right_gain, float left_increment, float right_increment) {
+    return ramped_gains(out, data, position, step, count, left_gain, right_gain, left_increment, right_increment);
+}
+uint64_t mix_ramped_gains(float* out, const int8_t* data, uint64_t position, int64_t step, int32_t count,
+                          double& left_gain, double& right_gain, float left_increment, float right_increment) {
+    return ramped_gains(out, data, position, step, count, left_gain, right_gain, left_increment, right_increment);
+}
+
+}  // namespace nolv::xm::detail

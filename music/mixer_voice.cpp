@@ -7,6 +7,8 @@
 #include "music/channel.h"
 #include "music/mixer_filters.h"
 
+namespace nolv::xm::detail {
+
 void set_output_rate(Mixer& mixer, int32_t rate) {
     mixer.output_rate = rate;
     // Modules from the tracker ramp for 2 ms (88 frames at 44100 Hz): other
@@ -15,11 +17,14 @@ void set_output_rate(Mixer& mixer, int32_t rate) {
     mixer.ramp_length = mixer.profile == PlaybackProfile::tracker ? rate / 500 : rate * 128 / 44100;
     if (mixer.ramp_length < 1) mixer.ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
     mixer.ramp_length_reciprocal = 1.0f / static_cast<float>(mixer.ramp_length);
+    const bool fine_volume = mixer.profile == PlaybackProfile::tracker;
+    mixer.target_scale = fine_volume ? 255.0 * 256.0 : 255.0;
+    mixer.inverse_target_scale = fine_volume ? 1.0f / (255.0f * 256.0f) : 1.0f / 255.0f;
     for (Mixer::FrequencyMemo& memo : mixer.frequency_memo) memo.valid = false;  // steps are per output frame
 }
 
 void set_interpolation(Mixer& mixer, Interpolation interpolation) {
-    if (interpolation == Interpolation::cubic || interpolation == Interpolation::sinc) prepare_filter_tables();
+    prepare_filter_table(interpolation);
     mixer.interpolation = interpolation;
 }
 
@@ -67,11 +72,14 @@ void set_targets(MixVoice& voice) {
     voice.right_target = voice.panning * voice.volume / 255;
 }
 
-void apply_volume_request(const ChannelState& channel, int32_t global_volume, MixVoice& voice) {
+// The show's voice volume is 7 bits (volume 1 of 64 is silent, 2 half as
+// loud as it should be); the tracker's keeps 8 bits more, so that its level
+// follows the volume in proportion, as the tracker plays it.
+void apply_volume_request(const ChannelState& channel, int32_t global_volume, bool fine, MixVoice& voice) {
     constexpr double scale = 255.0f / 34359738368.0f;  // 255 / 2^35
     const double product = static_cast<double>(channel.volume + channel.volume_offset) *
                            channel.volume_envelope.output * channel.fadeout * global_volume * scale;
-    voice.volume = static_cast<int32_t>(product);
+    voice.volume = static_cast<int32_t>(fine ? product * 256.0 : product);
     set_targets(voice);
 }
 
@@ -130,7 +138,8 @@ void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, b
     if (channel.period + channel.period_offset == 0) requests &= ~update_frequency;
     if (requests & update_trigger) trigger(mixer, channel, requests & update_silent_start ? empty_sample : sample);
     MixVoice& voice = *channel.voice;
-    if (requests & update_volume) apply_volume_request(channel, global_volume, voice);
+    if (requests & update_volume)
+        apply_volume_request(channel, global_volume, mixer.profile == PlaybackProfile::tracker, voice);
     if (requests & update_panning) apply_panning_request(channel, mixer.profile, voice);
     if (requests & update_frequency) apply_frequency_request(mixer, channel, linear, voice);
     if (requests & update_restart) {
@@ -139,3 +148,5 @@ void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, b
         voice.start_offset = 0;
     }
 }
+
+}  // namespace nolv::xm::detail

@@ -6,6 +6,8 @@
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 std::int64_t frames_of_ms(std::int32_t ms) { return std::int64_t(ms) * music_output_rate / 1000; }
 }  // namespace
@@ -68,3 +70,5 @@ int current_row(const XmSong* song) {
     const BlockInfo* info = heard_block_info();
     return info ? info->row.load(std::memory_order_relaxed) : 0;
 }
+
+}  // namespace nolv::xm::detail

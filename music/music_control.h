@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+namespace nolv::xm::detail {
+
 struct XmSong;
 
 constexpr int music_output_rate = 44100;
@@ -34,3 +36,5 @@ XmSong* music_song();
 // The order position and row being heard now; 0 when song is none.
 int current_order(const XmSong* song);
 int current_row(const XmSong* song);
+
+}  // namespace nolv::xm::detail

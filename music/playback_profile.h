@@ -5,4 +5,8 @@
 // few effect handlers and in the row advance, each marked where it differs.
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 enum class PlaybackProfile : uint8_t { show, tracker };
+
+}  // namespace nolv::xm::detail

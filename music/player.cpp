@@ -5,6 +5,8 @@
 
 #include "music/sequencer.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // The longest tick there is: 32 BPM, the lowest tempo a song can set.
@@ -35,6 +37,7 @@ void XmPlayer::restart() {
     song_start_state(*this);
     tick_buffered_ = false;
     buffered_offset_ = 0;
+    tick_fraction_ = 0;
 }
 
 int32_t XmPlayer::finetune(int32_t sample_index) const {
@@ -47,6 +50,23 @@ void XmPlayer::set_finetune(int32_t sample_index, int8_t value) {
 
 void XmPlayer::step_tick() { song_tick(*this); }
 
+void XmPlayer::begin_tick() {
+    song_tick(*this);
+    tick_samples_left = tracker() ? exact_tick_frames() : samples_per_tick;
+}
+
+int32_t XmPlayer::exact_tick_frames() {
+    // 2.5 * rate / bpm frames, with the fraction carried from tick to tick
+    // in 32-bit fixed point: each tick starts at the frame its time falls in.
+    if (bpm <= 0) return samples_per_tick;
+    const uint64_t numerator = uint64_t{5} * static_cast<uint32_t>(rate());
+    const uint64_t denominator = uint64_t{2} * static_cast<uint32_t>(bpm);
+    const uint64_t fraction = ((numerator % denominator) << 32) / denominator;
+    const uint64_t sum = uint64_t{tick_fraction_} + fraction;
+    tick_fraction_ = static_cast<uint32_t>(sum);
+    return static_cast<int32_t>(numerator / denominator + (sum >> 32));
+}
+
 void XmPlayer::mix_rest_of_tick(float* destination) {
     std::memset(destination, 0, static_cast<std::size_t>(tick_samples_left) * 2 * sizeof(float));
     mix_voices(mixer, destination, tick_samples_left);
@@ -57,8 +77,7 @@ void XmPlayer::render(float* destination, int32_t frames) {
     while (done < frames) {
         if (tick_samples_left == 0) {
             // A tempo change made during this tick already sets its length.
-            song_tick(*this);
-            tick_samples_left = samples_per_tick;
+            begin_tick();
             if (tick_samples_left <= 0) break;  // no tick length: nothing more to render
         }
         float* out = destination + static_cast<std::size_t>(done) * 2;
@@ -107,19 +126,15 @@ void XmPlayer::skip(int64_t frames) {
 }
 
 void XmPlayer::skip_tick() {
-    if (tick_samples_left == 0) {
-        song_tick(*this);
-        tick_samples_left = samples_per_tick;
-    }
+    if (tick_samples_left == 0) begin_tick();
     skip(tick_samples_left);
 }
 
 int32_t XmPlayer::render_tick(float* destination) {
-    if (tick_samples_left == 0) {
-        song_tick(*this);
-        tick_samples_left = samples_per_tick;
-    }
+    if (tick_samples_left == 0) begin_tick();
     const int32_t frames = tick_samples_left;
     render(destination, frames);
     return frames;
 }
+
+}  // namespace nolv::xm::detail

@@ -16,6 +16,8 @@
 #include "music/playback_profile.h"
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 class XmPlayer {
 public:
     // The song's start state at rate output frames a second (rate > 0). The
@@ -43,6 +45,11 @@ public:
     void skip_tick();
     // One tick of the sequencer without mixing (tests step the song with it).
     void step_tick();
+    // At a tick boundary (tick_samples_left == 0): one tick of the sequencer,
+    // then tick_samples_left is the new tick's length. The show profile
+    // plays samples_per_tick frames a tick; the tracker profile carries the
+    // fraction of the exact length, so a song lasts the same at every rate.
+    void begin_tick();
 
     const XmSong& song() const { return *song_; }
     PlaybackProfile profile() const { return profile_; }
@@ -75,6 +82,7 @@ public:
     Mixer mixer{};
 
 private:
+    int32_t exact_tick_frames();
     // Mixes the current tick's frames not yet rendered, in one piece, into
     // destination (zeroed first).
     void mix_rest_of_tick(float* destination);
@@ -86,5 +94,8 @@ private:
     std::vector<float> tick_buffer_;
     int32_t buffered_offset_ = 0;  // frames of tick_buffer_ already handed out
     bool tick_buffered_ = false;
+    uint32_t tick_fraction_ = 0;  // of a frame, carried by exact_tick_frames
     std::vector<float> pcm_scratch_;
 };
+
+}  // namespace nolv::xm::detail

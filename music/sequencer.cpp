@@ -8,11 +8,16 @@
 #include "music/mixer.h"
 #include "music/player.h"
 
+namespace nolv::xm::detail {
+
 namespace {
 
 // A default tempo below 32 BPM (0 in particular, which would give no tick
 // length at all) starts at 32, the lowest tempo an Fxx can set.
 constexpr int32_t lowest_start_bpm = 32;
+
+// An instrument index beyond every song's instruments: the empty one.
+constexpr uint8_t no_instrument = 0xff;
 
 int32_t playable_length(const XmSong& song) { return song.song_length > 256 ? 256 : song.song_length; }
 
@@ -41,6 +46,20 @@ int32_t note_finetune(const XmPlayer& player, const XmCell& cell, const ChannelS
     return player.finetune(selection.sample_index);
 }
 
+// The tracker plays an instrument number without a note as a reset of the
+// note playing (its sample's volume and panning, its envelopes) and keeps
+// the number for the channel's next note; on a channel without a sample of
+// its own yet, the number takes effect at once.
+void take_instrument(XmPlayer& player, ChannelState& channel, const XmCell& cell) {
+    const bool has_sample = select_instrument(player.song(), channel).sample != &empty_sample;
+    if (player.tracker() && !is_note(cell.note) && has_sample) {
+        channel.next_note_instrument = cell.instrument;
+        return;
+    }
+    channel.instrument_index = cell.instrument - 1;
+    channel.next_note_instrument = 0;
+}
+
 void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell, bool& jumped,
                         int32_t& loop_target) {
     const XmSong& song = player.song();
@@ -48,7 +67,11 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // as a porta row: the note beside it becomes the target and does not
     // restart the sample.
     const bool porta_row = cell.effect == 3 || cell.effect == 5 || (player.tracker() && (cell.volume >> 4) == 0xF);
-    if (cell.instrument != 0 && !porta_row) channel.instrument_index = cell.instrument - 1;
+    if (cell.instrument != 0 && !porta_row) take_instrument(player, channel, cell);
+    if (player.tracker() && is_note(cell.note) && !porta_row && channel.next_note_instrument != 0) {
+        channel.instrument_index = channel.next_note_instrument - 1;
+        channel.next_note_instrument = 0;
+    }
     if (is_note(cell.note) && !porta_row) channel.note_index = cell.note - 1;
     const ChannelSelection selection = select_instrument(song, channel);
     const XmInstrument& instrument = *selection.instrument;
@@ -72,6 +95,12 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
         channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
         channel.note_period = note_period_for(song, channel.real_note, note_finetune(player, cell, selection));
         if (!porta_row) channel.period = channel.note_period;
+        // The tracker's vibrato, tremolo and auto-vibrato start again with
+        // every note.
+        if (player.tracker() && !porta_row) {
+            restart_modulation(channel);
+            channel.autovibrato_ticks = channel.autovibrato_position = 0;
+        }
         // Also on porta rows; the tone portamento clears it again.
         channel.update_flags = update_trigger;
     }
@@ -79,27 +108,30 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     channel.update_flags |= update_frequency | update_volume;
 
     // On porta rows too: volume and envelopes restart from the current sample.
-    if (cell.instrument != 0) reset_note_defaults(channel, sample);
-    if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
+    if (cell.instrument != 0) {
+        reset_note_defaults(channel, sample);
+        // The tracker's tremor starts its phases again with the instrument.
+        if (player.tracker()) channel.tremor_phase_on = channel.tremor_ticks_left = 0;
+    }
     // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0),
     // and a key off beside an instrument number keeps the volume that the
-    // instrument has just set.
+    // instrument has just set. It keys off before the volume column acts,
+    // so a volume beside the key off is heard.
     const bool key_off_now = cell.effect == 20 && (!player.tracker() || cell.parameter == 0);
-    if (cell.note == note_key_off || key_off_now) {
-        if (player.tracker() && !channel.released && cell.instrument == 0)
-            key_off_without_envelope(channel, instrument);
+    const bool key_off = cell.note == note_key_off || key_off_now;
+    if (player.tracker() && key_off) {
+        if (!channel.released && cell.instrument == 0) key_off_without_envelope(channel, instrument);
+        if (!channel.released) release_sustain(channel, instrument);
         channel.released = 1;
     }
+    if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
+    if (key_off) channel.released = 1;
 
     step_envelopes(channel, instrument);
     // Without a volume envelope a key off silences the note at once.
     if (!player.tracker() && !(instrument.volume_type & envelope_on) && channel.released)
         channel.volume_envelope.output = 0;
-    if (channel.released) {
-        channel.fadeout -= instrument.fadeout;
-        if (channel.fadeout < 0) channel.fadeout = 0;
-        channel.update_flags |= update_volume;
-    }
+    fade_released(channel, instrument, player.tracker());
 
     const bool volume_set = cell.instrument != 0 || (cell.volume >= 0x10 && cell.volume <= 0x50) || cell.effect == 0x0C;
     if (tremor_silenced && !volume_set) channel.volume_offset = -channel.volume;
@@ -120,7 +152,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
                           row_start_period,
                           row_start_panning};
     run_first_tick_effect(context);
-    auto_vibrato(channel, instrument);
+    if (player.tracker())
+        tracker_auto_vibrato(channel, instrument, song.flags & linear_frequencies);
+    else
+        auto_vibrato(channel, instrument);
     update_voice(player.mixer, channel, sample, song.flags & linear_frequencies, player.global_volume);
 }
 
@@ -207,6 +242,10 @@ void song_start_state(XmPlayer& player) {
     for (int i = 0; i < channels; ++i) {
         player.channels[i] = ChannelState{};
         player.channels[i].voice = &player.mixer.voices[i];
+        // The tracker's channels start without an instrument: a note before
+        // the first instrument number plays nothing, and an instrument
+        // number alone after it starts nothing either.
+        if (player.tracker()) player.channels[i].instrument_index = no_instrument;
     }
 }
 
@@ -244,3 +283,5 @@ void song_tick(XmPlayer& player) {
         player.tick = 0;
     }
 }
+
+}  // namespace nolv::xm::detail

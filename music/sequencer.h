@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 class XmPlayer;
 struct XmSong;
 
@@ -27,3 +29,5 @@ void global_volume_reaches_all(XmPlayer& player);
 
 // Sets bpm and samples_per_tick from the mixer's output rate.
 void set_bpm(XmPlayer& player, int32_t bpm);
+
+}  // namespace nolv::xm::detail

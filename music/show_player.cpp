@@ -7,6 +7,8 @@
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
 
+namespace nolv::xm::detail {
+
 ShowPlayer& show_player() {
     static ShowPlayer instance;
     return instance;
@@ -65,3 +67,5 @@ XmSong* xm_load(const char* name) {
 const char* xm_last_error() { return show_player().loader_error.c_str(); }
 
 const char* xm_last_warning() { return show_player().loader_warning.c_str(); }
+
+}  // namespace nolv::xm::detail

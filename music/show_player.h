@@ -10,6 +10,8 @@
 #include "music/live_playback.h"
 #include "music/stream.h"
 
+namespace nolv::xm::detail {
+
 class WaveOutDevice;
 struct XmSong;
 
@@ -28,3 +30,5 @@ struct ShowPlayer {
 
 // Made on first use, lives until the process ends.
 ShowPlayer& show_player();
+
+}  // namespace nolv::xm::detail

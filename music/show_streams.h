@@ -5,6 +5,8 @@
 
 #include "music/stream.h"
 
+namespace nolv::xm::detail {
+
 // Installs all five operations, or clears all five when any is missing.
 void set_stream_callbacks(StreamOpenFn open, StreamCloseFn close, StreamReadFn read, StreamSeekFn seek,
                           StreamTellFn tell);
@@ -22,3 +24,5 @@ void* memory_open(const char* name);
 void install_memory_stream(const void* data, std::size_t size);
 // Files: the open's name is the path.
 void install_file_stream();
+
+}  // namespace nolv::xm::detail

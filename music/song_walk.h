@@ -1,7 +1,7 @@
 #pragma once
-// When a song has been played through once: the test xmrender ends its
-// render with and the library's play_length and seek stop at. Both are
-// asked at every row start, after the row's first tick.
+// When a song has been played through once: the one rule every renderer
+// (the library's players, its play length and seeks, xmrender) ends a pass
+// with. SongPass asks it at every row start, after the row's first tick.
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "music/player.h"
+
+namespace nolv::xm::detail {
 
 // Knows which order positions have been entered; a position entered a
 // second time (a backward jump, a break into an earlier order, the wrap to
@@ -54,3 +56,44 @@ public:
 private:
     std::set<std::vector<std::int32_t>> seen_;
 };
+
+// What the next tick of a song does.
+enum class TickStep {
+    plays,          // a tick of the pass
+    repeats,        // the song comes back to an order position it has played
+    loops_forever,  // pattern loops that can never end: the song goes no further
+};
+
+// Follows a player through the song tick by tick.
+class SongPass {
+public:
+    // At a tick boundary (player.tick_samples_left == 0): runs the next
+    // tick's sequencer step (XmPlayer::begin_tick) and says what it does;
+    // *row_start tells whether the tick starts a row. After repeats or
+    // loops_forever the player has already read that row: a renderer that
+    // stops there plays none of its frames.
+    TickStep begin_tick(XmPlayer& player, bool* row_start) {
+        *row_start = player.tick == 0;
+        // A row start enters an order position when the sequencer planned
+        // one: the pattern's end, a position jump or a pattern break.
+        const bool entering = *row_start && (first_ || player.next_order >= 0);
+        player.begin_tick();
+        if (!*row_start) return TickStep::plays;
+        first_ = false;
+        if (entering) loop_states_.clear();
+        if (loop_states_.repeats(player)) return TickStep::loops_forever;
+        if (history_.enter(player.order, entering)) return TickStep::repeats;
+        return TickStep::plays;
+    }
+    // After repeats, when the song goes on: a new pass through its loop.
+    void begin_pass(int order) { history_.begin_pass(order); }
+    // Back to a player at the song's start.
+    void reset() { *this = SongPass{}; }
+
+private:
+    OrderHistory history_;
+    LoopStates loop_states_;
+    bool first_ = true;
+};
+
+}  // namespace nolv::xm::detail

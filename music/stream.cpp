@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+namespace nolv::xm::detail {
+
 bool stream_callbacks_complete(const StreamCallbacks& c) { return c.open && c.close && c.read && c.seek && c.tell; }
 
 ModuleStream* stream_open(const StreamCallbacks& callbacks, const char* name) {
@@ -104,3 +106,5 @@ ModuleStream* memory_stream_open(const void* data, std::size_t size) {
     // The open is never called: the stream is open already.
     return new ModuleStream{StreamCallbacks{nullptr, resource_close, resource_read, resource_seek, resource_tell}, s};
 }
+
+}  // namespace nolv::xm::detail

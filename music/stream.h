@@ -7,6 +7,9 @@
 // one installed set is in music/show_streams.h.
 #include <cstddef>
 #include <cstdint>
+#include <string>
+
+namespace nolv::xm::detail {
 
 using StreamOpenFn = void* (*)(const char* name);
 using StreamCloseFn = void (*)(void* handle);
@@ -75,8 +78,20 @@ std::int32_t resource_tell(void* stream);
 // used).
 ModuleStream* memory_stream_open(const void* data, std::size_t size);
 
-// A file: the open reads the whole file named by name into a buffer of the
-// stream's own (none when it cannot be read or is 2 GiB or larger).
+// The largest module file read: far above any real module (the largest
+// known are tens of MiB), far below what would exhaust memory.
+constexpr std::int64_t module_file_limit = std::int64_t{256} << 20;
+
+// A file: the open opens the regular file named by name, which the stream
+// then reads where the loader asks (a file that says it is empty is read
+// whole at the open); none when it cannot be read, is not a regular file (a
+// folder, a device, a pipe: refused before a byte is read) or is larger
+// than module_file_limit (refused by its size, unread). The checked open
+// says why in *reason (when given), without the path. The stream is also a
+// ResourceStream, whose size is the file's.
+void* file_open_checked(const char* path, std::string* reason);
 void* file_open(const char* path);
 void file_close(void* stream);
 StreamCallbacks file_stream_callbacks();
+
+}  // namespace nolv::xm::detail

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 namespace {
 constexpr int module_resource_id = 101;
 }
@@ -25,3 +27,5 @@ void* resource_open(const char* type_name) {
 void install_resource_stream() {
     set_stream_callbacks(resource_open, resource_close, resource_read, resource_seek, resource_tell);
 }
+
+}  // namespace nolv::xm::detail

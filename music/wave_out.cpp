@@ -1,5 +1,7 @@
 #include "music/wave_out.h"
 
+namespace nolv::xm::detail {
+
 bool ManualWaveOut::open(int rate) {
     open_ = rate > 0;
     return open_;
@@ -24,3 +26,5 @@ void ManualWaveOut::close() {
 }
 
 void ManualWaveOut::set_position_bytes(std::uint64_t bytes) { position_.store(bytes); }
+
+}  // namespace nolv::xm::detail

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+namespace nolv::xm::detail {
+
 class WaveOutDevice {
 public:
     virtual ~WaveOutDevice() = default;
@@ -32,6 +34,10 @@ public:
     // wait for (a seek's silent render), so that it does not take processor
     // time from the pictures; raise_thread_priority() follows it.
     virtual void normal_thread_priority() {}
+    // True when the device itself calls the feeder's poll (LivePlayback::
+    // poll_once) each time it has played on, for systems without threads:
+    // playback then starts no feeder thread.
+    virtual bool drives_feeder() const { return false; }
     // True once the device has gone away while open (unplugged, lost).
     virtual bool lost() { return false; }
     virtual std::string error() const { return {}; }
@@ -64,3 +70,5 @@ private:
     std::uint32_t ring_bytes_ = 0;
     std::atomic<std::uint64_t> position_{0};  // set by a test, read by the feeder
 };
+
+}  // namespace nolv::xm::detail

@@ -42,6 +42,8 @@
 #include <string>
 #include <vector>
 
+namespace nolv::xm::detail {
+
 namespace {
 
 constexpr char signature[] = "Extended Module: ";
@@ -334,22 +336,33 @@ SampleFileData read_sample_header(Loader& ld, XmSample& smp, std::uint32_t heade
     smp.loop_type = loop_none;
     if (type & 0x01) smp.loop_type = loop_forward;
     if (type & 0x02) smp.loop_type = loop_pingpong;
-    smp.bits = 16;
+    smp.bits = sixteen_bit ? 16 : 8;
     settle_loop(smp, sixteen_bit);
     return {&smp, bytes, sixteen_bit, adpcm};
 }
 
-// Frames of delta-coded data, as many as the bytes hold; the rest stay 0.
-void decode_delta(XmSample& smp, const std::vector<std::uint8_t>& raw, bool sixteen_bit) {
-    const std::uint32_t frames =
-        std::min<std::uint32_t>(smp.length, static_cast<std::uint32_t>(sixteen_bit ? raw.size() / 2 : raw.size()));
+// Delta-coded frames, decoded where they were read: the first `bytes` bytes
+// of the sample's frames hold the stored data. As many frames as the bytes
+// hold are decoded; the rest stay 0.
+void decode_delta_in_place(XmSample& smp, std::uint32_t bytes) {
+    if (smp.data8) {
+        const std::uint32_t frames = std::min(smp.length, bytes);
+        std::uint8_t sum = 0;
+        for (std::uint32_t i = 0; i < frames; ++i) {
+            sum = static_cast<std::uint8_t>(sum + static_cast<std::uint8_t>(smp.data8[i]));
+            smp.data8[i] = static_cast<std::int8_t>(sum);
+        }
+        return;
+    }
+    const std::uint32_t frames = std::min(smp.length, bytes / 2);
+    const auto* raw = reinterpret_cast<const std::uint8_t*>(smp.data);
     std::uint16_t sum = 0;
     for (std::uint32_t i = 0; i < frames; ++i) {
-        const std::uint16_t delta = sixteen_bit ? static_cast<std::uint16_t>(raw[2 * i] | (raw[2 * i + 1] << 8))
-                                                : static_cast<std::uint16_t>(raw[i] << 8);
-        sum = static_cast<std::uint16_t>(sum + delta);
+        // Both bytes of frame i are read before the frame is written over them.
+        sum = static_cast<std::uint16_t>(sum + (raw[2 * i] | (raw[2 * i + 1] << 8)));
         smp.data[i] = static_cast<std::int16_t>(sum);
     }
+    if (bytes % 2 != 0) smp.data[frames] = 0;  // an odd byte left over
 }
 
 // The song holds its samples as read-only records; the loader fills the
@@ -367,8 +380,19 @@ void decode_adpcm(XmSample& smp, const std::vector<std::uint8_t>& raw) {
         const std::uint8_t packed = raw[adpcm_table_bytes + i / 2];
         const std::uint8_t nibble = i % 2 ? packed >> 4 : packed & 0x0F;
         value = static_cast<std::uint8_t>(value + raw[nibble]);
-        smp.data[i] = static_cast<std::int16_t>(static_cast<std::uint16_t>(value << 8));
+        smp.data8[i] = static_cast<std::int8_t>(value);
     }
+}
+
+// The entry at the loop end repeats where interpolation goes next.
+void set_guard(XmSample& smp) {
+    if (smp.loop_type != loop_pingpong && smp.loop_type != loop_forward) return;
+    const std::uint32_t end = smp.loop_end();
+    const std::uint32_t next = smp.loop_type == loop_pingpong ? end - 1 : smp.loop_start;
+    if (smp.data8)
+        smp.data8[end] = smp.data8[next];
+    else
+        smp.data[end] = smp.data[next];
 }
 
 // Frames that bytes of stored data hold.
@@ -377,7 +401,7 @@ std::uint32_t frames_in(const SampleFileData& file, std::int64_t bytes) {
     return static_cast<std::uint32_t>(file.sixteen_bit ? bytes / 2 : bytes);
 }
 
-// Reads and decodes one sample's data into smp.data. A file that ends
+// Reads and decodes one sample's data into its frames. A file that ends
 // inside them keeps the frames it holds and the rest of the sample is
 // silent (as the other players play it); a sample stated longer than
 // silent_tail_limit frames, more than any real module holds, ends where its
@@ -386,24 +410,28 @@ bool read_sample_data(Loader& ld, const SampleFileData& file) {
     XmSample& smp = *file.sample;
     if (file.bytes == 0) return true;
     const std::int64_t available = std::max<std::int64_t>(0, std::min<std::int64_t>(file.bytes, ld.remaining()));
-    std::vector<std::uint8_t> raw(static_cast<std::size_t>(available));
-    stream_read_exact(raw.data(), static_cast<std::int32_t>(available), ld.stream);
     if (available < file.bytes && smp.length > silent_tail_limit) {
         smp.length = std::min(smp.length, frames_in(file, available));
         fit_loop(smp);
     }
-    smp.data = smp.length ? new std::int16_t[smp.length + guard_entries]() : nullptr;
-    if (smp.data) {
-        if (file.adpcm)
-            decode_adpcm(smp, raw);
+    if (smp.length == 0) {
+        stream_seek(ld.stream, static_cast<std::int32_t>(ld.position() + available), seek_start);
+    } else if (file.adpcm) {
+        std::vector<std::uint8_t> raw(static_cast<std::size_t>(available));
+        stream_read_exact(raw.data(), static_cast<std::int32_t>(available), ld.stream);
+        smp.data8 = new std::int8_t[smp.length + guard_entries]();
+        decode_adpcm(smp, raw);
+    } else {
+        // Read straight into the frames (they have room for the stored bytes) and decoded there.
+        std::uint8_t* bytes;
+        if (file.sixteen_bit)
+            bytes = reinterpret_cast<std::uint8_t*>(smp.data = new std::int16_t[smp.length + guard_entries]());
         else
-            decode_delta(smp, raw, file.sixteen_bit);
-        const std::uint32_t loop_end = smp.loop_end();
-        if (smp.loop_type == loop_pingpong)
-            smp.data[loop_end] = smp.data[loop_end - 1];
-        else if (smp.loop_type == loop_forward)
-            smp.data[loop_end] = smp.data[smp.loop_start];
+            bytes = reinterpret_cast<std::uint8_t*>(smp.data8 = new std::int8_t[smp.length + guard_entries]());
+        stream_read_exact(bytes, static_cast<std::int32_t>(available), ld.stream);
+        decode_delta_in_place(smp, static_cast<std::uint32_t>(available));
     }
+    if (smp.length != 0) set_guard(smp);
     if (available < file.bytes) return ld.ends_in("sample data");
     return true;
 }
@@ -539,14 +567,19 @@ XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, s
     return song;
 }
 
-XmSong* xm_load_file(const char* path, std::string* error, std::string* warning) {
-    ModuleStream* stream = stream_open(file_stream_callbacks(), path);
-    if (stream == nullptr) {
-        if (error) *error = std::string("cannot read \"") + (path ? path : "") + "\"";
+XmSong* xm_load_file(const char* path, std::string* error, std::string* warning, bool* unreadable) {
+    const std::string named = std::string(path ? path : "") + ": ";
+    std::string reason;
+    void* file = file_open_checked(path, &reason);
+    if (unreadable) *unreadable = file == nullptr;
+    if (file == nullptr) {
+        if (error) *error = named + reason;
         return nullptr;
     }
-    XmSong* song = xm_load_stream(stream, error, warning);
+    auto* stream = new ModuleStream{file_stream_callbacks(), file};
+    XmSong* song = xm_load_stream(stream, &reason, warning);
     stream_close(stream);
+    if (error) *error = song ? std::string() : named + reason;
     return song;
 }
 
@@ -557,6 +590,7 @@ bool xm_free(XmSong* song) {
             XmInstrument& ins = song->instruments[i];
             for (int j = 0; j < ins.sample_count; ++j) {
                 delete[] ins.samples[j]->data;
+                delete[] ins.samples[j]->data8;
                 delete ins.samples[j];
             }
         }
@@ -569,3 +603,5 @@ bool xm_free(XmSong* song) {
     delete song;
     return true;
 }
+
+}  // namespace nolv::xm::detail

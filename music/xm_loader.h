@@ -7,6 +7,8 @@
 
 #include "music/xm_song.h"
 
+namespace nolv::xm::detail {
+
 struct ModuleStream;
 
 // Loads the module from an open stream (the caller closes it). None on
@@ -15,9 +17,12 @@ struct ModuleStream;
 // data: what is there is kept, the rest is silent) says what in *warning,
 // which is "" otherwise.
 XmSong* xm_load_stream(ModuleStream* stream, std::string* error, std::string* warning = nullptr);
-// The same from a block of memory (read during the call only) or a file.
+// The same from a block of memory (read during the call only) or a file
+// (music/stream.h says which files are read); for a file *error is
+// "PATH: REASON", and *unreadable, when given, tells whether the file
+// itself could not be read.
 XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, std::string* warning = nullptr);
-XmSong* xm_load_file(const char* path, std::string* error, std::string* warning = nullptr);
+XmSong* xm_load_file(const char* path, std::string* error, std::string* warning = nullptr, bool* unreadable = nullptr);
 
 // The show's load: the module the installed stream operations
 // (music/show_streams.h) open under name. None on failure; xm_last_error()
@@ -30,3 +35,5 @@ const char* xm_last_warning();
 // Frees every sample, instrument and pattern the loader made and the song
 // record. False when song is none.
 bool xm_free(XmSong* song);
+
+}  // namespace nolv::xm::detail

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+namespace nolv::xm::detail {
+
 const XmInstrument empty_instrument{};
 const XmSample empty_sample{};
 
@@ -42,3 +44,5 @@ const XmCell* row_cells(const XmSong& song, int32_t order, int32_t row) {
 int played_channels(const XmSong& song) {
     return song.channel_count < max_channels ? song.channel_count : max_channels;
 }
+
+}  // namespace nolv::xm::detail

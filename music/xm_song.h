@@ -10,6 +10,8 @@
 
 #include <cstdint>
 
+namespace nolv::xm::detail {
+
 // XmSong::flags
 constexpr uint16_t linear_frequencies = 0x0001;
 
@@ -67,20 +69,27 @@ struct EnvelopePoint {
     uint16_t y;  // value 0..64 (panning: 32 is the centre)
 };
 
+// A sample's frames are kept in the width the module stores them: 16-bit
+// frames in data, 8-bit ones in data8 (each standing for its value times
+// 256, the same sound in half the memory). Either holds length values, then
+// 8 entries that start as 0; both are none when length is 0.
 struct XmSample {
-    int16_t* data;                     // length values, then 8 zero entries; none when length is 0
+    int16_t* data;                     // 16-bit frames, or none
+    int8_t* data8;                     // 8-bit frames, or none
     uint32_t length;                   // frames
     uint32_t loop_start;               // frames
     uint32_t loop_length;              // frames; never 0 after loading
     uint8_t volume;                    // 0..64
     int8_t finetune;                   // 1/128 semitone; E5y may overwrite it while playing
     int32_t panning;                   // 0..255
-    uint8_t bits;                      // 16 after loading
+    uint8_t bits;                      // 8 or 16 after loading: data8 or data
     uint8_t loop_type;                 // loop_none, loop_forward, loop_pingpong
     int8_t relative_note;              // semitones
     char name[sample_name_bytes + 1];  // as stored, NUL-terminated; playback never reads it
 
     uint32_t loop_end() const { return loop_start + loop_length; }
+    // Frame i on the 16-bit scale (i below length + 8).
+    int32_t frame(uint32_t i) const { return data8 ? data8[i] * 256 : data[i]; }
 };
 
 struct XmInstrument {
@@ -133,3 +142,5 @@ const XmCell* row_cells(const XmSong& song, int32_t order, int32_t row);
 
 // Number of channels the sequencer runs: channel_count limited to the table.
 int played_channels(const XmSong& song);
+
+}  // namespace nolv::xm::detail

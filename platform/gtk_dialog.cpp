@@ -146,8 +146,8 @@ void GtkDialogHost::offer_fixed_frame() {
 
 void GtkDialogHost::run() {
     proc_(*this, DialogMessage::Init, 0, context_);
-    // SIGINT or SIGTERM wakes the loop and ends the dialog as Quit would (the
-    // procedure is not asked, so nothing is chosen).
+    // SIGINT, SIGTERM or SIGHUP wakes the loop and ends the dialog as Quit
+    // would (the procedure is not asked, so nothing is chosen).
     guint wake = 0;
     if (interrupt_wake_fd() >= 0) wake = g_unix_fd_add(interrupt_wake_fd(), G_IO_IN, &on_interrupt, nullptr);
     while (!ended_ && !interrupt_requested()) gtk_main_iteration();

@@ -102,6 +102,7 @@ int show_box(Uint32 kind, const char* title, const std::string& text, const std:
         setpgid(0, 0);
         std::signal(SIGINT, SIG_DFL);
         std::signal(SIGTERM, SIG_DFL);
+        std::signal(SIGHUP, SIG_DFL);
         _exit(run_box(data));
     }
     setpgid(box, box);  // also here: the group must exist before any kill

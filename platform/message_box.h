@@ -1,7 +1,7 @@
 #pragma once
 // Modal message boxes for the start-up, shown only where a display can be
 // reached. Their text is wrapped, so a long reason never makes a box wider
-// than the screen. SIGINT and SIGTERM close a box that waits.
+// than the screen. SIGINT, SIGTERM and SIGHUP close a box that waits.
 #include <string>
 #include <vector>
 

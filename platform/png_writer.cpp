@@ -14,9 +14,13 @@ bool fail(std::string* error, const std::string& what) {
     return false;
 }
 
+// libpng's own handlers print to stderr; the caller says what failed, once.
+[[noreturn]] void quiet_error(png_structp png, png_const_charp) { png_longjmp(png, 1); }
+void quiet_warning(png_structp, png_const_charp) {}
+
 // Kept free of C++ objects with destructors: libpng leaves it by longjmp.
 bool encode(std::FILE* file, int width, int height, int colour_type, const std::uint8_t* const* rows) {
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, quiet_error, quiet_warning);
     if (!png) return false;
     png_infop info = png_create_info_struct(png);
     if (!info || setjmp(png_jmpbuf(png))) {
@@ -51,11 +55,16 @@ bool write_png(const std::string& path, int width, int height, const std::uint8_
     std::FILE* file = std::fopen(path.c_str(), "wb");
     if (!file) return fail(error, "cannot write " + path + ": " + std::strerror(errno));
     const int colour_type = alpha == PngAlpha::KEEP ? PNG_COLOR_TYPE_RGBA : PNG_COLOR_TYPE_RGB;
+    errno = 0;
     const bool encoded = encode(file, width, height, colour_type, rows.data());
+    // A failed write (a full disk) leaves errno; so does one that fails only
+    // when the buffer is flushed at the close.
+    int why = encoded ? 0 : errno;
     const bool closed = std::fclose(file) == 0;
+    if (!closed && why == 0) why = errno;
     if (!encoded || !closed) {
         std::remove(path.c_str());
-        return fail(error, "cannot write " + path + ": PNG encoding or disk write failed");
+        return fail(error, "cannot write " + path + ": " + (why != 0 ? std::strerror(why) : "PNG encoding failed"));
     }
     return true;
 }

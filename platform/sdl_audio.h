@@ -9,7 +9,7 @@
 
 #include "music/wave_out.h"
 
-class SdlWaveOut : public WaveOutDevice {
+class SdlWaveOut : public nolv::xm::detail::WaveOutDevice {
 public:
     ~SdlWaveOut() override;
     bool open(int rate) override;

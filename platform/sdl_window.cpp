@@ -298,7 +298,7 @@ int SdlWindow::watch_keys(void* self, SDL_Event* event) {
 }
 
 WindowMessage SdlWindow::peek_message() {
-    // SIGINT or SIGTERM: the viewer wants out, as by closing the window.
+    // SIGINT, SIGTERM or SIGHUP: the viewer wants out, as by closing the window.
     if (interrupt_requested()) return WindowMessage::Quit;
     SDL_Event event;
     if (!SDL_PollEvent(&event)) return WindowMessage::None;

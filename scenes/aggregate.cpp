@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "toolkit/cursor_list.h"
 #include "toolkit/fog.h"
 #include "toolkit/pixel_size.h"
 #include "toolkit/point_runs.h"
@@ -14,7 +13,6 @@
 #include "toolkit/random.h"
 
 namespace {
-CursorList<AggregatePoints>* aggregate_list = nullptr;
 
 // The occupancy grid, plus a stop grid that answers the walkers' whole test
 // with one read: a voxel stops a walker when it lies outside the inner
@@ -72,21 +70,21 @@ Voxel voxel_of(int cell) {
 // One walker: from a random start until it touches the aggregate or leaves
 // the inner region (a walker starting outside it rests at once). Returns
 // the rest cell; *from is the cell it occupied one step before resting.
-int walk_to_rest(const AggregateGrid& grid, int* from) {
-    const int i = crt_rand() % AGGREGATE_BOX;
-    const int j = crt_rand() % AGGREGATE_BOX;
-    const int k = crt_rand() % AGGREGATE_BOX;
+int walk_to_rest(ShowRandom& random, const AggregateGrid& grid, int* from) {
+    const int i = random.crt_rand() % AGGREGATE_BOX;
+    const int j = random.crt_rand() % AGGREGATE_BOX;
+    const int k = random.crt_rand() % AGGREGATE_BOX;
     int cell = AggregateGrid::index(i, j, k);
     *from = cell;
     while (!grid.stops(cell)) {
         *from = cell;
-        cell += WALK_STEP[crt_rand() % 6];
+        cell += WALK_STEP[random.crt_rand() % 6];
     }
     return cell;
 }
 
-void record_entry(AggregatePoints& points, int e, Voxel rest, Voxel from) {
-    const Vec3 offset = random_on_sphere(0);  // zero, but two draws
+void record_entry(ShowRandom& random, AggregatePoints& points, int e, Voxel rest, Voxel from) {
+    const Vec3 offset = random_on_sphere(random, 0);  // zero, but two draws
     const int c = AGGREGATE_BOX / 2;
     points.rest_points[e] = Vec3(float(rest.i - c), float(rest.j - c), float(rest.k - c)) + offset;
     points.from_points[e] = Vec3(float(from.i - c), float(from.j - c), float(from.k - c));
@@ -100,31 +98,29 @@ void record_entry(AggregatePoints& points, int e, Voxel rest, Voxel from) {
 void set_aggregate_fog(float p) { enable_white_fog(static_cast<float>((std::cos(10.0 * p) + 1.0) * 0.4), 90, 100); }
 }  // namespace
 
-void grow_aggregate(AggregatePoints& points) {
+void grow_aggregate(ShowRandom& random, AggregatePoints& points) {
     AggregateGrid grid;
     const int c = AGGREGATE_BOX / 2;
     grid.occupy(AggregateGrid::index(c, c, c));
     for (int e = 0; e < points.entry_count; ++e) {
         int from = 0;
-        const int rest = walk_to_rest(grid, &from);
+        const int rest = walk_to_rest(random, grid, &from);
         grid.occupy(rest);
-        record_entry(points, e, voxel_of(rest), voxel_of(from));
+        record_entry(random, points, e, voxel_of(rest), voxel_of(from));
     }
 }
 
-void init_aggregate() {
-    aggregate_list = new CursorList<AggregatePoints>();
-    crt_srand(6501);
-    seed_random(16981);
-    AggregatePoints* points = new AggregatePoints(AGGREGATE_ENTRY_COUNT);
-    grow_aggregate(*points);
-    aggregate_list->append(points);
+void Aggregate::init() {
+    random_.crt_srand(6501);
+    random_.seed_random(16981);
+    points_ = std::make_unique<AggregatePoints>(AGGREGATE_ENTRY_COUNT);
+    grow_aggregate(random_, *points_);
 }
 
-void draw_aggregate(const AggregatePoints& points, float p, float fade) {
+void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, float p, float fade) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
-    glPointSize(pixel_size(5));
+    glPointSize(pixels.size(5));
     const int n = static_cast<int>(double(points.entry_count) * p);
     PointRuns runs;
     glBegin(GL_POINTS);
@@ -139,7 +135,8 @@ void draw_aggregate(const AggregatePoints& points, float p, float fade) {
     glEnd();
 }
 
-void render_aggregate(float p) {
+void Aggregate::render(float p) {
+    if (!points_) return;  // not started up
     const float fade = sine_hump(p, 0, 1, 6);
     glLoadIdentity();
     gluLookAt(0, 40, -100.0 - 20.0 * std::sin(double(6.283184f) * p), 0, 0, 0, 0, 1, 0);
@@ -148,19 +145,9 @@ void render_aggregate(float p) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    aggregate_list->rewind();
-    const AggregatePoints& points = aggregate_list->current();
     set_aggregate_fog(p);
-    draw_aggregate(points, p, fade);
+    draw_aggregate(pixels_, *points_, p, fade);
     glDisable(GL_FOG);
 }
 
-void release_aggregate() {
-    delete aggregate_list;  // clears the list, freeing the points object
-    aggregate_list = nullptr;
-}
-
-const AggregatePoints* aggregate_points() {
-    if (!aggregate_list || !aggregate_list->rewind()) return nullptr;
-    return &aggregate_list->current();
-}
+void Aggregate::release() { points_.reset(); }

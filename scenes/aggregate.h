@@ -1,8 +1,12 @@
 #pragma once
 // A diffusion-limited aggregate grown at start-up by random walkers in a
 // voxel box, shown growing in the order its particles came to rest.
+#include <memory>
 #include <vector>
 
+#include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 constexpr int AGGREGATE_ENTRY_COUNT = 25000;
@@ -22,13 +26,23 @@ struct AggregatePoints {
 
 // Walks points.entry_count walkers (from crt_rand, plus two random_unit draws
 // per walker) from a single seed voxel at the centre and fills every entry.
-void grow_aggregate(AggregatePoints& points);
+void grow_aggregate(ShowRandom& random, AggregatePoints& points);
 
-void init_aggregate();  // reseeds both generators, then grows 25000 walkers
-void render_aggregate(float p);
-void release_aggregate();
+class Aggregate final : public Scene {
+public:
+    Aggregate(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
-// The object the initialiser built, or nullptr before it ran / after release.
-const AggregatePoints* aggregate_points();
+    void init() override;  // reseeds both generators, then grows 25000 walkers
+    void render(float p) override;
+    void release() override;
 
-void draw_aggregate(const AggregatePoints& points, float p, float fade);
+    // The points init grew, or null before init and after release.
+    const AggregatePoints* points() const { return points_.get(); }
+
+private:
+    ShowRandom& random_;
+    const PixelScale& pixels_;
+    std::unique_ptr<AggregatePoints> points_;
+};
+
+void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, float p, float fade);

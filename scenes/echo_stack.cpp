@@ -12,11 +12,6 @@
 #include "toolkit/vec3.h"
 
 namespace {
-// One field per rendered frame, reused round-robin.
-std::vector<std::vector<float>> field_history;
-// Counts rendered frames over the whole run; never reset.
-std::int32_t field_frame_counter = 0;
-
 int history_slot(std::int32_t n) { return static_cast<int>(n % ECHO_LAYERS); }
 
 // The cells of one layer as quads of half-size 1.5 times the field value.
@@ -79,7 +74,7 @@ void add_ripple_field(float p, float w, float* field) {
     }
 }
 
-void init_echo_stack() { field_history.assign(ECHO_LAYERS, std::vector<float>(ECHO_FIELD_SIZE, 0.0f)); }
+void EchoStack::init() { field_history_.assign(ECHO_LAYERS, std::vector<float>(ECHO_FIELD_SIZE, 0.0f)); }
 
 namespace {
 void set_echo_view(float p) {
@@ -90,61 +85,57 @@ void set_echo_view(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
 }
+}  // namespace
 
 // This frame's field into the next slot of the history.
-void advance_field_history(float p) {
-    std::vector<float>& current = field_history[history_slot(field_frame_counter)];
+void EchoStack::advance_field_history(float p) {
+    std::vector<float>& current = field_history_[history_slot(field_frame_counter_)];
     const float mix = linear_ramp(p, 0.4f, 0.6f);
     std::fill(current.begin(), current.end(), 0.0f);
     add_plasma_field(p, 1.0f - mix, current.data());
     add_ripple_field(p, mix, current.data());
-    ++field_frame_counter;
+    ++field_frame_counter_;
 }
 
-void draw_field_layers(float p, float fade) {
+void EchoStack::draw_field_layers(float p, float fade) const {
     glRotatef(static_cast<float>(40.0f * double(p) + 12.0f), 0.1f, 0.13f, 0.7f);
     glBegin(GL_QUADS);
     for (int k = 0; k < ECHO_LAYERS; ++k) {
         glColor4f(0, 0, 0, static_cast<float>(0.2f * (1.0 + k * double(0.0625f)) * fade));
         // Layer 15 is the field of this frame, layer 0 the oldest.
-        emit_layer(field_history[history_slot(field_frame_counter + k)].data(), k);
+        emit_layer(field_history_[history_slot(field_frame_counter_ + k)].data(), k);
     }
     glEnd();
 }
-}  // namespace
 
-void render_echo_stack(float p) {
-    if (field_history.size() != ECHO_LAYERS) return;  // not initialised
+void EchoStack::render(float p) {
+    if (!ready()) return;
     const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
     set_echo_view(p);
     advance_field_history(p);
     draw_field_layers(p, fade);
 }
 
-void advance_echo_stack(float p) {
-    if (field_history.size() != ECHO_LAYERS) return;  // not initialised
-    advance_field_history(p);
+void EchoStack::advance(float p) {
+    if (ready()) advance_field_history(p);
 }
 
-void pass_over_echo_stack() {
-    if (field_history.size() != ECHO_LAYERS) return;
-    ++field_frame_counter;
+void EchoStack::pass_over() {
+    if (ready()) ++field_frame_counter_;
 }
 
-void rehearse_echo_stack(float p) {
-    if (field_history.size() != ECHO_LAYERS) return;
+void EchoStack::rehearse(float p) {
+    if (!ready()) return;
     set_echo_view(p);
     draw_field_layers(p, sine_hump(p, 0.0f, 1.0f, 6.0f));
 }
 
-void release_echo_stack() {
-    field_history.clear();
-    field_history.shrink_to_fit();
+void EchoStack::release() {
+    field_history_.clear();
+    field_history_.shrink_to_fit();
 }
 
-const float* echo_field(int slot) {
-    if (slot < 0 || slot >= static_cast<int>(field_history.size())) return nullptr;
-    return field_history[slot].data();
+const float* EchoStack::field(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(field_history_.size())) return nullptr;
+    return field_history_[slot].data();
 }
-
-std::int32_t echo_frame_counter() { return field_frame_counter; }

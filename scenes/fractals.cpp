@@ -13,7 +13,7 @@
 namespace {
 constexpr double SQRT3 = 1.7320508075688772;
 
-void seed_from_progress(float q) { crt_srand(static_cast<std::uint32_t>(static_cast<int>(16100.0 * q))); }
+void seed_from_progress(ShowRandom& random, float q) { random.crt_srand(static_cast<std::uint32_t>(static_cast<int>(16100.0 * q))); }
 
 // --- three similarity maps ------------------------------------------------
 struct SimilarityMaps {
@@ -74,18 +74,19 @@ void emit_vertex2f(void* runs, double x, double y) {
     static_cast<PointRuns*>(runs)->count_one();
 }
 
-void begin_points(float size, float alpha) {
-    glPointSize(pixel_size(size));
+void begin_points(const PixelScale& pixels, float size, float alpha) {
+    glPointSize(pixels.size(size));
     glBegin(GL_POINTS);
     glColor4f(0, 0, 0, alpha);
 }
 
 // The iterated-map fractals: 2-pixel points in double precision, faded in
 // and out over their quarter.
-void draw_map_fractal(float q, void (*points)(float, FractalSink)) {
-    begin_points(2, sine_hump(q, 0, 1, 3));
+void draw_map_fractal(ShowRandom& random, const PixelScale& pixels, float q,
+                      void (*points)(ShowRandom&, float, FractalSink)) {
+    begin_points(pixels, 2, sine_hump(q, 0, 1, 3));
     PointRuns runs;
-    points(q, FractalSink{emit_vertex2d, &runs});
+    points(random, q, FractalSink{emit_vertex2d, &runs});
     glEnd();
 }
 }  // namespace
@@ -142,12 +143,12 @@ int fractal_case(float p) {
     return 0;
 }
 
-void similarity_fractal_points(float q, FractalSink sink) {
+void similarity_fractal_points(ShowRandom& random, float q, FractalSink sink) {
     const SimilarityMaps maps(q);
     const double k = maps.k, m = maps.m, scale = maps.scale;
     double x = 0.0, y = 0.0;
     for (int i = 0; i < FRACTAL_ITERATIONS; ++i) {
-        const double r = random_unit();
+        const double r = random.random_unit();
         double nx, ny;
         if (r < 0.333333) {
             nx = (x + y / m) / k;
@@ -165,18 +166,18 @@ void similarity_fractal_points(float q, FractalSink sink) {
     }
 }
 
-void mobius_fractal_points(float q, FractalSink sink) {
+void mobius_fractal_points(ShowRandom& random, float q, FractalSink sink) {
     const MobiusMaps maps(q);
-    seed_from_progress(q);
+    seed_from_progress(random, q);
     const double scale = 3.0 * q + 8.0;
     double x = 0.0, y = 0.0;
     for (int i = 0; i < FRACTAL_ITERATIONS; ++i) {
-        maps.apply(crt_rand() % 3, x, y);
+        maps.apply(random.crt_rand() % 3, x, y);
         sink.emit(sink.context, scale * x - 4.0, scale * y);
     }
 }
 
-void inverse_julia_points(float q, FractalSink sink) {
+void inverse_julia_points(ShowRandom& random, float q, FractalSink sink) {
     const float cr = static_cast<float>(0.1 * std::cos(16.0 * q) - 0.75);
     const float ci = static_cast<float>(0.14 * std::sin(14.0 * q) + 0.23);
     const float threshold = static_cast<float>(0.1 * std::cos(14.0 * q) + 0.87);
@@ -187,7 +188,7 @@ void inverse_julia_points(float q, FractalSink sink) {
         const float dy = y - ci;
         const float r = static_cast<float>(std::sqrt(double(dx) * dx + double(dy) * dy));
         const float h = static_cast<float>(std::atan2(double(dy), double(dx)) / 2.0);
-        const double sign = (crt_rand() % 10000) * 0.0001 > threshold ? 1.0 : -1.0;
+        const double sign = (random.crt_rand() % 10000) * 0.0001 > threshold ? 1.0 : -1.0;
         const double root = std::sqrt(double(r));
         x = static_cast<float>(sign * root * std::cos(double(h)));
         y = static_cast<float>(sign * root * std::sin(double(h)));
@@ -195,67 +196,54 @@ void inverse_julia_points(float q, FractalSink sink) {
     }
 }
 
-void polar_fractal_points(float q, FractalSink sink) {
+void polar_fractal_points(ShowRandom& random, float q, FractalSink sink) {
     const PolarMaps maps(q);
-    seed_from_progress(q);
+    seed_from_progress(random, q);
     double u = 0.0, v = 0.0;
     for (int i = 0; i < FRACTAL_ITERATIONS; ++i) {
-        maps.apply(crt_rand() % 4, u, v);
+        maps.apply(random.crt_rand() % 4, u, v);
         sink.emit(sink.context, u + 0.5, v + 0.5);
     }
 }
 
-void draw_similarity_fractal(float q) { draw_map_fractal(q, similarity_fractal_points); }
+void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
+    draw_map_fractal(random, pixels, q, similarity_fractal_points);
+}
 
-void draw_mobius_fractal(float q) { draw_map_fractal(q, mobius_fractal_points); }
+void draw_mobius_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
+    draw_map_fractal(random, pixels, q, mobius_fractal_points);
+}
 
-void draw_inverse_julia(float q) {
-    begin_points(3, sine_hump(q, 0, 1, 1));
+void draw_inverse_julia(ShowRandom& random, const PixelScale& pixels, float q) {
+    begin_points(pixels, 3, sine_hump(q, 0, 1, 1));
     PointRuns runs;
-    inverse_julia_points(q, FractalSink{emit_vertex2f, &runs});
+    inverse_julia_points(random, q, FractalSink{emit_vertex2f, &runs});
     glEnd();
 }
 
-void draw_polar_fractal(float q) { draw_map_fractal(q, polar_fractal_points); }
-
-namespace {
-// count draws of crt_rand at once: its state is the linear congruence
-// s' = 214013 s + 2531011 (mod 2^32), and count steps of it are again one
-// such step, whose factor and increment come from repeated squaring.
-void draw_crt(int count) {
-    std::uint32_t factor = 1, increment = 0;                         // the steps taken so far
-    std::uint32_t step_factor = 214013u, step_increment = 2531011u;  // 2^k steps
-    for (unsigned n = unsigned(count); n != 0; n >>= 1) {
-        if (n & 1u) {
-            factor *= step_factor;
-            increment = increment * step_factor + step_increment;
-        }
-        step_increment = step_increment * step_factor + step_increment;
-        step_factor *= step_factor;
-    }
-    crt_srand(crt_rand_state() * factor + increment);
+void draw_polar_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
+    draw_map_fractal(random, pixels, q, polar_fractal_points);
 }
-}  // namespace
 
 // Every iteration of the four walks takes exactly one random number, so
 // the generators end a frame where the drawers leave them.
-void advance_fractals(float p) {
+void ChaosFractals::advance(float p) {
     switch (fractal_case(p)) {
-    case 1: skip_random_units(FRACTAL_ITERATIONS); break;
+    case 1: random_.skip_random_units(FRACTAL_ITERATIONS); break;
     case 2:
-        seed_from_progress(linear_ramp(p, 0.25f, 0.5f));
-        draw_crt(FRACTAL_ITERATIONS);
+        seed_from_progress(random_, linear_ramp(p, 0.25f, 0.5f));
+        random_.skip_crt_rands(FRACTAL_ITERATIONS);
         break;
-    case 3: draw_crt(FRACTAL_ITERATIONS); break;
+    case 3: random_.skip_crt_rands(FRACTAL_ITERATIONS); break;
     case 4:
-        seed_from_progress(linear_ramp(p, 0.75f, 1));
-        draw_crt(FRACTAL_ITERATIONS);
+        seed_from_progress(random_, linear_ramp(p, 0.75f, 1));
+        random_.skip_crt_rands(FRACTAL_ITERATIONS);
         break;
     default: break;
     }
 }
 
-void render_fractals(float p) {
+void ChaosFractals::render(float p) {
     glLoadIdentity();
     glTranslatef(0, 0, -8);
     glEnable(GL_BLEND);
@@ -266,19 +254,19 @@ void render_fractals(float p) {
     switch (fractal_case(p)) {
     case 1:
         glRotatef(static_cast<float>(spin), 0, 0, 1);
-        draw_similarity_fractal(linear_ramp(p, 0, 0.25f));
+        draw_similarity_fractal(random_, pixels_, linear_ramp(p, 0, 0.25f));
         break;
     case 2:
         glRotatef(static_cast<float>(spin - 40.0), 0, 0, 1);
-        draw_mobius_fractal(linear_ramp(p, 0.25f, 0.5f));
+        draw_mobius_fractal(random_, pixels_, linear_ramp(p, 0.25f, 0.5f));
         break;
     case 3:
         glRotatef(static_cast<float>(spin + 60.0), 0, 0, 1);
-        draw_inverse_julia(linear_ramp(p, 0.5f, 0.75f));
+        draw_inverse_julia(random_, pixels_, linear_ramp(p, 0.5f, 0.75f));
         break;
     case 4:
         glRotatef(static_cast<float>(spin + 60.0), 0, 0, 1);
-        draw_polar_fractal(linear_ramp(p, 0.75f, 1));
+        draw_polar_fractal(random_, pixels_, linear_ramp(p, 0.75f, 1));
         break;
     default: break;
     }

@@ -3,6 +3,10 @@
 // every frame. The point generators are plain functions that hand their
 // vertices to a sink, so they run without GL; the drawers feed glVertex.
 
+#include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
+
 constexpr int FRACTAL_ITERATIONS = 50000;
 
 // Receives every emitted vertex, in order.
@@ -27,17 +31,27 @@ struct MobiusMaps {
 int fractal_case(float p);
 
 // The iterations of the four drawers (random draws included), without GL.
-void similarity_fractal_points(float q, FractalSink sink);
-void mobius_fractal_points(float q, FractalSink sink);
-void inverse_julia_points(float q, FractalSink sink);
-void polar_fractal_points(float q, FractalSink sink);
+void similarity_fractal_points(ShowRandom& random, float q, FractalSink sink);
+void mobius_fractal_points(ShowRandom& random, float q, FractalSink sink);
+void inverse_julia_points(ShowRandom& random, float q, FractalSink sink);
+void polar_fractal_points(ShowRandom& random, float q, FractalSink sink);
 
-void draw_similarity_fractal(float q);
-void draw_mobius_fractal(float q);
-void draw_inverse_julia(float q);
-void draw_polar_fractal(float q);
+void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, float q);
+void draw_mobius_fractal(ShowRandom& random, const PixelScale& pixels, float q);
+void draw_inverse_julia(ShowRandom& random, const PixelScale& pixels, float q);
+void draw_polar_fractal(ShowRandom& random, const PixelScale& pixels, float q);
 
-void render_fractals(float p);
-// What a frame of render_fractals leaves behind, without drawing: the
-// random generators stepped as its walk steps them.
-void advance_fractals(float p);
+// The scene: no data of its own; its frames draw from the random sequences.
+class ChaosFractals final : public Scene {
+public:
+    ChaosFractals(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+
+    void render(float p) override;
+    // What a frame of render leaves behind, without drawing: the random
+    // generators stepped as its walk steps them.
+    void advance(float p) override;
+
+private:
+    ShowRandom& random_;
+    const PixelScale& pixels_;
+};

@@ -11,15 +11,14 @@
 #include "toolkit/random.h"
 
 namespace {
-std::vector<HelixStrand> helix_strands;
 
 // A regular coil: equal steps, each turned by the same polar and azimuth angles.
-void walk_helix(HelixStrand& strand) {
-    const double u7 = random_unit();
-    const double u8 = random_unit();
-    const double u9 = random_unit();
-    const double u10 = random_unit();
-    const double u11 = random_unit();
+void walk_helix(ShowRandom& random, HelixStrand& strand) {
+    const double u7 = random.random_unit();
+    const double u8 = random.random_unit();
+    const double u9 = random.random_unit();
+    const double u10 = random.random_unit();
+    const double u11 = random.random_unit();
     float theta = static_cast<float>(double(6.283184f) * u7);
     float phi = static_cast<float>(double(6.283184f) * u8);
     const float theta_turn = static_cast<float>(0.5 * u9);
@@ -36,24 +35,24 @@ void walk_helix(HelixStrand& strand) {
 }
 
 // The draws happen in exactly this order; the first of each triple gives z.
-void build_strand(HelixStrand& strand) {
-    const double u1 = random_unit();
-    const double u2 = random_unit();
-    const double u3 = random_unit();
+void build_strand(ShowRandom& random, HelixStrand& strand) {
+    const double u1 = random.random_unit();
+    const double u2 = random.random_unit();
+    const double u3 = random.random_unit();
     strand.root = Vec3(static_cast<float>(20.0 * (u3 - 0.5)), static_cast<float>(20.0 * (u2 - 0.5)),
                        static_cast<float>(20.0 * (u1 - 0.5)));
     strand.spin_start = Vec3(0, 0, 0);
-    const double u4 = random_unit();
-    const double u5 = random_unit();
-    const double u6 = random_unit();
+    const double u4 = random.random_unit();
+    const double u5 = random.random_unit();
+    const double u6 = random.random_unit();
     strand.spin_end = Vec3(static_cast<float>(0.2 * u6), static_cast<float>(0.2 * u5), static_cast<float>(0.2 * u4));
     strand.grow_start = 0.0f;
     strand.grow_end = 1.0f;
-    strand.colour = crt_rand() % 100 < 16 ? Vec3(1, 0, 0) : Vec3(0, 0, 0);
-    crt_rand();  // drawn and not used
+    strand.colour = random.crt_rand() % 100 < 16 ? Vec3(1, 0, 0) : Vec3(0, 0, 0);
+    random.crt_rand();  // drawn and not used
     strand.point_count = HELIX_POINT_COUNT;
     strand.points.assign(HELIX_POINT_COUNT, Vec3());
-    walk_helix(strand);
+    walk_helix(random, strand);
 }
 
 void set_strand_fog(float p) { enable_white_fog(static_cast<float>(0.4 * (std::cos(10.0 * p) + 1.0)), 15, 25); }
@@ -83,13 +82,13 @@ void draw_strand(const HelixStrand& strand, float p, float fade) {
 }
 }  // namespace
 
-void init_helix_strands() {
-    helix_strands.assign(HELIX_STRAND_COUNT, HelixStrand());
-    crt_srand(168);
-    for (HelixStrand& strand : helix_strands) build_strand(strand);
+void HelixStrands::init() {
+    helix_strands_.assign(HELIX_STRAND_COUNT, HelixStrand());
+    random_.crt_srand(168);
+    for (HelixStrand& strand : helix_strands_) build_strand(random_, strand);
 }
 
-void render_helix_strands(float p) {
+void HelixStrands::render(float p) {
     const float fade = sine_hump(p, 0, 1, 6);
     glLoadIdentity();
     gluLookAt(0, 0, -27, 0, 0, 0, 0, 1, 0);
@@ -99,15 +98,13 @@ void render_helix_strands(float p) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glLineWidth(pixel_size(4));
+    glLineWidth(pixels_.size(4));
     set_strand_fog(p);
-    for (const HelixStrand& strand : helix_strands) draw_strand(strand, p, fade);
+    for (const HelixStrand& strand : helix_strands_) draw_strand(strand, p, fade);
     glDisable(GL_FOG);
 }
 
-void release_helix_strands() {
+void HelixStrands::release() {
     // Frees every point array, then the table.
-    std::vector<HelixStrand>().swap(helix_strands);
+    std::vector<HelixStrand>().swap(helix_strands_);
 }
-
-const std::vector<HelixStrand>& helix_strand_table() { return helix_strands; }

@@ -2,6 +2,9 @@
 // Seven hundred coiled strands that grow from their roots in white fog.
 #include <vector>
 
+#include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 struct HelixStrand {
@@ -18,10 +21,20 @@ struct HelixStrand {
 constexpr int HELIX_STRAND_COUNT = 700;
 constexpr int HELIX_POINT_COUNT = 100;
 
-// Builds the strands from crt_srand(168) and the running random_unit sequence.
-void init_helix_strands();
-void render_helix_strands(float p);
-void release_helix_strands();
+class HelixStrands final : public Scene {
+public:
+    HelixStrands(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
-// The strand table built by init_helix_strands (empty before and after).
-const std::vector<HelixStrand>& helix_strand_table();
+    // Builds the strands from crt_srand(168) and the running random_unit sequence.
+    void init() override;
+    void render(float p) override;
+    void release() override;
+
+    // The strand table (empty before init and after release).
+    const std::vector<HelixStrand>& strands() const { return helix_strands_; }
+
+private:
+    ShowRandom& random_;
+    const PixelScale& pixels_;
+    std::vector<HelixStrand> helix_strands_;
+};

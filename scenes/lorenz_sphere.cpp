@@ -10,31 +10,22 @@
 #include "toolkit/pixel_size.h"
 #include "toolkit/ramps.h"
 
-namespace {
-// The trajectory, scaled by 0.1, in drawing order.
-std::vector<Vec3> lorenz_curve;
-std::int32_t lorenz_curve_count = 0;
-// Points on the sphere of radius 5, continuing the random_unit sequence.
-std::vector<Vec3> sphere_dots;
-std::int32_t sphere_dot_count = 0;
-}  // namespace
-
 Vec3 lorenz_step(const Vec3& s) {
     const float x = s.x, y = s.y, z = s.z;
     return Vec3(x + 0.1f * (y - x),  // sigma * dt, 0.099999994
                 y + 0.01f * (x * (28.0f - z) - y), z + 0.01f * (x * y - 2.6666667f * z));
 }
 
-void init_lorenz_sphere() {
-    lorenz_curve_count = LORENZ_POINTS;
-    sphere_dot_count = LORENZ_DOTS;
+void LorenzSphere::init() {
+    lorenz_curve_count_ = LORENZ_POINTS;
+    sphere_dot_count_ = LORENZ_DOTS;
 
-    lorenz_curve = trace_attractor(lorenz_curve_count, lorenz_step);
-    sphere_dots = random_sphere_dots(sphere_dot_count, 5.0f);
+    lorenz_curve_ = trace_attractor(lorenz_curve_count_, lorenz_step);
+    sphere_dots_ = random_sphere_dots(random_, sphere_dot_count_, 5.0f);
 }
 
-void render_lorenz_sphere(float p) {
-    if (lorenz_curve.empty()) return;  // not initialised
+void LorenzSphere::render(float p) {
+    if (lorenz_curve_.empty()) return;  // not initialised
     const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
 
     begin_attractor_drawing();
@@ -43,25 +34,22 @@ void render_lorenz_sphere(float p) {
     gluLookAt(0, 0, static_cast<float>(-4.0f * double(p)), 0, 0, 0, 0, 1, 0);
     glRotatef(static_cast<float>(40.0f * double(p)), 0.2f, 0.1f, -0.9f);
 
-    draw_sphere_dots(sphere_dots, fade);
+    draw_sphere_dots(pixels_, sphere_dots_, fade);
 
-    glLineWidth(pixel_size(2.5f));
-    const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * lorenz_curve_count);
+    glLineWidth(pixels_.size(2.5f));
+    const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * lorenz_curve_count_);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i < n; ++i) {
-        const double phase = 15.0f * double(p) + 2000.0f * double(i) / lorenz_curve_count;
+        const double phase = 15.0f * double(p) + 2000.0f * double(i) / lorenz_curve_count_;
         glColor4f(0, 0, 0, static_cast<float>(0.7f * double(fade) * (std::sin(phase) + 1.0) * 0.5f));
-        glVertex3fv(&lorenz_curve[i].x);
+        glVertex3fv(&lorenz_curve_[i].x);
     }
     glEnd();
 }
 
-void release_lorenz_sphere() {
-    lorenz_curve = std::vector<Vec3>();
-    sphere_dots = std::vector<Vec3>();
-    lorenz_curve_count = 0;
-    sphere_dot_count = 0;
+void LorenzSphere::release() {
+    lorenz_curve_ = std::vector<Vec3>();
+    sphere_dots_ = std::vector<Vec3>();
+    lorenz_curve_count_ = 0;
+    sphere_dot_count_ = 0;
 }
-
-std::span<const Vec3> lorenz_curve_points() { return lorenz_curve; }
-std::span<const Vec3> lorenz_sphere_dots() { return sphere_dots; }

@@ -4,6 +4,11 @@
 #include <cstdint>
 #include <span>
 
+#include <vector>
+
+#include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 constexpr std::int32_t LORENZ_POINTS = 5000;
@@ -13,10 +18,26 @@ constexpr std::int32_t LORENZ_DOTS = 4000;
 // unscaled state, in single precision.
 Vec3 lorenz_step(const Vec3& s);
 
-void init_lorenz_sphere();
-void render_lorenz_sphere(float p);
-void release_lorenz_sphere();
+class LorenzSphere final : public Scene {
+public:
+    LorenzSphere(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
-// Read-only views for tests (empty before the initialiser).
-std::span<const Vec3> lorenz_curve_points();
-std::span<const Vec3> lorenz_sphere_dots();
+    // The trajectory, then the dots, continuing the random_unit sequence.
+    void init() override;
+    void render(float p) override;
+    void release() override;
+
+    // Empty before init.
+    std::span<const Vec3> curve_points() const { return lorenz_curve_; }
+    std::span<const Vec3> sphere_dots() const { return sphere_dots_; }
+
+private:
+    ShowRandom& random_;
+    const PixelScale& pixels_;
+    // The trajectory, scaled by 0.1, in drawing order.
+    std::vector<Vec3> lorenz_curve_;
+    std::int32_t lorenz_curve_count_ = 0;
+    // Points on the sphere of radius 5.
+    std::vector<Vec3> sphere_dots_;
+    std::int32_t sphere_dot_count_ = 0;
+};

@@ -11,37 +11,12 @@
 #include "toolkit/vec3.h"
 
 namespace {
-// Rewritten in full every frame before it is drawn.
-std::vector<float> newton_values;
-
 float quarter_pulse(float p) {
     if (p <= 0.25f) return sine_hump(p, 0.0f, 0.25f, 8.0f);
     if (p <= 0.5f) return sine_hump(p, 0.25f, 0.5f, 8.0f);
     if (p <= 0.75f) return sine_hump(p, 0.5f, 0.75f, 8.0f);
     if (p <= 1.0f) return sine_hump(p, 0.75f, 1.0f, 8.0f);
     return 0.0f;
-}
-
-void fill_newton_values(float p) {
-    const int quarter = newton_quarter(p);
-    const float s = newton_parameter(quarter, p);
-    const float pitch = 0.01f * 2.0f;
-    for (int i = 0; i < NEWTON_GRID; ++i)
-        for (int j = 0; j < NEWTON_GRID; ++j)
-            newton_values[i * NEWTON_GRID + j] = newton_cell_value(
-                quarter, Complex(static_cast<float>(double(pitch) * j), static_cast<float>(double(pitch) * i)), s);
-}
-
-void emit_grid() {
-    for (int i = 0; i < NEWTON_GRID; ++i) {
-        for (int j = 0; j < NEWTON_GRID; ++j) {
-            const Vec3 ctr =
-                Vec3(static_cast<float>(j * double(0.01f) - 0.5f), static_cast<float>(i * double(0.01f) - 0.5f), 0.0f) *
-                130.0f;
-            const float h = static_cast<float>(0.2f - 2.5f * double(newton_values[i * NEWTON_GRID + j]));
-            emit_square_vertices(ctr, h);
-        }
-    }
 }
 }  // namespace
 
@@ -112,10 +87,31 @@ float newton_cell_value(int quarter, Complex z, float s) {
     return static_cast<float>(0.2f * double(z.angle_value()));
 }
 
-void init_newton_grid() { newton_values.assign(NEWTON_GRID * NEWTON_GRID, 0.0f); }
+void NewtonGrid::fill_values(float p) {
+    const int quarter = newton_quarter(p);
+    const float s = newton_parameter(quarter, p);
+    const float pitch = 0.01f * 2.0f;
+    for (int i = 0; i < NEWTON_GRID; ++i)
+        for (int j = 0; j < NEWTON_GRID; ++j)
+            newton_values_[i * NEWTON_GRID + j] = newton_cell_value(
+                quarter, Complex(static_cast<float>(double(pitch) * j), static_cast<float>(double(pitch) * i)), s);
+}
 
-void render_newton_grid(float p) {
-    if (newton_values.size() != NEWTON_GRID * NEWTON_GRID) return;  // not initialised
+void NewtonGrid::emit_grid() const {
+    for (int i = 0; i < NEWTON_GRID; ++i) {
+        for (int j = 0; j < NEWTON_GRID; ++j) {
+            const Vec3 ctr =
+                Vec3(static_cast<float>(j * double(0.01f) - 0.5f), static_cast<float>(i * double(0.01f) - 0.5f), 0.0f) *
+                130.0f;
+            const float h = static_cast<float>(0.2f - 2.5f * double(newton_values_[i * NEWTON_GRID + j]));
+            emit_square_vertices(ctr, h);
+        }
+    }
+}
+void NewtonGrid::init() { newton_values_.assign(NEWTON_GRID * NEWTON_GRID, 0.0f); }
+
+void NewtonGrid::render(float p) {
+    if (newton_values_.size() != NEWTON_GRID * NEWTON_GRID) return;  // not initialised
     const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
 
     glLoadIdentity();
@@ -127,7 +123,7 @@ void render_newton_grid(float p) {
     glDisable(GL_DEPTH_TEST);
 
     const float pulse = quarter_pulse(p);
-    fill_newton_values(p);
+    fill_values(p);
 
     glBegin(GL_QUADS);
     glColor4f(0, 0, 0, static_cast<float>(double(pulse) * fade));
@@ -135,9 +131,7 @@ void render_newton_grid(float p) {
     glEnd();
 }
 
-void release_newton_grid() {
-    newton_values.clear();
-    newton_values.shrink_to_fit();
+void NewtonGrid::release() {
+    newton_values_.clear();
+    newton_values_.shrink_to_fit();
 }
-
-const float* newton_cell_values() { return newton_values.empty() ? nullptr : newton_values.data(); }

@@ -3,6 +3,9 @@
 // complex plane iterated through a time-dependent root-finding map, and the
 // angle of its last iterate sets the size of its square. Four quarters of
 // the window, four maps, each faded in and out as a pulse of its own.
+#include <vector>
+
+#include "scenes/scene.h"
 
 // Single-precision complex number; every operation rounds its result to
 // floats.
@@ -42,10 +45,19 @@ Complex newton_step(int quarter, const Complex& z, float s);
 // The stored cell value: 0.2 times the angle of the seventh iterate of z.
 float newton_cell_value(int quarter, Complex z, float s);
 
-void init_newton_grid();
-void render_newton_grid(float p);
-void release_newton_grid();
+class NewtonGrid final : public Scene {
+public:
+    void init() override;  // the cell values, all 0
+    void render(float p) override;
+    void release() override;
 
-// Read-only view for tests: the 10000 cell values of the last frame
-// (null before the initialiser).
-const float* newton_cell_values();
+    // The 10000 cell values of the last frame (null before init).
+    const float* cell_values() const { return newton_values_.empty() ? nullptr : newton_values_.data(); }
+
+private:
+    void fill_values(float p);
+    void emit_grid() const;
+
+    // Rewritten in full every frame before it is drawn.
+    std::vector<float> newton_values_;
+};

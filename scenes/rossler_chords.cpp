@@ -10,86 +10,77 @@
 #include "toolkit/ramps.h"
 
 namespace {
-// The trajectory, scaled by 0.1, in drawing order.
-std::vector<Vec3> rossler_curve;
-std::int32_t rossler_curve_count = 0;
-// Points on the sphere of radius 5, continuing the random_unit sequence.
-std::vector<Vec3> rossler_dots;
-std::int32_t rossler_dot_count = 0;
 // Where along the trajectory the riding camera starts.
-const std::int32_t ride_start_index = 2480;
+constexpr std::int32_t ride_start_index = 2480;
+}  // namespace
 
 // The whole picture once, from one eye, at the given opacity.
-void draw_rossler_view(const Vec3& eye, const Vec3& centre, float p, float opacity) {
+void RosslerChords::draw_view(const Vec3& eye, const Vec3& centre, float p, float opacity) const {
     glLoadIdentity();
     gluLookAt(eye.x, eye.y, eye.z, centre.x, centre.y, centre.z, 0, 1, 0);
     glRotatef(static_cast<float>(40.0f * double(p)), 0.2f, 0.1f, -0.9f);
     glRotatef(static_cast<float>(80.0f * double(p) * p), -1, 0, 0);
 
-    draw_sphere_dots(rossler_dots, opacity);
+    draw_sphere_dots(pixels_, rossler_dots_, opacity);
 
-    const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * rossler_curve_count);
-    glLineWidth(pixel_size(1));
+    const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * rossler_curve_count_);
+    glLineWidth(pixels_.size(1));
     glColor4f(0, 0, 0, static_cast<float>(0.4f * double(opacity)));
     glBegin(GL_LINES);
     for (int i = 0; i < n; ++i) {
-        glVertex3fv(&rossler_curve[i].x);
-        glVertex3fv(&rossler_curve[(i + ROSSLER_CHORD_SPAN) % rossler_curve_count].x);
+        glVertex3fv(&rossler_curve_[i].x);
+        glVertex3fv(&rossler_curve_[(i + ROSSLER_CHORD_SPAN) % rossler_curve_count_].x);
     }
     glEnd();
 }
-}  // namespace
 
 Vec3 rossler_step(const Vec3& s) {
     const float x = s.x, y = s.y, z = s.z;
     return Vec3(x - 0.02f * (z + y), y + 0.02f * (x + 0.2f * y), z + 0.02f * (0.2f + z * (x - 5.7f)));
 }
 
-Vec3 rossler_ride_eye(float p) {
-    if (rossler_curve.empty()) return Vec3();
-    const float pos = static_cast<float>(double(rossler_curve_count) * p * double(0.01f) + ride_start_index);
+Vec3 RosslerChords::ride_eye(float p) const {
+    if (rossler_curve_.empty()) return Vec3();
+    const float pos = static_cast<float>(double(rossler_curve_count_) * p * double(0.01f) + ride_start_index);
     const int idx = static_cast<int>(pos);
     const float frac = pos - static_cast<float>(idx);
-    const Vec3& p0 = rossler_curve[idx % rossler_curve_count];
-    const Vec3& p1 = rossler_curve[(idx + 1) % rossler_curve_count];
+    const Vec3& p0 = rossler_curve_[idx % rossler_curve_count_];
+    const Vec3& p1 = rossler_curve_[(idx + 1) % rossler_curve_count_];
     return p0 + (p1 - p0) * frac;
 }
 
-void init_rossler_chords() {
-    rossler_curve_count = ROSSLER_POINTS;
-    rossler_dot_count = ROSSLER_DOTS;
+void RosslerChords::init() {
+    rossler_curve_count_ = ROSSLER_POINTS;
+    rossler_dot_count_ = ROSSLER_DOTS;
 
-    rossler_curve = trace_attractor(rossler_curve_count, rossler_step);
-    rossler_dots = random_sphere_dots(rossler_dot_count, 5.0f);
+    rossler_curve_ = trace_attractor(rossler_curve_count_, rossler_step);
+    rossler_dots_ = random_sphere_dots(random_, rossler_dot_count_, 5.0f);
 }
 
-void render_rossler_chords(float p) {
-    if (rossler_curve.empty()) return;  // not initialised
+void RosslerChords::render(float p) {
+    if (rossler_curve_.empty()) return;  // not initialised
     const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
 
     begin_attractor_drawing();
 
     const float ride = linear_ramp(p, 0.45f, 0.55f);
-    const Vec3 ride_eye = rossler_ride_eye(p);
+    const Vec3 riding_eye = ride_eye(p);
     const Vec3 fixed_eye(0.0f, 0.0f, static_cast<float>(-6.0f * double(p)));
     const Vec3 centre;
 
     if (ride <= 0.001f) {
-        draw_rossler_view(fixed_eye, centre, p, fade);
+        draw_view(fixed_eye, centre, p, fade);
     } else if (ride < 0.999f) {
-        draw_rossler_view(fixed_eye, centre, p, static_cast<float>((1.0 - ride) * fade));
-        draw_rossler_view(ride_eye, centre, p, static_cast<float>(double(ride) * fade));
+        draw_view(fixed_eye, centre, p, static_cast<float>((1.0 - ride) * fade));
+        draw_view(riding_eye, centre, p, static_cast<float>(double(ride) * fade));
     } else {
-        draw_rossler_view(ride_eye, centre, p, fade);
+        draw_view(riding_eye, centre, p, fade);
     }
 }
 
-void release_rossler_chords() {
-    rossler_curve = std::vector<Vec3>();
-    rossler_dots = std::vector<Vec3>();
-    rossler_curve_count = 0;
-    rossler_dot_count = 0;
+void RosslerChords::release() {
+    rossler_curve_ = std::vector<Vec3>();
+    rossler_dots_ = std::vector<Vec3>();
+    rossler_curve_count_ = 0;
+    rossler_dot_count_ = 0;
 }
-
-std::span<const Vec3> rossler_curve_points() { return rossler_curve; }
-std::span<const Vec3> rossler_sphere_dots() { return rossler_dots; }

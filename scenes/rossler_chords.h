@@ -6,6 +6,11 @@
 #include <cstdint>
 #include <span>
 
+#include <vector>
+
+#include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 constexpr std::int32_t ROSSLER_POINTS = 10000;
@@ -16,14 +21,33 @@ constexpr std::int32_t ROSSLER_CHORD_SPAN = 10;  // points between chord ends
 // state, in single precision.
 Vec3 rossler_step(const Vec3& s);
 
-// The riding camera's eye at progress p: 100 p points along the stored
-// trajectory from its start index, interpolated between neighbours.
-Vec3 rossler_ride_eye(float p);
+class RosslerChords final : public Scene {
+public:
+    RosslerChords(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
-void init_rossler_chords();
-void render_rossler_chords(float p);
-void release_rossler_chords();
+    // The trajectory, then the dots, continuing the random_unit sequence.
+    void init() override;
+    void render(float p) override;
+    void release() override;
 
-// Read-only views for tests (empty before the initialiser).
-std::span<const Vec3> rossler_curve_points();
-std::span<const Vec3> rossler_sphere_dots();
+    // The riding camera's eye at progress p: 100 p points along the stored
+    // trajectory from its start index, interpolated between neighbours
+    // (the origin before init).
+    Vec3 ride_eye(float p) const;
+
+    // Empty before init.
+    std::span<const Vec3> curve_points() const { return rossler_curve_; }
+    std::span<const Vec3> sphere_dots() const { return rossler_dots_; }
+
+private:
+    ShowRandom& random_;
+    const PixelScale& pixels_;
+    void draw_view(const Vec3& eye, const Vec3& centre, float p, float opacity) const;
+
+    // The trajectory, scaled by 0.1, in drawing order.
+    std::vector<Vec3> rossler_curve_;
+    std::int32_t rossler_curve_count_ = 0;
+    // Points on the sphere of radius 5.
+    std::vector<Vec3> rossler_dots_;
+    std::int32_t rossler_dot_count_ = 0;
+};

@@ -16,13 +16,7 @@ namespace {
 constexpr int FLOW_PARTICLES = 10000;
 constexpr StreakBirth flow_birth = {false, 0.05f, 6.7f};
 
-CursorList<StreakParticle>* flow_particles = nullptr;
-// The particles while frames are only stepped (see advance_streak_flow).
-SteppedStreaks flow_stepped;
-SplinePath* flow_camera_path = nullptr;
-float flow_previous_progress = 0.0f;
-
-const float flow_camera_keys[12][3] = {
+constexpr float flow_camera_keys[12][3] = {
     {1.1f, 15, -1.3f}, {1.1f, 15, -1.3f},  {1.1f, 15, -1.3f},  {1.1f, 15, -1.3f},
     {1.1f, 25, -1.3f}, {5.1f, 30, -1.3f},  {9.1f, 30, -1.3f},  {14.1f, 20, -1.3f},
     {17.1f, 6, -5.3f}, {21.1f, 6, -13.3f}, {19.1f, 8, -15.3f}, {14.1f, 11, -12.3f},
@@ -70,65 +64,62 @@ Vec3 flow_velocity(const Vec3& u, const FlowTerms& terms) {
 
 Vec3 streak_flow_velocity(const Vec3& u, float p) { return flow_velocity(u, flow_terms(p)); }
 
-void init_streak_flow() {
-    flow_particles = new CursorList<StreakParticle>;
+void StreakFlow::init() {
+    particles_ = std::make_unique<CursorList<StreakParticle>>();
     for (int i = 0; i < FLOW_PARTICLES; ++i)
-        flow_particles->append(new StreakParticle(flow_birth.volume, flow_birth.base_life, flow_birth.extent));
-    flow_camera_path = new SplinePath;
-    for (const auto& key : flow_camera_keys) flow_camera_path->add_point(Vec3(key[0], key[1], key[2]));
+        particles_->append(flow_birth.make(random_));
+    camera_path_ = std::make_unique<SplinePath>();
+    for (const auto& key : flow_camera_keys) camera_path_->add_point(Vec3(key[0], key[1], key[2]));
 }
 
-namespace {
 // The step of this frame: 1.5 times the change of progress since the last.
-float flow_step(float p) {
-    const float delta = p - flow_previous_progress;
-    flow_previous_progress = p;
+float StreakFlow::step_of(float p) {
+    const float delta = p - previous_progress_;
+    previous_progress_ = p;
     return 1.5f * delta;
 }
 
+namespace {
 auto flow_field(const FlowTerms& terms) {
     return [&terms](const Vec3& position) { return flow_velocity(position, terms) * 40.0f; };
 }
 }  // namespace
 
-void render_streak_flow(float p) {
+void StreakFlow::render(float p) {
+    if (!particles_) return;  // not started up
     const float fade = sine_hump(p, 0, 1, 6);
-    const float dt = flow_step(p);
-    if (flow_stepped.holding()) flow_stepped.give_back(*flow_particles);
+    const float dt = step_of(p);
+    if (stepped_.holding()) stepped_.give_back(*particles_);
 
     glLoadIdentity();
-    const Vec3 eye = flow_camera_path->evaluate(p);
+    const Vec3 eye = camera_path_->evaluate(p);
     gluLookAt(eye.x, eye.y, eye.z, 0, 0, 0, 0, 1, 0);
     glDisable(GL_TEXTURE_2D);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
-    glLineWidth(pixel_size(3));
+    glLineWidth(pixels_.size(3));
     glBegin(GL_LINES);
     const FlowTerms terms = flow_terms(p);
-    run_streak_pass(*flow_particles, dt, 6.7f, fade, flow_birth, flow_field(terms));
+    run_streak_pass(*particles_, dt, 6.7f, fade, flow_birth, random_, flow_field(terms));
     glEnd();
 }
 
-void advance_streak_flow(float p) {
-    const float dt = flow_step(p);
+void StreakFlow::advance(float p) {
+    if (!particles_) return;
+    const float dt = step_of(p);
     const FlowTerms terms = flow_terms(p);
-    if (!flow_stepped.holding()) flow_stepped.take(*flow_particles);
-    flow_stepped.step(dt, 6.7f, flow_birth, flow_field(terms));
+    if (!stepped_.holding()) stepped_.take(*particles_);
+    stepped_.step(dt, 6.7f, flow_birth, random_, helpers_, flow_field(terms));
 }
 
-void release_streak_flow() {
-    flow_stepped.drop();
-    if (flow_particles) flow_particles->clear();
-    delete flow_particles;
-    flow_particles = nullptr;
-    delete flow_camera_path;
-    flow_camera_path = nullptr;
+void StreakFlow::release() {
+    stepped_.drop();
+    particles_.reset();  // frees every particle
+    camera_path_.reset();
 }
 
-int streak_flow_particle_count() {
-    if (flow_stepped.holding()) return flow_stepped.count();
-    return flow_particles ? flow_particles->count() : 0;
+int StreakFlow::particle_count() const {
+    if (stepped_.holding()) return stepped_.count();
+    return particles_ ? particles_->count() : 0;
 }
-
-Vec3 streak_flow_camera(float p) { return flow_camera_path->evaluate(p); }

@@ -14,11 +14,6 @@ namespace {
 constexpr int SWARM_PARTICLES = 8000;
 constexpr StreakBirth swarm_birth = {true, 0.05f, 10.0f};
 
-CursorList<StreakParticle>* swarm_particles = nullptr;
-// The particles while frames are only stepped (see advance_streak_swarm).
-SteppedStreaks swarm_stepped;
-float swarm_previous_progress = 0.0f;
-
 // What the field takes from the progress alone: the same for every
 // particle of a frame, so worked out once per frame.
 struct SwarmTerms {
@@ -61,29 +56,30 @@ Vec3 swarm_velocity(const Vec3& u, const SwarmTerms& terms) {
 
 Vec3 streak_swarm_velocity(const Vec3& u, float p) { return swarm_velocity(u, swarm_terms(p)); }
 
-void init_streak_swarm() {
-    swarm_particles = new CursorList<StreakParticle>;
+void StreakSwarm::init() {
+    particles_ = std::make_unique<CursorList<StreakParticle>>();
     for (int i = 0; i < SWARM_PARTICLES; ++i)
-        swarm_particles->append(new StreakParticle(swarm_birth.volume, swarm_birth.base_life, swarm_birth.extent));
+        particles_->append(swarm_birth.make(random_));
 }
 
-namespace {
 // The step of this frame: the change of progress since the last.
-float swarm_step(float p) {
-    const float delta = p - swarm_previous_progress;
-    swarm_previous_progress = p;
+float StreakSwarm::step_of(float p) {
+    const float delta = p - previous_progress_;
+    previous_progress_ = p;
     return delta;
 }
 
+namespace {
 auto swarm_field(const SwarmTerms& terms) {
     return [&terms](const Vec3& position) { return swarm_velocity(position, terms) * 25.0f; };
 }
 }  // namespace
 
-void render_streak_swarm(float p) {
+void StreakSwarm::render(float p) {
+    if (!particles_) return;  // not started up
     const float fade = sine_hump(p, 0, 1, 3);
-    const float dt = swarm_step(p);
-    if (swarm_stepped.holding()) swarm_stepped.give_back(*swarm_particles);
+    const float dt = step_of(p);
+    if (stepped_.holding()) stepped_.give_back(*particles_);
 
     glLoadIdentity();
     glTranslatef(0, 0, -45);
@@ -93,31 +89,30 @@ void render_streak_swarm(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     glPushMatrix();
-    glLineWidth(pixel_size(3));
+    glLineWidth(pixels_.size(3));
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glBegin(GL_LINES);
     const SwarmTerms terms = swarm_terms(p);
-    run_streak_pass(*swarm_particles, dt, 10.0f, fade, swarm_birth, swarm_field(terms));
+    run_streak_pass(*particles_, dt, 10.0f, fade, swarm_birth, random_, swarm_field(terms));
     glEnd();
     glPopMatrix();
 }
 
-void advance_streak_swarm(float p) {
-    const float dt = swarm_step(p);
+void StreakSwarm::advance(float p) {
+    if (!particles_) return;
+    const float dt = step_of(p);
     const SwarmTerms terms = swarm_terms(p);
-    if (!swarm_stepped.holding()) swarm_stepped.take(*swarm_particles);
-    swarm_stepped.step(dt, 10.0f, swarm_birth, swarm_field(terms));
+    if (!stepped_.holding()) stepped_.take(*particles_);
+    stepped_.step(dt, 10.0f, swarm_birth, random_, helpers_, swarm_field(terms));
 }
 
-void release_streak_swarm() {
-    swarm_stepped.drop();
-    if (swarm_particles) swarm_particles->clear();
-    delete swarm_particles;
-    swarm_particles = nullptr;
+void StreakSwarm::release() {
+    stepped_.drop();
+    particles_.reset();  // frees every particle
 }
 
-int streak_swarm_particle_count() {
-    if (swarm_stepped.holding()) return swarm_stepped.count();
-    return swarm_particles ? swarm_particles->count() : 0;
+int StreakSwarm::particle_count() const {
+    if (stepped_.holding()) return stepped_.count();
+    return particles_ ? particles_->count() : 0;
 }

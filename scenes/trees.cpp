@@ -4,6 +4,7 @@
 #include <GL/glu.h>
 
 #include <cmath>
+#include <vector>
 
 #include "toolkit/fog.h"
 #include "toolkit/pixel_size.h"
@@ -11,27 +12,45 @@
 #include "toolkit/random.h"
 
 namespace {
-BranchTree** branch_trees = nullptr;
-
 // Children grown from a segment's end at each depth: Fibonacci numbers.
-int branch_counts[BRANCH_MAX_DEPTH + 1];
-
-void build_branch_counts() {
-    branch_counts[0] = 1;
-    branch_counts[1] = 1;
-    for (int d = 2; d <= BRANCH_MAX_DEPTH; ++d) branch_counts[d] = branch_counts[d - 1] + branch_counts[d - 2];
-}
+struct BranchCounts {
+    int at[BRANCH_MAX_DEPTH + 1];
+    constexpr BranchCounts() : at{1, 1} {
+        for (int d = 2; d <= BRANCH_MAX_DEPTH; ++d) at[d] = at[d - 1] + at[d - 2];
+    }
+};
+constexpr BranchCounts branch_counts;
 
 // Each child is appended before its own subtree is grown, so the list is
 // in depth-first order.
-void grow(CursorList<BranchSegment>& segments, const Vec3& from, int depth) {
-    if (depth > BRANCH_MAX_DEPTH || branch_counts[depth] <= 0) return;
+void grow(ShowRandom& random, std::vector<BranchSegment>& segments, const Vec3& from, int depth) {
+    if (depth > BRANCH_MAX_DEPTH || branch_counts.at[depth] <= 0) return;
     const float length = static_cast<float>(0.8f * double(BRANCH_MAX_DEPTH - depth + 1));
-    for (int child = 0; child < branch_counts[depth]; ++child) {
-        BranchSegment* segment = new BranchSegment{from, from + random_on_sphere(length), depth};
-        segments.append(segment);
-        grow(segments, segment->end, depth + 1);
+    for (int child = 0; child < branch_counts.at[depth]; ++child) {
+        const Vec3 end = from + random_on_sphere(random, length);
+        segments.push_back(BranchSegment{from, end, depth});
+        grow(random, segments, end, depth + 1);
     }
+}
+
+// The segments up to level `grown` in list order: the shallower ones black,
+// level `grown` blue at `grow` of its strength, each the more transparent
+// the deeper it lies.
+void emit_segments(const BranchTree& tree, float A, int grown, float grow) {
+    const double per_level = 0.16666667f;
+    glBegin(GL_LINES);
+    for (const BranchSegment& s : tree.segments) {
+        if (s.depth < grown) {
+            glColor4f(0, 0, 0, static_cast<float>(A * double(7 - s.depth) * per_level));
+            glVertex3fv(&s.start.x);
+            glVertex3fv(&s.end.x);
+        } else if (s.depth == grown) {
+            glColor4f(0, 0, 1, static_cast<float>(double(A) * grow * double(7 - s.depth) * per_level));
+            glVertex3fv(&s.start.x);
+            glVertex3fv(&s.end.x);
+        }
+    }
+    glEnd();
 }
 
 void draw_tree(BranchTree& tree, float p, float fade) {
@@ -42,45 +61,39 @@ void draw_tree(BranchTree& tree, float p, float fade) {
     const int grown = static_cast<int>(levels);  // truncation: 0 to 7
     const float grow = static_cast<float>(levels - grown);
     const float A = static_cast<float>(0.7f * double(env));
-    const double per_level = 0.16666667f;
-
-    CursorList<BranchSegment>& segments = *tree.segments;
-    segments.rewind();
-    glBegin(GL_LINES);
-    const int count = segments.count();
-    for (int k = 0; k < count; ++k) {
-        const BranchSegment& s = segments.current();
-        if (s.depth < grown) {
-            glColor4f(0, 0, 0, static_cast<float>(A * double(7 - s.depth) * per_level));
-            glVertex3fv(&s.start.x);
-            glVertex3fv(&s.end.x);
-        } else if (s.depth == grown) {
-            glColor4f(0, 0, 1, static_cast<float>(double(A) * grow * double(7 - s.depth) * per_level));
-            glVertex3fv(&s.start.x);
-            glVertex3fv(&s.end.x);
+    // A tree that holds at full strength (most of its window) is the same
+    // vertices and colours in every frame: a display list, which the
+    // renderer replays without taking them in again.
+    if (env == 1.0f) {
+        if (tree.held_list == 0) {
+            tree.held_list = glGenLists(1);
+            glNewList(tree.held_list, GL_COMPILE);
+            emit_segments(tree, A, grown, grow);
+            glEndList();
         }
-        segments.advance();
+        glCallList(tree.held_list);
+    } else {
+        emit_segments(tree, A, grown, grow);
     }
-    glEnd();
+    // llvmpipe rasterises this tree on its threads while the next is sent.
+    glFlush();
 }
 
 void set_fog(float p) { enable_white_fog(static_cast<float>(0.4f * (std::cos(10.0 * p) + 1.0)), 20.0f, 45.0f); }
 }  // namespace
 
-void init_trees() {
-    release_trees();  // a second start-up rebuilds instead of leaking
-    build_branch_counts();
-    branch_trees = new BranchTree*[BRANCH_TREE_COUNT];
-    for (int i = 0; i < BRANCH_TREE_COUNT; ++i) {
-        BranchTree* tree = new BranchTree{0.0f, 0.0f, new CursorList<BranchSegment>()};
-        grow(*tree->segments, Vec3(0, 0, 0), 0);
-        tree->start = static_cast<float>(random_unit());
-        tree->end = static_cast<float>(double(tree->start) + 0.1f * (random_unit() + 1.0));
-        branch_trees[i] = tree;
+void BranchingTrees::init() {
+    release();  // a second start-up rebuilds instead of leaking
+    trees_.resize(BRANCH_TREE_COUNT);
+    for (BranchTree& tree : trees_) {
+        tree.segments.reserve(BRANCH_SEGMENTS_PER_TREE);
+        grow(random_, tree.segments, Vec3(0, 0, 0), 0);
+        tree.start = static_cast<float>(random_.random_unit());
+        tree.end = static_cast<float>(double(tree.start) + 0.1f * (random_.random_unit() + 1.0));
     }
 }
 
-void render_trees(float p) {
+void BranchingTrees::render(float p) {
     const float fade = sine_hump(p, 0.0f, 1.0f, 6.0f);
     glLoadIdentity();
     gluLookAt(0, 0, -20.0 - 25.0 * p * p, 0, 0, 0, 0, 1, 0);
@@ -91,25 +104,20 @@ void render_trees(float p) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     set_fog(p);
-    glLineWidth(pixel_size(3));
+    glLineWidth(pixels_.size(3));
 
-    if (branch_trees)
-        for (int i = 0; i < BRANCH_TREE_COUNT; ++i) draw_tree(*branch_trees[i], p, fade);
+    for (BranchTree& tree : trees_) draw_tree(tree, p, fade);
     glDisable(GL_FOG);
 }
 
-void release_trees() {
-    if (!branch_trees) return;
-    for (int i = 0; i < BRANCH_TREE_COUNT; ++i) {
-        branch_trees[i]->segments->clear();
-        delete branch_trees[i]->segments;
-        delete branch_trees[i];
-    }
-    delete[] branch_trees;
-    branch_trees = nullptr;
+void BranchingTrees::release() {
+    for (BranchTree& tree : trees_)
+        if (tree.held_list) glDeleteLists(tree.held_list, 1);
+    trees_.clear();
+    trees_.shrink_to_fit();
 }
 
-BranchTree* branch_tree(int index) {
-    if (!branch_trees || index < 0 || index >= BRANCH_TREE_COUNT) return nullptr;
-    return branch_trees[index];
+const BranchTree* BranchingTrees::tree(int index) const {
+    if (index < 0 || index >= static_cast<int>(trees_.size())) return nullptr;
+    return &trees_[index];
 }

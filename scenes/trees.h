@@ -1,7 +1,13 @@
 #pragma once
 // One hundred random branching trees rooted at the origin that grow out
 // level by level, hold as black filigree and withdraw, in white fog.
-#include "toolkit/cursor_list.h"
+#include <GL/gl.h>
+
+#include <vector>
+
+#include "scenes/scene.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 struct BranchSegment {
@@ -13,17 +19,32 @@ struct BranchSegment {
 struct BranchTree {
     float start;                          // progress at which the tree's window opens
     float end;                            // progress at which it closes
-    CursorList<BranchSegment>* segments;  // depth first: each segment, then its subtree
+    std::vector<BranchSegment> segments;  // depth first: each segment, then its subtree
+    // The tree fully grown at full strength, compiled the first time it is
+    // drawn so; 0 until then.
+    GLuint held_list = 0;
 };
 
 constexpr int BRANCH_TREE_COUNT = 100;
 constexpr int BRANCH_MAX_DEPTH = 6;
 constexpr int BRANCH_SEGMENTS_PER_TREE = 3400;
 
-void init_trees();
-void render_trees(float p);
-void release_trees();
+class BranchingTrees final : public Scene {
+public:
+    BranchingTrees(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
 
-// For tests and tools: tree index in [0, BRANCH_TREE_COUNT) between init and
-// release, else null. Walking its segments moves their cursor only.
-BranchTree* branch_tree(int index);
+    // Grows the trees; the first start-up of the show, so its draws are
+    // the first values of random_unit.
+    void init() override;
+    void render(float p) override;
+    // Frees the trees and their display lists (of the current GL context).
+    void release() override;
+
+    // Tree index in [0, BRANCH_TREE_COUNT) between init and release, else null.
+    const BranchTree* tree(int index) const;
+
+private:
+    ShowRandom& random_;
+    const PixelScale& pixels_;
+    std::vector<BranchTree> trees_;
+};

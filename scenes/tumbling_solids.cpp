@@ -12,35 +12,34 @@
 #include "toolkit/spline_path.h"
 
 namespace {
-CursorList<SolidObject>* solid_objects = nullptr;
 
 constexpr std::uint32_t KIND_SEED = 15106919u;
 constexpr std::uint32_t SHAPE_SEED = 5161968u;
 constexpr int CURVE_INNER_POINTS = 16;
 
 // Three draws; the first gives z, the last x.
-Vec3 random_turns(double scale) {
-    const double r1 = random_unit();
-    const double r2 = random_unit();
-    const double r3 = random_unit();
+Vec3 random_turns(ShowRandom& random, double scale) {
+    const double r1 = random.random_unit();
+    const double r2 = random.random_unit();
+    const double r3 = random.random_unit();
     return Vec3(static_cast<float>(scale * r3), static_cast<float>(scale * r2), static_cast<float>(scale * r1));
 }
 
 // Twelve draws of random_unit and one of rand per object, unused ones
 // included: they move the sequences on.
-SolidObject* make_object(SplinePath& curve, int i) {
-    SolidObject* object = new SolidObject();
+SolidObject make_object(ShowRandom& random, SplinePath& curve, int i) {
+    SolidObject object{};
     const float u = static_cast<float>(i * 0.004f);
-    random_unit();
-    object->start_angles = random_turns(1.0);
-    object->end_angles = random_turns(2.0);
-    random_unit();
-    random_unit();
-    object->position = curve.evaluate(u) - Vec3(0, 0, 5);
-    object->kind = crt_rand() % 5;
-    random_unit();
-    random_unit();
-    random_unit();
+    random.random_unit();
+    object.start_angles = random_turns(random, 1.0);
+    object.end_angles = random_turns(random, 2.0);
+    random.random_unit();
+    random.random_unit();
+    object.position = curve.evaluate(u) - Vec3(0, 0, 5);
+    object.kind = random.crt_rand() % 5;
+    random.random_unit();
+    random.random_unit();
+    random.random_unit();
     return object;
 }
 
@@ -99,22 +98,22 @@ void draw_veil(float p) {
 }
 }  // namespace
 
-void init_tumbling_solids() {
-    release_tumbling_solids();  // a second start-up rebuilds instead of leaking
-    crt_srand(KIND_SEED);
-    seed_random(SHAPE_SEED);
-    solid_objects = new CursorList<SolidObject>();
+void TumblingSolids::init() {
+    release();  // a second start-up rebuilds
+    random_.crt_srand(KIND_SEED);
+    random_.seed_random(SHAPE_SEED);
+    solid_objects_.reserve(SOLID_OBJECT_COUNT);
     SplinePath* curve = new SplinePath();
     // A closed curve: the last key point repeats the first.
-    const Vec3 first = random_on_sphere(1.0f);
+    const Vec3 first = random_on_sphere(random_, 1.0f);
     curve->add_point(first);
-    for (int k = 0; k < CURVE_INNER_POINTS; ++k) curve->add_point(random_on_sphere(1.0f));
+    for (int k = 0; k < CURVE_INNER_POINTS; ++k) curve->add_point(random_on_sphere(random_, 1.0f));
     curve->add_point(first);
-    for (int i = 0; i < SOLID_OBJECT_COUNT; ++i) solid_objects->append(make_object(*curve, i));
+    for (int i = 0; i < SOLID_OBJECT_COUNT; ++i) solid_objects_.push_back(make_object(random_, *curve, i));
     delete curve;
 }
 
-void render_tumbling_solids(float p) {
+void TumblingSolids::render(float p) {
     glDisable(GL_TEXTURE_2D);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_BLEND);
@@ -130,13 +129,7 @@ void render_tumbling_solids(float p) {
     glDisable(GL_CULL_FACE);
     glEnable(GL_NORMALIZE);
 
-    if (solid_objects && solid_objects->rewind()) {
-        const int count = solid_objects->count();
-        for (int k = 0; k < count; ++k) {
-            draw_object(solid_objects->current(), p);
-            solid_objects->advance();
-        }
-    }
+    for (const SolidObject& object : solid_objects_) draw_object(object, p);
     glDisable(GL_FOG);
     glDisable(GL_LIGHTING);
     glDisable(GL_LIGHT1);
@@ -144,11 +137,4 @@ void render_tumbling_solids(float p) {
     draw_veil(p);
 }
 
-void release_tumbling_solids() {
-    if (!solid_objects) return;
-    solid_objects->clear();
-    delete solid_objects;
-    solid_objects = nullptr;
-}
-
-CursorList<SolidObject>* tumbling_solid_objects() { return solid_objects; }
+void TumblingSolids::release() { std::vector<SolidObject>().swap(solid_objects_); }

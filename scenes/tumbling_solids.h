@@ -2,7 +2,10 @@
 // Two hundred and fifty small platonic solids along a closed random curve,
 // tumbling between two orientations under a swinging reddish light, in
 // white fog behind a white veil that opens and closes the scene.
-#include "toolkit/cursor_list.h"
+#include <vector>
+
+#include "scenes/scene.h"
+#include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
 struct SolidObject {
@@ -14,10 +17,19 @@ struct SolidObject {
 
 constexpr int SOLID_OBJECT_COUNT = 250;
 
-void init_tumbling_solids();
-void render_tumbling_solids(float p);
-void release_tumbling_solids();
+class TumblingSolids final : public Scene {
+public:
+    explicit TumblingSolids(ShowRandom& random) : random_(random) {}
 
-// For tests and tools: the objects in creation order between init and
-// release, else null. Walking it moves its cursor only.
-CursorList<SolidObject>* tumbling_solid_objects();
+    // Reseeds both generators and builds the objects.
+    void init() override;
+    void render(float p) override;
+    void release() override;
+
+    // The objects in creation order (empty before init and after release).
+    const std::vector<SolidObject>& objects() const { return solid_objects_; }
+
+private:
+    ShowRandom& random_;
+    std::vector<SolidObject> solid_objects_;
+};

@@ -1,6 +1,7 @@
 #include "shell/command_line.h"
 
 #include "cli/arguments.h"
+#include "cli/numbers.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -32,10 +33,8 @@ bool parse_samples(const char* text, int* samples) {
 
 // A whole number of milliseconds within the show.
 bool parse_start(const char* text, std::int32_t* ms) {
-    char* end = nullptr;
-    errno = 0;
-    const long value = std::strtol(text, &end, 10);
-    if (end == text || *end != '\0' || errno != 0 || value < 0 || value > 245000) return false;
+    long value = 0;
+    if (!parse_whole_number(text, 0, 245000, &value)) return false;
     *ms = static_cast<std::int32_t>(value);
     return true;
 }

@@ -22,8 +22,8 @@ int main(int argc, char** argv) {
         if (!options.quiet) std::printf("%s\n", describe_show_fonts().c_str());
         return exit_success;
     }
-    // SIGINT and SIGTERM end the show like Escape, and the start-up at its
-    // next step.
+    // SIGINT, SIGTERM and SIGHUP end the show like Escape, and the start-up
+    // at its next step.
     install_interrupt_handlers();
     set_window_samples(options.samples);
     const auto music = make_show_music();

@@ -33,7 +33,7 @@ public:
         return false;
     }
     // True once the viewer asked the program to end from outside the window
-    // (SIGINT, SIGTERM): the start-up stops at its next step.
+    // (SIGINT, SIGTERM, SIGHUP): the start-up stops at its next step.
     virtual bool interrupted() { return false; }
 };
 

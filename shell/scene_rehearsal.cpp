@@ -2,30 +2,16 @@
 
 #include <GL/gl.h>
 
-#include "scenes/aggregate.h"
-#include "scenes/echo_stack.h"
-#include "scenes/greetings.h"
-#include "scenes/helix_strands.h"
-#include "scenes/lorenz_sphere.h"
-#include "scenes/newton_grid.h"
-#include "scenes/rossler_chords.h"
-#include "scenes/title.h"
-#include "scenes/trees.h"
-#include "scenes/tumbling_solids.h"
+#include "shell/scene_table.h"
 #include "shell/show.h"
 
 namespace {
-// Renderers whose frames depend on their progress and their start-up data
-// alone, and the echo stack's drawing without its history step. Left out:
-// the streak scenes and the fractals, whose renderers draw from the random
-// sequences and move their particles on. Mid-scene, every scene draws each
-// kind of primitive it has. In reverse timeline order: the driver keeps a
-// bounded number of programs and drops the least recently used first, so
-// the scenes that come first are rehearsed last.
-void (*const rehearsed[])(float p) = {
-    render_trees,         render_helix_strands, render_greetings,    render_aggregate,       render_rossler_chords,
-    render_lorenz_sphere, render_newton_grid,   rehearse_echo_stack, render_tumbling_solids, render_title,
-};
+// The scenes whose frames depend on their progress and their start-up data
+// alone (and the echo stack's drawing without its history step), rehearsed
+// in reverse timeline order: the driver keeps a bounded number of programs
+// and drops the least recently used first, so the scenes that come first
+// are rehearsed last. Mid-scene, every scene draws each kind of primitive
+// it has.
 constexpr float REHEARSAL_PROGRESS = 0.5f;
 // The driver's programs do not depend on the picture's size: a corner of
 // the framebuffer keeps the rehearsal cheap.
@@ -51,12 +37,13 @@ void restore_matrices(const SavedMatrices& saved) {
 }
 }  // namespace
 
-void rehearse_scenes() {
+void rehearse_scenes(SceneSet& scenes) {
     const SavedMatrices matrices = save_matrices();
     glPushAttrib(GL_ALL_ATTRIB_BITS);
-    for (auto render : rehearsed) {
+    for (int row = SCENE_COUNT - 1; row >= 0; --row) {
+        if (!scene_table[row].rehearsed) continue;
         show_begin_frame(REHEARSAL_SIZE, REHEARSAL_SIZE, Vec3(1, 1, 1));
-        render(REHEARSAL_PROGRESS);
+        scenes.at(row).rehearse(REHEARSAL_PROGRESS);
     }
     glFinish();  // the driver's work done now, not in the first frame
     glPopAttrib();

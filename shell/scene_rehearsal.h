@@ -7,4 +7,5 @@
 // Draws one frame of every scene that can be drawn without changing what it
 // draws later, into a tiny corner of the current framebuffer, and restores
 // the GL state and matrices it found. The next frame's clear wipes it.
-void rehearse_scenes();
+class SceneSet;
+void rehearse_scenes(SceneSet& scenes);

@@ -13,12 +13,7 @@
 #include "toolkit/textures.h"
 #include "toolkit/vec3.h"
 
-namespace {
-// (0, 0, 0) at load, white from start-up on: the background of the show.
-Vec3 clear_colour;
-bool fonts_built = false;
-
-void draw_overlay(std::int32_t t, const OverlayInfo& overlay) {
+void Show::draw_overlay(std::int32_t t, const OverlayInfo& overlay) const {
     char buffer[256];
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
@@ -27,50 +22,48 @@ void draw_overlay(std::int32_t t, const OverlayInfo& overlay) {
     glLoadIdentity();
     glDisable(GL_DEPTH_TEST);
     glTranslatef(0, 0, -5);
-    draw_bitmap_text(-2.7f, 1.45f, buffer);
+    fonts_.draw_bitmap_text(-2.7f, 1.45f, buffer);
     if (!overlay.music) return;
     std::snprintf(buffer, sizeof buffer, "order = %x", unsigned(overlay.order));
-    draw_overlay_line(buffer, 1);
+    fonts_.draw_overlay_line(buffer, 1);
     std::snprintf(buffer, sizeof buffer, "row = %x", unsigned(overlay.row));
-    draw_overlay_line(buffer, 2);
+    fonts_.draw_overlay_line(buffer, 2);
 }
-}  // namespace
 
-bool show_create_resources(int width, int /*height*/, std::string* error) {
+bool Show::create_resources(int width, int /*height*/, std::string* error) {
     // The faces are looked up first so that a missing font stops start-up
     // before anything is made.
     std::unique_ptr<FreeTypeFontSource> fonts = FreeTypeFontSource::open(error);
     if (!fonts) return false;
-    create_textures();
-    build_fonts(*fonts, width);
-    fonts_built = true;
-    clear_colour = Vec3(1, 1, 1);
+    textures_.create();
+    fonts_.build(*fonts, width);
+    clear_colour_ = Vec3(1, 1, 1);
     return true;
 }
 
-void show_draw_waiting_frame(int width, int height) {
+void Show::draw_waiting_frame(int width, int height) const {
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, width, height);
     glColor4f(1, 1, 1, 1);
     // Identity matrices: the text starts near the lower left corner. The
     // bound start-up texture modulates the white text to black.
-    draw_bitmap_text(-0.9f, -0.9f, "please wait...");
+    fonts_.draw_bitmap_text(-0.9f, -0.9f, "please wait...");
     glFlush();
 }
 
-void show_init_scenes() {
-    init_scenes();
-    rehearse_scenes();
+void Show::init_scenes() {
+    scenes_.init();
+    rehearse_scenes(scenes_);
 }
 
-void show_begin_frame(int width, int height, const Vec3& background) {
+void show_begin_frame(int width, int height, const Vec3& background, const PixelScale& pixels) {
     glEnable(GL_POINT_SMOOTH);
     glHint(GL_POINT_SMOOTH_HINT, GL_NICEST);
     glEnable(GL_LINE_SMOOTH);
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
     glClearColor(background.x, background.y, background.z, 1);
-    glLineWidth(pixel_size(1));
+    glLineWidth(pixels.size(1));
     glDepthMask(GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     glViewport(0, 0, width, height);
@@ -82,27 +75,30 @@ void show_begin_frame(int width, int height, const Vec3& background) {
     glLoadIdentity();
 }
 
-void show_draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) {
-    show_begin_frame(width, height, clear_colour);
-    render_scenes(t);
+void Show::draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) {
+    show_begin_frame(width, height, clear_colour_, pixels_);
+    scenes_.render(t);
     if (overlay.visible) draw_overlay(t, overlay);
 }
 
-void show_warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn,
-                        std::uint32_t unseen) {
+void Show::warm_up_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay, std::uint32_t drawn,
+                         std::uint32_t unseen) {
     if ((drawn & active_scenes(t)) == 0) {
-        warm_up_scenes(t, 0, unseen);
+        scenes_.warm_up(t, 0, unseen);
         return;
     }
-    show_begin_frame(width, height, clear_colour);
-    warm_up_scenes(t, drawn, unseen);
+    show_begin_frame(width, height, clear_colour_, pixels_);
+    scenes_.warm_up(t, drawn, unseen);
     if (overlay.visible) draw_overlay(t, overlay);
     glFlush();
 }
 
-void show_release() {
-    release_scenes();
-    release_textures();
-    if (fonts_built) delete_fonts();
-    fonts_built = false;
+void Show::release() {
+    scenes_.release();
+    release_resources();
+}
+
+void Show::release_resources() {
+    textures_.release();
+    fonts_.release();
 }

@@ -1,17 +1,21 @@
 #include "shell/show_drawing.h"
 
+
 namespace {
 class GlShowDrawing final : public ShowDrawing {
 public:
     bool create_resources(int width, int height, std::string* error) override {
-        return show_create_resources(width, height, error);
+        return show_.create_resources(width, height, error);
     }
-    void draw_waiting_frame(int width, int height) override { show_draw_waiting_frame(width, height); }
-    void init_scenes() override { show_init_scenes(); }
+    void draw_waiting_frame(int width, int height) override { show_.draw_waiting_frame(width, height); }
+    void init_scenes() override { show_.init_scenes(); }
     void draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) override {
-        show_draw_frame(t, width, height, overlay);
+        show_.draw_frame(t, width, height, overlay);
     }
-    void release() override { show_release(); }
+    void release() override { show_.release(); }
+
+private:
+    Show show_;
 };
 }  // namespace
 

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
 
 std::vector<Vec3> trace_attractor(std::int32_t count, AttractorStep step) {
     std::vector<Vec3> curve(count);
@@ -14,9 +15,9 @@ std::vector<Vec3> trace_attractor(std::int32_t count, AttractorStep step) {
     return curve;
 }
 
-std::vector<Vec3> random_sphere_dots(std::int32_t count, float radius) {
+std::vector<Vec3> random_sphere_dots(ShowRandom& random, std::int32_t count, float radius) {
     std::vector<Vec3> dots(count);
-    for (Vec3& dot : dots) dot = random_on_sphere(radius);
+    for (Vec3& dot : dots) dot = random_on_sphere(random, radius);
     return dots;
 }
 
@@ -29,9 +30,9 @@ void begin_attractor_drawing() {
     glDisable(GL_DEPTH_TEST);
 }
 
-void draw_sphere_dots(const std::vector<Vec3>& dots, float fade) {
+void draw_sphere_dots(const PixelScale& pixels, const std::vector<Vec3>& dots, float fade) {
     glColor4f(0, 0, 0, static_cast<float>(0.5f * double(fade)));
-    glPointSize(pixel_size(2));
+    glPointSize(pixels.size(2));
     glBegin(GL_POINTS);
     for (const Vec3& dot : dots) glVertex3fv(&dot.x);
     glEnd();

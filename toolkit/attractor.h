@@ -14,11 +14,13 @@ using AttractorStep = Vec3 (*)(const Vec3&);
 // scaled by 0.1; the start state itself is not stored.
 std::vector<Vec3> trace_attractor(std::int32_t count, AttractorStep step);
 
+class ShowRandom;
 // count points random_on_sphere(radius), in order (two draws each).
-std::vector<Vec3> random_sphere_dots(std::int32_t count, float radius);
+std::vector<Vec3> random_sphere_dots(ShowRandom& random, std::int32_t count, float radius);
 
 // Untextured, alpha-blended, smoothed lines, no depth test.
 void begin_attractor_drawing();
 
+class PixelScale;
 // The dots as 2-pixel black points at opacity 0.5 fade.
-void draw_sphere_dots(const std::vector<Vec3>& dots, float fade);
+void draw_sphere_dots(const PixelScale& pixels, const std::vector<Vec3>& dots, float fade);

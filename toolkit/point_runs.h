@@ -7,6 +7,11 @@
 // immediate-mode vertex buffer: on Mesa's llvmpipe a long GL_POINTS
 // primitive that wrapped that buffer now and then lost its whole first
 // block of points.
+//
+// Each run is also flushed: llvmpipe then rasterises the points sent so far
+// on its threads while this thread goes on with the next run, instead of
+// all of them at the end of the frame. The order of the points, and so the
+// picture, stays the same.
 #include <GL/gl.h>
 
 class PointRuns {
@@ -16,6 +21,7 @@ public:
     void count_one() {
         if (--left_ > 0) return;
         glEnd();
+        glFlush();
         glBegin(GL_POINTS);
         left_ = points_per_run;
     }

@@ -12,18 +12,18 @@ constexpr float OUTSIDE_AGEING = 5.0f;
 float spread(double r, float extent) { return static_cast<float>((2.0 * r - 1.0) * extent); }
 }  // namespace
 
-StreakParticle::StreakParticle(bool volume, float base_life, float extent) {
-    const double r = random_unit();
+StreakParticle::StreakParticle(ShowRandom& random, bool volume, float base_life, float extent) {
+    const double r = random.random_unit();
     life = initial_life = static_cast<float>(0.3f * r + 0.7f * double(base_life));
     // The first draw gives z, the next y (volume only), the last x.
     if (volume) {
-        const double r1 = random_unit();
-        const double r2 = random_unit();
-        const double r3 = random_unit();
+        const double r1 = random.random_unit();
+        const double r2 = random.random_unit();
+        const double r3 = random.random_unit();
         position = Vec3(spread(r3, extent), spread(r2, extent), spread(r1, extent));
     } else {
-        const double r1 = random_unit();
-        const double r2 = random_unit();
+        const double r1 = random.random_unit();
+        const double r2 = random.random_unit();
         position = Vec3(spread(r2, extent), 0.0f, spread(r1, extent));
     }
     previous = position;

@@ -3,6 +3,8 @@
 // position; a cloud of them reads as short motion streaks.
 #include "toolkit/vec3.h"
 
+class ShowRandom;
+
 struct StreakParticle {
     Vec3 position;
     Vec3 previous;  // position before the last step
@@ -11,7 +13,7 @@ struct StreakParticle {
 
     // Four random_unit draws with volume (start anywhere in the cube
     // [-extent, extent]^3), three without (start on the square of y = 0).
-    StreakParticle(bool volume, float base_life, float extent);
+    StreakParticle(ShowRandom& random, bool volume, float base_life, float extent);
 
     // Ages by dt (five times as fast outside the box [-bound, bound]^3) and
     // moves by velocity * dt. dt has a floor of 0.0015. False once dead.

@@ -16,16 +16,20 @@
 #include "toolkit/parallel_range.h"
 #include "toolkit/streak_particle.h"
 
+// How the scene's particles are born (StreakParticle's construction); the
+// newborns draw from the show's generator.
 struct StreakBirth {
     bool volume;
     float base_life;
     float extent;
+
+    StreakParticle* make(ShowRandom& random) const { return new StreakParticle(random, volume, base_life, extent); }
 };
 
 // velocity(position) -> Vec3, already scaled to the field's speed.
 template <typename Velocity>
 void run_streak_pass(CursorList<StreakParticle>& particles, float dt, float bound, float alpha,
-                     const StreakBirth& birth, Velocity velocity) {
+                     const StreakBirth& birth, ShowRandom& random, Velocity velocity) {
     if (!particles.rewind()) return;
     const StreakParticle* last_visited = nullptr;
     for (long visits_left = 2L * particles.count(); visits_left > 0; --visits_left) {
@@ -37,7 +41,7 @@ void run_streak_pass(CursorList<StreakParticle>& particles, float dt, float boun
             continue;
         }
         particles.remove_current();
-        particles.append(new StreakParticle(birth.volume, birth.base_life, birth.extent));
+        particles.append(birth.make(random));
         // Removing the tail leaves the cursor on the particle visited just
         // before it; the follower is then the one just appended.
         if (!particles.has_current())
@@ -52,7 +56,7 @@ void run_streak_pass(CursorList<StreakParticle>& particles, float dt, float boun
 // would leave the list: the particles the pass starts with are each visited
 // once, first and in order, and the step of one depends on nothing but
 // itself, so they are stepped beforehand over the helper threads of
-// parallel_range; the dead are then replaced in their order, and the
+// ParallelHelpers; the dead are then replaced in their order, and the
 // newborns are visited, in the order they were appended, while the walk's
 // visits last. The list is left alone from take() until give_back().
 class SteppedStreaks {
@@ -82,23 +86,24 @@ public:
 
     // velocity(position) -> Vec3, as for run_streak_pass.
     template <typename Velocity>
-    void step(float dt, float bound, const StreakBirth& birth, Velocity velocity) {
+    void step(float dt, float bound, const StreakBirth& birth, ShowRandom& random, ParallelHelpers& helpers,
+              Velocity velocity) {
         const std::size_t n = particles_.size();
         if (n == 0) return;
-        step_all(dt, bound, velocity);
+        step_all(helpers, dt, bound, velocity);
         survivors_.clear();
         born_.clear();
         for (std::size_t i = 0; i < n; ++i)
             if (alive_[i])
                 survivors_.push_back(particles_[i]);
             else
-                born_.emplace_back(birth.volume, birth.base_life, birth.extent);
+                born_.emplace_back(random, birth.volume, birth.base_life, birth.extent);
         std::size_t j = 0;
         for (std::size_t visits = n; j < born_.size() && visits < 2 * n; ++j, ++visits) {
             if (born_[j].step(dt, bound, velocity(born_[j].position)))
                 survivors_.push_back(born_[j]);
             else
-                born_.emplace_back(birth.volume, birth.base_life, birth.extent);
+                born_.emplace_back(random, birth.volume, birth.base_life, birth.extent);
         }
         survivors_.insert(survivors_.end(), born_.begin() + long(j), born_.end());  // not reached
         particles_.swap(survivors_);
@@ -106,7 +111,7 @@ public:
 
 private:
     template <typename Velocity>
-    void step_all(float dt, float bound, Velocity& velocity) {
+    void step_all(ParallelHelpers& helpers, float dt, float bound, Velocity& velocity) {
         alive_.resize(particles_.size());
         struct Context {
             Velocity* velocity;
@@ -114,7 +119,7 @@ private:
             char* alive;
             float dt, bound;
         } context{&velocity, particles_.data(), alive_.data(), dt, bound};
-        parallel_range(
+        helpers.range(
             int(particles_.size()),
             [](void* c, int begin, int end) {
                 const Context& x = *static_cast<const Context*>(c);

@@ -8,10 +8,6 @@
 #include <deque>
 #include <vector>
 
-GLuint bitmap_font_base = 0;
-GLuint outline_font_base = 0;
-GlyphMetricsFloat glyph_metrics[OUTLINE_FONT_COUNT];
-
 int bitmap_font_pixel_height(int width) {
     // The font height is asked for as a negative character height, as the
     // integer product scaled by 1/1024 and truncated.
@@ -33,9 +29,11 @@ void compile_bitmap_glyph(const GlyphBitmap& glyph) {
              bottom_up.empty() ? nullptr : bottom_up.data());
 }
 
-void build_bitmap_font(FontSource& source, int width) {
+}  // namespace
+
+void Fonts::build_bitmap_font(FontSource& source, int width) {
     const int pixel_height = bitmap_font_pixel_height(width);
-    bitmap_font_base = glGenLists(BITMAP_FONT_COUNT);
+    bitmap_font_base_ = glGenLists(BITMAP_FONT_COUNT);
     glPushClientAttrib(GL_CLIENT_PIXEL_STORE_BIT);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
@@ -44,7 +42,7 @@ void build_bitmap_font(FontSource& source, int width) {
     glPixelStorei(GL_UNPACK_LSB_FIRST, GL_FALSE);
     GlyphBitmap glyph;
     for (int i = 0; i < BITMAP_FONT_COUNT; ++i) {
-        glNewList(bitmap_font_base + i, GL_COMPILE);
+        glNewList(bitmap_font_base_ + i, GL_COMPILE);
         glyph = GlyphBitmap();
         if (source.bitmap_glyph(BITMAP_FONT_FIRST + i, pixel_height, glyph) &&
             glyph.bits.size() == std::size_t(glyph.row_bytes()) * std::max(0, glyph.rows))
@@ -54,6 +52,7 @@ void build_bitmap_font(FontSource& source, int width) {
     glPopClientAttrib();
 }
 
+namespace {
 // ---- outline font ----
 
 using TessVertex = std::array<GLdouble, 3>;
@@ -130,47 +129,53 @@ GlyphMetricsFloat compile_outline_glyph(GLUtesselator* tess, const GlyphShape& s
     return measure(polylines, shape.advance);
 }
 
-void build_outline_font(FontSource& source) {
-    outline_font_base = glGenLists(OUTLINE_FONT_COUNT);
+}  // namespace
+
+void Fonts::build_outline_font(FontSource& source) {
+    outline_font_base_ = glGenLists(OUTLINE_FONT_COUNT);
     GLUtesselator* tess = make_tessellator();
     GlyphShape shape;
     for (int code = 0; code < OUTLINE_FONT_GLYPHS; ++code) {
-        glyph_metrics[code] = GlyphMetricsFloat();
+        glyph_metrics_[code] = GlyphMetricsFloat();
         shape = GlyphShape();
-        glNewList(outline_font_base + code, GL_COMPILE);
-        if (tess && source.outline_glyph(code, shape)) glyph_metrics[code] = compile_outline_glyph(tess, shape);
+        glNewList(outline_font_base_ + code, GL_COMPILE);
+        if (tess && source.outline_glyph(code, shape)) glyph_metrics_[code] = compile_outline_glyph(tess, shape);
         glEndList();
     }
     if (tess) gluDeleteTess(tess);
 }
-}  // namespace
 
-void build_fonts(FontSource& source, int width) {
+void Fonts::build(FontSource& source, int width) {
+    release();
     build_bitmap_font(source, width);
     build_outline_font(source);
+    built_ = true;
 }
 
-void delete_fonts() {
-    glDeleteLists(bitmap_font_base, BITMAP_FONT_COUNT);
-    glDeleteLists(outline_font_base, OUTLINE_FONT_COUNT);
+void Fonts::release() {
+    if (!built_) return;
+    glDeleteLists(bitmap_font_base_, BITMAP_FONT_COUNT);
+    glDeleteLists(outline_font_base_, OUTLINE_FONT_COUNT);
+    bitmap_font_base_ = outline_font_base_ = 0;
+    built_ = false;
 }
 
-void draw_bitmap_text(float x, float y, const char* text) {
+void Fonts::draw_bitmap_text(float x, float y, const char* text) const {
     glRasterPos2f(x, y);
     glPushAttrib(GL_LIST_BIT);
-    glListBase(bitmap_font_base - BITMAP_FONT_FIRST);
+    glListBase(bitmap_font_base_ - BITMAP_FONT_FIRST);
     glCallLists(GLsizei(std::strlen(text)), GL_UNSIGNED_BYTE, text);
     glPopAttrib();
 }
 
-void draw_outline_text(const char* text) {
+void Fonts::draw_outline_text(const char* text) const {
     glPushAttrib(GL_LIST_BIT);
-    glListBase(outline_font_base);
+    glListBase(outline_font_base_);
     glCallLists(GLsizei(std::strlen(text)), GL_UNSIGNED_BYTE, text);
     glPopAttrib();
 }
 
-void draw_overlay_line(const char* text, int line) {
+void Fonts::draw_overlay_line(const char* text, int line) const {
     glDisable(GL_TEXTURE_2D);
     glDisable(GL_BLEND);
     glColor3f(0.0f, 0.0f, 0.0f);

@@ -32,23 +32,41 @@ constexpr int BITMAP_FONT_COUNT = 96;    // codes 32 to 127
 constexpr int OUTLINE_FONT_COUNT = 256;  // codes 0 to 254 hold glyphs
 constexpr int OUTLINE_FONT_GLYPHS = 255;
 
-extern GLuint bitmap_font_base;
-extern GLuint outline_font_base;
-extern GlyphMetricsFloat glyph_metrics[OUTLINE_FONT_COUNT];
-
 // The bitmap font's em height in pixels for a picture `width` pixels wide:
 // 60 at 1024, 75 at 1280.
 int bitmap_font_pixel_height(int width);
 
-// Builds both sets of lists in the current GL context. A glyph the source
-// cannot give becomes an empty list that does not move the pen.
-void build_fonts(FontSource& source, int width);
-void delete_fonts();
+#include <array>
 
-// Bitmap text starting at the raster position (x, y), in the current colour.
-void draw_bitmap_text(float x, float y, const char* text);
-// Filled glyphs in the z = 0 plane from the model-view origin along +x; the
-// model-view is left moved on by the text's advance.
-void draw_outline_text(const char* text);
-// One black line of the debug overlay; line 0 is the top line.
-void draw_overlay_line(const char* text, int line);
+// The show's two fonts as display lists of the GL context they are built
+// in; before build (and after release) drawing them draws nothing.
+class Fonts {
+public:
+    // Builds both sets of lists in the current GL context. A glyph the
+    // source cannot give becomes an empty list that does not move the pen.
+    void build(FontSource& source, int width);
+    void release();  // deletes the lists; a second release is harmless
+    bool built() const { return built_; }
+
+    // Bitmap text starting at the raster position (x, y), in the current colour.
+    void draw_bitmap_text(float x, float y, const char* text) const;
+    // Filled glyphs in the z = 0 plane from the model-view origin along +x;
+    // the model-view is left moved on by the text's advance.
+    void draw_outline_text(const char* text) const;
+    // One black line of the debug overlay; line 0 is the top line.
+    void draw_overlay_line(const char* text, int line) const;
+
+    GLuint bitmap_font_base() const { return bitmap_font_base_; }
+    GLuint outline_font_base() const { return outline_font_base_; }
+    // Filled for the first 255 codes when the outline lists are built.
+    const GlyphMetricsFloat& glyph_metrics(int code) const { return glyph_metrics_[code]; }
+
+private:
+    void build_bitmap_font(FontSource& source, int width);
+    void build_outline_font(FontSource& source);
+
+    bool built_ = false;
+    GLuint bitmap_font_base_ = 0;
+    GLuint outline_font_base_ = 0;
+    std::array<GlyphMetricsFloat, OUTLINE_FONT_COUNT> glyph_metrics_{};
+};

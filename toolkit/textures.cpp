@@ -8,8 +8,6 @@
 namespace {
 constexpr std::uint32_t OPAQUE_BLACK = 0xFF000000u;  // R, G, B = 0, A = 255 little-endian
 
-std::unique_ptr<Texture> textures[START_UP_TEXTURE_COUNT];
-
 bool has_mipmap_size(int width, int height) {
     return width == height && (width == 512 || width == 256 || width == 128 || width == 64);
 }
@@ -47,20 +45,20 @@ void Texture::upload() {
 
 void Texture::release() { pixels.reset(); }
 
-void create_textures() {
-    for (auto& texture : textures) texture = std::make_unique<Texture>(START_UP_TEXTURE_SIZE, START_UP_TEXTURE_SIZE);
-    for (auto& texture : textures) texture->upload();
+void StartUpTextures::create() {
+    for (auto& texture : textures_) texture = std::make_unique<Texture>(START_UP_TEXTURE_SIZE, START_UP_TEXTURE_SIZE);
+    for (auto& texture : textures_) texture->upload();
 }
 
-void release_textures() {
-    for (auto& texture : textures) {
+void StartUpTextures::release() {
+    for (auto& texture : textures_) {
         if (!texture) continue;
         texture->release();
         texture.reset();
     }
 }
 
-const Texture* start_up_texture(int index) {
+const Texture* StartUpTextures::texture(int index) const {
     if (index < 0 || index >= START_UP_TEXTURE_COUNT) return nullptr;
-    return textures[index].get();
+    return textures_[index].get();
 }

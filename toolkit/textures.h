@@ -24,7 +24,17 @@ struct Texture {
 constexpr int START_UP_TEXTURE_COUNT = 3;
 constexpr int START_UP_TEXTURE_SIZE = 512;
 
-void create_textures();
-void release_textures();
-// The record of start-up texture `index` (0 to 2), or null before create.
-const Texture* start_up_texture(int index);
+#include <array>
+
+// The three records, made and uploaded in order.
+class StartUpTextures {
+public:
+    void create();
+    // Frees the pixels in the same order; the GL names stay allocated.
+    void release();
+    // The record of texture `index` (0 to 2), or null before create.
+    const Texture* texture(int index) const;
+
+private:
+    std::array<std::unique_ptr<Texture>, START_UP_TEXTURE_COUNT> textures_;
+};

@@ -6,12 +6,12 @@
 struct Vec3 {
     float x = 0.0f, y = 0.0f, z = 0.0f;
 
-    Vec3() = default;
-    Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
+    constexpr Vec3() = default;
+    constexpr Vec3(float x_, float y_, float z_) : x(x_), y(y_), z(z_) {}
 
-    Vec3 operator+(const Vec3& b) const { return Vec3(x + b.x, y + b.y, z + b.z); }
-    Vec3 operator-(const Vec3& b) const { return Vec3(x - b.x, y - b.y, z - b.z); }
-    Vec3 operator*(float s) const { return Vec3(x * s, y * s, z * s); }
+    constexpr Vec3 operator+(const Vec3& b) const { return Vec3(x + b.x, y + b.y, z + b.z); }
+    constexpr Vec3 operator-(const Vec3& b) const { return Vec3(x - b.x, y - b.y, z - b.z); }
+    constexpr Vec3 operator*(float s) const { return Vec3(x * s, y * s, z * s); }
     Vec3 operator+=(const Vec3& b) {
         x += b.x;
         y += b.y;
@@ -44,7 +44,3 @@ inline Vec3 spherical_point(float r, float theta, float phi) {
                 static_cast<float>(r * std::sin(double(theta)) * std::sin(double(phi))),
                 static_cast<float>(r * std::cos(double(theta))));
 }
-
-// Two draws of random_unit: phi first, then theta (uniform theta, so the
-// points crowd towards the poles).
-Vec3 random_on_sphere(float r);

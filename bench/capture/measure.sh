@@ -45,7 +45,8 @@ still240=$(seconds "$capture" --png-at 240000 --png-dir "$work")
 echo "load after: $(uptime)"
 echo "capture speed, 1024x768 at 60 fps, supersample $supersample, $((to / 1000)) s of show, .$kind, $(nproc) CPUs:"
 printf "  serial (--jobs 1):   %s show s per wall s (%.1f s)\n" "$(rate "$serial")" "$serial"
-printf "  parallel (%s):  %s show s per wall s (%.1f s)\n" "${jobs:+--jobs $jobs}${jobs:-default jobs}" \
+parallel_label="default jobs"; [ -n "$jobs" ] && parallel_label="--jobs $jobs"
+printf "  parallel (%s):  %s show s per wall s (%.1f s)\n" "$parallel_label" \
   "$(rate "$parallel")" "$parallel"
 printf "  renderer alone:      %s show s per wall s (%.1f s)\n" "$(rate "$renderer")" "$renderer"
 printf "  still at 10 s: %.2f s, at 240 s: %.2f s (%.1f times)\n" "$still10" "$still240" \

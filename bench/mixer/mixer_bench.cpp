@@ -7,6 +7,8 @@
 #include "music/mixer.h"
 #include "music/xm_song.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 constexpr int block = 884;  // one output block at 44100 Hz

@@ -83,15 +83,15 @@ xmwriter::Sample chip(int frames, bool drum, std::uint32_t seed) {
 // A small module in the usual shape: speed 6 at 125 BPM, notes on some
 // rows only, volume-column levels and a few running effects (arpeggio,
 // vibrato, slides) so that every tick has work besides mixing.
-std::vector<std::uint8_t> sparse_module_bytes(int channels, const char* name, int every) {
+std::vector<std::uint8_t> sparse_module_bytes(int channels, const char* name, int every,
+                                              std::vector<xmwriter::Instrument> instruments) {
     xmwriter::Module m;
     m.name = name;
     m.channel_count = static_cast<std::uint16_t>(channels);
     m.default_tempo = 6;
     m.default_bpm = 125;
     m.orders = {0, 1, 0, 1};
-    m.instruments = {instrument_of(chip(64, false, 1)), instrument_of(chip(32, false, 2)),
-                     instrument_of(chip(3000, true, 3)), instrument_of(chip(128, false, 4))};
+    m.instruments = std::move(instruments);
     const std::uint8_t effects[][2] = {{0x0, 0x37}, {0x4, 0x46}, {0xA, 0x02}, {0x1, 0x03}, {0x0, 0x00}};
     for (int p = 0; p < 2; ++p) {
         xmwriter::Pattern pat = xmwriter::make_pattern(64, channels);
@@ -114,12 +114,24 @@ std::vector<std::uint8_t> sparse_module_bytes(int channels, const char* name, in
     return xmwriter::write_xm(m);
 }
 
+std::vector<xmwriter::Instrument> chip_instruments() {
+    return {instrument_of(chip(64, false, 1)), instrument_of(chip(32, false, 2)), instrument_of(chip(3000, true, 3)),
+            instrument_of(chip(128, false, 4))};
+}
+
+// Longer 16-bit tones beside the short 8-bit loops and the drum.
+std::vector<xmwriter::Instrument> mixed_instruments() {
+    return {instrument_of(tone(4000, 5, xmwriter::LoopType::forward)), instrument_of(chip(64, false, 1)),
+            instrument_of(tone(2600, 3, xmwriter::LoopType::ping_pong)), instrument_of(chip(3000, true, 3))};
+}
+
 }  // namespace
 
 std::vector<BenchModule> bench_modules() {
     std::vector<BenchModule> modules{{"dense20", dense_module_bytes()},
-                                     {"sparse4", sparse_module_bytes(4, "sparse four", 4)},
-                                     {"mod6", sparse_module_bytes(6, "six channels", 2)}};
+                                     {"sparse4", sparse_module_bytes(4, "sparse four", 4, chip_instruments())},
+                                     {"mod6", sparse_module_bytes(6, "six channels", 2, chip_instruments())},
+                                     {"wide22", sparse_module_bytes(22, "twenty-two", 2, mixed_instruments())}};
     if (auto song = find_embedded_resource("XM", 101))
         modules.push_back({"embedded", std::vector<std::uint8_t>(song->data, song->data + song->size)});
     return modules;

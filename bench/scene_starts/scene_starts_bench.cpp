@@ -73,10 +73,10 @@ struct FrameTime {
 };
 
 // One show frame at t, finished by the driver.
-FrameTime timed_frame(std::int32_t t, const Options& options) {
+FrameTime timed_frame(Show& show, std::int32_t t, const Options& options) {
     const Clock::time_point start = Clock::now();
     const double cpu_start = thread_cpu_ms();
-    show_draw_frame(t, options.width, options.height, OverlayInfo{});
+    show.draw_frame(t, options.width, options.height, OverlayInfo{});
     glFinish();
     return {ms_since(start), thread_cpu_ms() - cpu_start};
 }
@@ -97,13 +97,13 @@ struct SceneStart {
 };
 
 // Frames from the scene's start through its second second (or its end).
-SceneStart measure_start(const SceneEntry& scene, const Options& options) {
+SceneStart measure_start(Show& show, const SceneEntry& scene, const Options& options) {
     SceneStart result;
     const double step = 1000.0 / options.fps;
     std::vector<double> before;
     for (int n = static_cast<int>(options.fps); n > 0; --n) {
         const auto t = static_cast<std::int32_t>(scene.window.start - n * step);
-        if (t >= 0) before.push_back(timed_frame(t, options).wall);
+        if (t >= 0) before.push_back(timed_frame(show, t, options).wall);
     }
     result.before = median(before);
     const std::int32_t first_second_end = std::min(scene.window.start + 1000, scene.window.end);
@@ -111,7 +111,7 @@ SceneStart measure_start(const SceneEntry& scene, const Options& options) {
     for (int n = 0;; ++n) {
         const auto t = static_cast<std::int32_t>(scene.window.start + n * step);
         if (t > second_second_end) break;
-        const FrameTime frame = timed_frame(t, options);
+        const FrameTime frame = timed_frame(show, t, options);
         if (n == 0) result.first = frame;
         if (t <= first_second_end) {
             if (frame.wall > result.worst.wall) {
@@ -139,22 +139,23 @@ int main(int argc, char** argv) {
         return 1;
     }
     Clock::time_point start = Clock::now();
-    if (!show_create_resources(options.width, options.height, &error)) {
+    Show show;
+    if (!show.create_resources(options.width, options.height, &error)) {
         std::fprintf(stderr, "scene_starts_bench: %s\n", error.c_str());
         return 1;
     }
-    show_draw_waiting_frame(options.width, options.height);
-    show_init_scenes();
+    show.draw_waiting_frame(options.width, options.height);
+    show.init_scenes();
     glFinish();
     std::printf("%dx%d at %.0f fps; start-up (resources, waiting frame, initialisers) %.1f ms\n", options.width,
                 options.height, options.fps, ms_since(start));
     std::printf("%-16s %7s %7s %7s %7s %7s %9s %7s\n", "", "before", "first", "", "worst", "in 1 s", "", "median");
     std::printf("%-16s %7s %7s %7s %7s %7s %9s %7s\n", "scene", "wall", "wall", "cpu", "wall", "cpu", "at ms", "2nd s");
     for (const SceneEntry& scene : scene_table) {
-        const SceneStart s = measure_start(scene, options);
+        const SceneStart s = measure_start(show, scene, options);
         std::printf("%-16s %7.1f %7.1f %7.1f %7.1f %7.1f %9d %7.1f\n", scene.name, s.before, s.first.wall, s.first.cpu,
                     s.worst.wall, s.worst_cpu, int(s.worst_t), median(s.settled));
     }
-    show_release();
+    show.release();
     return 0;
 }

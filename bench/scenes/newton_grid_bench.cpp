@@ -4,13 +4,18 @@
 #include "scenes/newton_grid.h"
 
 static void BM_init_newton_grid(benchmark::State& state) {
-    scene_bench_start_ups(state, init_newton_grid, release_newton_grid);
+    NewtonGrid grid;
+    for (auto _ : state) {
+        grid.init();
+        grid.release();
+    }
 }
 BENCHMARK(BM_init_newton_grid)->Unit(benchmark::kMillisecond);
 
 // One frame: the CPU work of the renderer plus the GL driver finishing it.
 static void BM_frame_newton_grid(benchmark::State& state, float p) {
-    scene_bench_frames(state, init_newton_grid, render_newton_grid, release_newton_grid, p);
+    NewtonGrid grid;
+    scene_bench_frames(state, grid, p);
 }
 BENCHMARK_CAPTURE(BM_frame_newton_grid, p0_125, 0.125f)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_frame_newton_grid, p0_375, 0.375f)->Unit(benchmark::kMillisecond);

@@ -35,3 +35,20 @@ inline void scene_bench_frames(benchmark::State& state, void (*init)(), void (*r
     }
     if (release) release();
 }
+
+// The same for a scene object, started up before and released after.
+inline void scene_bench_frames(benchmark::State& state, Scene& scene, float p) {
+    OffscreenGL gl;
+    std::string error;
+    if (!gl.create(320, 240, &error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    scene.init();
+    for (auto _ : state) {
+        begin_scene_frame(gl);
+        scene.render(p);
+        glFinish();
+    }
+    scene.release();
+}

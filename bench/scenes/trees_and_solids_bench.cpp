@@ -9,6 +9,7 @@
 #include "scenes/trees.h"
 #include "scenes/tumbling_solids.h"
 #include "support/scene_frame.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -26,21 +27,27 @@ OffscreenGL* bench_context() {
 }
 
 void BM_init_trees(benchmark::State& state) {
+    ShowRandom random;
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
     for (auto _ : state) {
-        seed_random(93186752u);
-        init_trees();
+        random.seed_random(93186752u);
+        trees.init();
         state.PauseTiming();
-        release_trees();
+        trees.release();
         state.ResumeTiming();
     }
 }
 BENCHMARK(BM_init_trees)->Unit(benchmark::kMillisecond);
 
 void BM_init_tumbling_solids(benchmark::State& state) {
+    ShowRandom random;
+    PixelScale pixels;
+    TumblingSolids solids{random};
     for (auto _ : state) {
-        init_tumbling_solids();
+        solids.init();
         state.PauseTiming();
-        release_tumbling_solids();
+        solids.release();
         state.ResumeTiming();
     }
 }
@@ -48,7 +55,8 @@ BENCHMARK(BM_init_tumbling_solids)->Unit(benchmark::kMicrosecond);
 
 // One frame: the renderer's calls, then glFinish so frames do not pile up
 // in the driver (the real time includes the software rasteriser's threads).
-void render_frames(benchmark::State& state, void (*render)(float)) {
+template <typename Render>
+void render_frames(benchmark::State& state, Render render) {
     OffscreenGL* gl = bench_context();
     if (!gl) {
         state.SkipWithError("no offscreen GL context");
@@ -63,17 +71,23 @@ void render_frames(benchmark::State& state, void (*render)(float)) {
 }
 
 void BM_render_trees(benchmark::State& state) {
-    seed_random(93186752u);
-    init_trees();
-    render_frames(state, render_trees);
-    release_trees();
+    ShowRandom random;
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
+    random.seed_random(93186752u);
+    trees.init();
+    render_frames(state, [&](float p) { trees.render(p); });
+    trees.release();
 }
 BENCHMARK(BM_render_trees)->Arg(10)->Arg(50)->Arg(90)->Unit(benchmark::kMillisecond);
 
 void BM_render_tumbling_solids(benchmark::State& state) {
-    init_tumbling_solids();
-    render_frames(state, render_tumbling_solids);
-    release_tumbling_solids();
+    ShowRandom random;
+    PixelScale pixels;
+    TumblingSolids solids{random};
+    solids.init();
+    render_frames(state, [&](float p) { solids.render(p); });
+    solids.release();
 }
 BENCHMARK(BM_render_tumbling_solids)->Arg(0)->Arg(50)->Unit(benchmark::kMillisecond);
 }  // namespace

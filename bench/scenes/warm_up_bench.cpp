@@ -17,9 +17,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <string>
 
 #include "scene_bench_frames.h"
+#include "shell/scene_table.h"
 #include "scenes/echo_stack.h"
 #include "scenes/fractals.h"
 #include "scenes/streak_flow.h"
@@ -31,23 +33,18 @@ namespace {
 enum class Way { full, discard, tiny, list, advance };
 
 struct StatefulScene {
-    void (*init)();
-    void (*render)(float);
-    void (*advance)(float);
-    void (*release)();
-    float window_ms;  // the length of its window: one frame's step of progress
+    const char* name;  // in the show's scene table
+    float window_ms;   // the length of its window: one frame's step of progress
 };
 
-void nothing() {}
-
-const StatefulScene echo{init_echo_stack, render_echo_stack, advance_echo_stack, release_echo_stack, 26000};
-const StatefulScene flow{init_streak_flow, render_streak_flow, advance_streak_flow, release_streak_flow, 13000};
-const StatefulScene swarm{init_streak_swarm, render_streak_swarm, advance_streak_swarm, release_streak_swarm, 19000};
-const StatefulScene fractals{nothing, render_fractals, advance_fractals, nothing, 26500};
+const StatefulScene echo{"echo stack", 26000};
+const StatefulScene flow{"streak flow", 13000};
+const StatefulScene swarm{"streak swarm", 19000};
+const StatefulScene fractals{"fractals", 26500};
 
 constexpr int picture_width = 2048, picture_height = 1536;
 
-void one_frame(const StatefulScene& scene, Way way, float p, int width, int height) {
+void one_frame(Scene& scene, Way way, float p, int width, int height) {
     switch (way) {
     case Way::full:
         show_begin_frame(width, height, Vec3(1, 1, 1));
@@ -83,19 +80,25 @@ void one_frame(const StatefulScene& scene, Way way, float p, int width, int heig
     }
 }
 
-void BM_warm_up_frame(benchmark::State& state, const StatefulScene& scene, float p0, Way way) {
+void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, float p0, Way way) {
+    ShowRandom random;
     OffscreenGL gl;
     std::string error;
     if (!gl.create(picture_width, picture_height, &error)) {
         state.SkipWithError(error.c_str());
         return;
     }
-    prepare_show(gl);
-    start_parallel_helpers(8);
-    seed_random(4711);
-    crt_srand(815);
+    Show show;
+    prepare_show(show, gl);
+    const PixelScale pixels;
+    ParallelHelpers helpers;
+    helpers.start(8);
+    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(SceneResources{random, show.fonts(), pixels, helpers});
+    Scene& scene = *made;
+    random.seed_random(4711);
+    random.crt_srand(815);
     scene.init();
-    const float step = 1000.0f / 60.0f / scene.window_ms;
+    const float step = 1000.0f / 60.0f / stateful.window_ms;
     scene.advance(p0);  // the particles' first step is at the floor
     int frame = 0;
     for (auto _ : state) {
@@ -105,7 +108,8 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& scene, float
         one_frame(scene, way, p0 + step * float(frame), gl.width(), gl.height());
     }
     scene.release();
-    stop_parallel_helpers();
+    show.release_resources();
+    helpers.stop();
 }
 }  // namespace
 

@@ -11,6 +11,8 @@
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 void BM_SeekInto(benchmark::State& state) {
     ManualWaveOut device;

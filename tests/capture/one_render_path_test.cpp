@@ -12,8 +12,11 @@
 #include "music/show_streams.h"
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
+#include "resources/embedded_resources.h"
 #include "tools/capture/capture_music.h"
 #include "tools/xmrender/song_render.h"
+
+using namespace nolv::xm::detail;
 
 namespace {
 
@@ -24,14 +27,20 @@ XmSong* load_linked_song() {
 
 // xmrender's default: from the start until the song comes back to an order
 // position it has played.
-std::vector<std::int16_t> xmrender_samples(const XmSong& song) {
+std::vector<std::int16_t> xmrender_samples() {
     std::vector<std::int16_t> samples;
+    const auto resource = find_embedded_resource("XM", 101);
+    const auto song = nolv::xm::Song::load_memory(resource ? resource->data : nullptr, resource ? resource->size : 0);
+    if (!song) {
+        ADD_FAILURE() << "the song does not load";
+        return samples;
+    }
     RenderCallbacks callbacks;
     callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) {
         samples.insert(samples.end(), frames, frames + 2 * count);
         return true;
     };
-    EXPECT_EQ(render_song(song, RenderLimits{}, callbacks), RenderEnd::song_repeats);
+    EXPECT_EQ(render_song(*song, RenderLimits{}, callbacks), RenderEnd::song_repeats);
     return samples;
 }
 
@@ -89,7 +98,7 @@ std::int64_t first_difference(const std::vector<std::int16_t>& a, const std::vec
 TEST(OneRenderPath, LiveCaptureAndXmrenderAgreeOverTheWholeSong) {
     XmSong* song = load_linked_song();
     ASSERT_NE(song, nullptr) << xm_last_error();
-    const std::vector<std::int16_t> rendered = xmrender_samples(*song);
+    const std::vector<std::int16_t> rendered = xmrender_samples();
     const auto frames = static_cast<std::int64_t>(rendered.size() / 2);
     ASSERT_GT(frames, 44100 * 60);
     const std::vector<std::int16_t> live = live_samples(*song, frames);

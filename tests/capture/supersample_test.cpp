@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "scenes/greetings.h"
-#include "scenes/lorenz_sphere.h"
 #include "support/scene_frame.h"
 #include "toolkit/pixel_size.h"
 #include "tools/capture/output_frame.h"
@@ -184,18 +184,22 @@ Coverage coverage_of(const std::vector<std::uint8_t>& rgba) {
 
 // One scene at progress p drawn at 320x240 times n, with the pixel sizes
 // scaled, and reduced to 320x240.
-std::vector<std::uint8_t> draw_reduced(void (*init)(), void (*render)(float), void (*release)(), float p, int n) {
+std::vector<std::uint8_t> draw_reduced(const char* scene_name, float p, int n) {
     const CaptureLayout layout = capture_layout(320, 240, n);
     OffscreenGL gl;
     std::string error;
     EXPECT_TRUE(gl.create(layout.drawn_width(), layout.drawn_height(), &error)) << error;
-    set_pixel_scale(n);
-    prepare_show(gl);
-    init();
-    const std::vector<std::uint8_t> drawn = draw_scene_pixels(gl, render, p);
-    release();
-    show_release();
-    set_pixel_scale(1);
+    Show show;
+    prepare_show(show, gl);
+    ShowRandom random;
+    PixelScale pixels;
+    pixels.set(n);
+    std::unique_ptr<Scene> scene =
+        scene_table[find_scene(scene_name)].make(SceneResources{random, show.fonts(), pixels, show.scenes().helpers()});
+    scene->init();
+    const std::vector<std::uint8_t> drawn = draw_scene_pixels(gl, *scene, p, pixels);
+    scene->release();
+    show.release_resources();
     KeepingSink kept;
     OutputFrameSink output(layout, kept);
     EXPECT_TRUE(output.take(0, 0, drawn.data(), gl.width(), gl.height(), nullptr));
@@ -208,19 +212,13 @@ std::vector<std::uint8_t> draw_reduced(void (*init)(), void (*render)(float), vo
 // its edges gain grey levels.
 TEST(Supersampling, KeepsCoverageAndSmoothsEdges) {
     struct Case {
-        const char* scene;
-        void (*init)();
-        void (*render)(float);
-        void (*release)();
+        const char* scene;  // in the show's scene table
         float p;
     };
-    const Case cases[] = {
-        {"lorenz", init_lorenz_sphere, render_lorenz_sphere, release_lorenz_sphere, 0.5f},
-        {"greetings", init_greetings, render_greetings, release_greetings, 9.5f / 19},
-    };
+    const Case cases[] = {{"lorenz sphere", 0.5f}, {"greetings", 9.5f / 19}};
     for (const Case& c : cases) {
-        const Coverage plain = coverage_of(draw_reduced(c.init, c.render, c.release, c.p, 1));
-        const Coverage smooth = coverage_of(draw_reduced(c.init, c.render, c.release, c.p, 2));
+        const Coverage plain = coverage_of(draw_reduced(c.scene, c.p, 1));
+        const Coverage smooth = coverage_of(draw_reduced(c.scene, c.p, 2));
         EXPECT_GT(plain.black, 0.005) << c.scene;
         EXPECT_NEAR(smooth.black, plain.black, 0.05 * plain.black) << c.scene;
         EXPECT_NEAR(smooth.red, plain.red, 0.05 * plain.red) << c.scene;

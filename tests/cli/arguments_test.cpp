@@ -41,6 +41,11 @@ TEST(ArgumentList, ReadsValuesFlagsAndOperands) {
         {{"--rate=a=b"}, "rate=a=b "},   // only the first "=" splits
         {{"-q", "-", "--", "--quiet", "-o"}, "q operand=- operand=--quiet operand=-o "},
         {{"--output", "--quiet"}, "o=--quiet "},  // the next argument, whatever it is
+        // Short options as getopt reads them, and "=" as for long ones.
+        {{"-qo", "-"}, "q o=- "},
+        {{"-qqoa.wav", "x"}, "q q o=a.wav operand=x "},
+        {{"-o=a.wav"}, "o=a.wav "},
+        {{"-o", "-q"}, "o=-q "},
     };
     for (const auto& c : cases) EXPECT_EQ(read(c.args), c.read) << ::testing::PrintToString(c.args);
 }
@@ -56,7 +61,9 @@ TEST(ArgumentList, KeepsTheFirstMistake) {
         {{"--loud=yes", "--rate"}, "error: unknown option --loud"},
         {{"-x"}, "error: unknown option -x"},
         {{"--out", "a.wav"}, "error: unknown option --out"},  // no abbreviations
-        {{"-oa.wav"}, "error: unknown option -oa.wav"},
+        {{"-qx"}, "error: unknown option -x"},
+        {{"-q=1"}, "error: -q takes no value"},
+        {{"-qo"}, "error: -o needs a file name"},
     };
     for (const auto& c : cases) EXPECT_EQ(read(c.args), c.read) << ::testing::PrintToString(c.args);
 }

@@ -12,6 +12,8 @@
 #include "tools/composer/instrument_set.h"
 #include "tools/composer/synth_dsp.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 using namespace composer;
 

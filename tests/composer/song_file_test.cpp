@@ -14,7 +14,7 @@ const std::vector<std::uint8_t>& built_song() { return built_song_bytes(); }
 int u16(const std::vector<std::uint8_t>& b, std::size_t at) { return b[at] | b[at + 1] << 8; }
 
 TEST(SongFile, HasTheShowsShape) {
-    const std::vector<std::uint8_t> b = built_song();
+    const std::vector<std::uint8_t>& b = built_song();
     ASSERT_GT(b.size(), 336u) << "the build did not make resources/song.xm";
     EXPECT_EQ(std::string(b.begin(), b.begin() + 17), "Extended Module: ");
     struct Field {
@@ -30,7 +30,7 @@ TEST(SongFile, HasTheShowsShape) {
 }
 
 TEST(SongFile, IsTheSameBytesOnEveryBuild) {
-    const std::vector<std::uint8_t> b = built_song();
+    const std::vector<std::uint8_t>& b = built_song();
     ASSERT_FALSE(b.empty());
     EXPECT_EQ(b, xmwriter::write_xm(composer::compose_song()));
 }

@@ -15,6 +15,8 @@
 #include "tools/composer/song_layout.h"
 #include "tools/composer/song_timing.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 using namespace composer;
 

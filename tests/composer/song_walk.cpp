@@ -1,58 +1,53 @@
 #include "composer/song_walk.h"
 
+#include <nolv/xm.h>
+
+#include <cstdint>
+#include <vector>
+
 namespace {
-constexpr int max_rows = 100000;
+
+// Rows are the same at any rate; the lowest renders the fastest.
+constexpr int walk_rate = 8000;
+
+void note_row(void* user, int order, int row, std::int64_t) {
+    static_cast<std::vector<WalkedRow>*>(user)->push_back({order, row});
 }
+
+// Fxx and EEx in the cells of one played row.
+int timing_effects_in(const xmwriter::Module& m, const WalkedRow& at) {
+    const xmwriter::Pattern& p = m.patterns[m.orders[static_cast<std::size_t>(at.order)]];
+    int found = 0;
+    for (int ch = 0; ch < m.channel_count; ++ch) {
+        const xmwriter::Cell* c = p.find(at.row, ch);
+        found += c != nullptr && (c->effect == 0xF || (c->effect == 0xE && c->param >> 4 == 0xE));
+    }
+    return found;
+}
+
+}  // namespace
 
 SongWalk walk_song(const xmwriter::Module& m) {
     SongWalk walk;
-    const int length = static_cast<int>(m.orders.size());
-    walk.order_start_rows.assign(static_cast<std::size_t>(length), -1);
-    std::vector<int> loop_row(m.channel_count, 0), loop_count(m.channel_count, 0);
-    int order = 0, row = 0;
-    int last_order = -1;
-    while (static_cast<int>(walk.rows.size()) < max_rows) {
-        const xmwriter::Pattern& p = m.patterns[m.orders[static_cast<std::size_t>(order)]];
-        if (order != last_order && walk.order_start_rows[static_cast<std::size_t>(order)] < 0)
-            walk.order_start_rows[static_cast<std::size_t>(order)] = static_cast<int>(walk.rows.size());
-        last_order = order;
-        walk.rows.push_back({order, row});
-        int next_row = -1, next_order = -1;
-        bool jumped = false;
-        for (int ch = 0; ch < m.channel_count; ++ch) {
-            const xmwriter::Cell* c = p.find(row, ch);
-            if (c == nullptr) continue;
-            const int x = c->param >> 4, y = c->param & 15;
-            if (c->effect == 0xB) {
-                next_row = 0;
-                next_order = c->param < length ? c->param : 0;
-                jumped = true;
-            } else if (c->effect == 0xD) {
-                next_row = x * 10 + y > 63 ? 0 : x * 10 + y;
-                if (!jumped) next_order = order + 1;
-                if (next_order >= length) next_order = 0;
-            } else if (c->effect == 0xE && x == 6) {
-                if (y == 0) {
-                    loop_row[static_cast<std::size_t>(ch)] = row;
-                } else {
-                    int& count = loop_count[static_cast<std::size_t>(ch)];
-                    count = count == 0 ? y : count - 1;
-                    if (count != 0) row = loop_row[static_cast<std::size_t>(ch)] - 1;
-                }
-            } else if (c->effect == 0xF || (c->effect == 0xE && x == 0xE)) {
-                ++walk.timing_effects;
-            }
+    walk.order_start_rows.assign(m.orders.size(), -1);
+    const std::vector<std::uint8_t> bytes = xmwriter::write_xm(m);
+    nolv_xm_song* song = nullptr;
+    nolv_xm_player* player = nullptr;
+    if (nolv_xm_song_load_memory(bytes.data(), bytes.size(), &song, nullptr) != NOLV_XM_OK) return walk;
+    if (nolv_xm_player_create(song, walk_rate, NOLV_XM_PROFILE_SHOW, &player) == NOLV_XM_OK) {
+        // The library's pass through the song: until it comes back to an
+        // order position it has played.
+        nolv_xm_player_set_row_callback(player, note_row, &walk.rows);
+        std::vector<std::int16_t> block(2 * 4096);
+        while (nolv_xm_render_int16(player, block.data(), 4096) > 0) {
         }
-        if (next_row < 0) {
-            next_row = row + 1;
-            if (next_row >= p.rows) {
-                next_order = order + 1 >= length ? m.restart_position : order + 1;
-                next_row = 0;
-            }
-        }
-        if (next_order >= 0 && next_order < order) break;  // the song starts over
-        if (next_order >= 0) order = next_order;
-        row = next_row;
+        nolv_xm_player_free(player);
+    }
+    nolv_xm_song_free(song);
+    for (std::size_t i = 0; i < walk.rows.size(); ++i) {
+        int& start = walk.order_start_rows[static_cast<std::size_t>(walk.rows[i].order)];
+        if (start < 0) start = static_cast<int>(i);
+        walk.timing_effects += timing_effects_in(m, walk.rows[i]);
     }
     return walk;
 }

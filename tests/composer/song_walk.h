@@ -1,8 +1,7 @@
 #pragma once
-// Follows a module's order list row by row the way the player advances:
-// pattern breaks, position jumps and per-channel pattern loops. Speed and
-// tempo are taken as fixed, so it also counts any effect that would change
-// them.
+// The rows a module plays, in order, through the library's player (its one
+// rule for a pass through the song), and the effects among them that would
+// change the speed or the tempo.
 #include <vector>
 
 #include "tools/xmwriter/xm_writer.h"

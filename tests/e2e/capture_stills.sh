@@ -1,10 +1,9 @@
 #!/bin/bash
 # nolvemarisca-capture writes the stills asked for, the same bytes on every
-# run, upright, and fails clearly on a folder it cannot write.
+# run, upright, and fails clearly on a folder it cannot write or a full disk.
 set -euo pipefail
 capture="$NOLV_BINARY_DIR/tools/capture/nolvemarisca-capture"
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "${BASH_SOURCE[0]}")/small_disk.bash"
 mkdir "$work/a" "$work/b"
 
 "$capture" --png-at 4350,16000 --png-dir "$work/a" 2>"$work/log"
@@ -31,10 +30,10 @@ lower=$(convert "$still" -crop 1024x384+0+384 +repage -format '%[fx:minima]' inf
 corner=$(convert "$work/a/frame-1000.png" -crop 80x30+0+0 +repage -format '%[fx:minima]' info:)
 [ "$corner" = 0 ] || { echo "no overlay at the top left ($corner)"; exit 1; }
 
-# SIGINT and SIGTERM end a stills run as they end a video: one line, a
-# non-zero exit within 2 s; the stills written are whole, none is half-written
-# and no temporary file is left.
-for sig in INT TERM; do
+# SIGINT, SIGTERM and SIGHUP end a stills run as they end a video: one
+# line, a non-zero exit within 2 s; the stills written are whole, none is
+# half-written and no temporary file is left.
+for sig in INT TERM HUP; do
   mkdir "$work/s$sig"
   "$capture" --png-at 500,244000 --png-dir "$work/s$sig" --size 320x240 --fps 30 2>"$work/err" &
   pid=$!
@@ -66,4 +65,18 @@ if "$capture" --png-at soon --png-dir "$work/a" 2>/dev/null; then
   echo "bad time accepted"; exit 1
 fi
 "$capture" --help | grep -q -- "--png-at"
+
+# A full disk (as root, a 5 MB file system nearly full): one line with the
+# reason, exit 1, nothing left.
+if mount_small_disk; then
+  head -c 5M /dev/zero > "$small/filler" 2>/dev/null || true
+  rc=0; "$capture" -q --png-at 0 --png-dir "$small" --size 1024x768 2>"$work/err" || rc=$?
+  [ "$rc" = 1 ] || { echo "full disk: exit $rc"; exit 1; }
+  [ "$(wc -l < "$work/err")" = 1 ] &&
+    grep -q "^nolvemarisca-capture: cannot write $small/frame-0.png: No space left on device$" "$work/err" ||
+    { echo "full disk: $(cat "$work/err")"; exit 1; }
+  [ "$(ls -A "$small")" = filler ] || { echo "full disk: left $(ls -A "$small")"; exit 1; }
+else
+  echo "capture stills: no 5 MB file system (needs root and tmpfs); the full disk is in png_writer_test"
+fi
 echo "capture stills: ok"

@@ -21,10 +21,10 @@ expect_failure() {
     fail "message does not say \"$pattern\": $(cat "$work/err")"
 }
 span=(--to 1000 --fps 10 --size 64x48)
-# No temporary file (".NAME.XXXXXX") is left in the work folder.
+# No temporary file (".NAME.nolv-PID-XXXXXX") is left in the work folder.
 no_leftovers() {
   local left
-  left=$(find "$work" -maxdepth 1 -name '.*.??????' | head -1)
+  left=$(find "$work" -maxdepth 1 -name '.*.nolv-*' | head -1)
   [ -z "$left" ] || fail "$1: $left was left behind"
 }
 
@@ -103,7 +103,7 @@ expect_failure "ffmpeg .*No space left on device.*full.mkv is incomplete" \
 pid=$!
 started=
 for _ in $(seq 600); do
-  started=$(find "$work" -maxdepth 1 -name '.int.mkv.??????' -size +0 | head -1)
+  started=$(find "$work" -maxdepth 1 -name '.int.mkv.nolv-*' -size +0 | head -1)
   [ -n "$started" ] && break
   sleep 0.1
 done
@@ -134,10 +134,13 @@ mkdir "$work/stills" && echo "keep me" > "$work/stills/frame-500.png"
 expect_failure "frame-500.png already exists" "$capture" -n --png-at 0,500 --png-dir "$work/stills" --size 64x48
 [ ! -e "$work/stills/frame-0.png" ] || fail "-n wrote stills before refusing"
 
-# What the codecs cannot take, and a bad span.
-expect_failure "even width and height" "$capture" -o "$work/g.mp4" --size 321x240
+# What the codecs cannot take, and a bad span: command-line errors (2).
+expect_failure "even width and height" "$capture" -o "$work/g.mp4" --size 1919x1080
+[ "$rc" -eq 2 ] || fail "an odd .mp4 size exits $rc, not 2"
 expect_failure "\\.mp4 (H.264 + AAC) or \\.mkv" "$capture" -o "$work/g.avi"
+[ "$rc" -eq 2 ] || fail "a .avi exits $rc, not 2"
 expect_failure "--from must come before --to" "$capture" -o "$work/g.mkv" --from 2000 --to 2000
+[ "$rc" -eq 2 ] || fail "an empty span exits $rc, not 2"
 expect_failure "no frame falls between 244990 and 245000 ms at 60 fps" "$capture" -o "$work/g.mkv" --from 244990
 expect_failure "belong to a video" "$capture" --png-at 0 --png-dir "$work" --from 10
 echo "capture video errors: ok"

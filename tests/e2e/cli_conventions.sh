@@ -57,7 +57,7 @@ for program in "$show" "$capture" "$xmrender"; do
 done
 check "$show" 2 "nolvemarisca: unexpected argument \"extra\" \(see nolvemarisca --help\)" "" extra
 check "$capture" 2 "nolvemarisca-capture: unexpected argument \"extra\" \(see nolvemarisca-capture --help\)" "" -o x.mp4 extra
-check "$xmrender" 2 "xmrender: more than one input file: a.xm and b.xm \(see xmrender --help\)" "" a.xm b.xm
+check "$xmrender" 2 "xmrender: -o names the WAV of one input; without it each input gets INPUT.xm.wav \(see xmrender --help\)" "" a.xm b.xm -o x.wav
 
 # -q takes the font lines from --version.
 check "$show" 0 "" "nolvemarisca $version" -q --version

@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# SIGINT and SIGTERM during the show end it like Escape: the normal shutdown
+# SIGINT, SIGTERM and SIGHUP (a closed terminal) during the show end it like Escape: the normal shutdown
 # runs (scenes, textures, fonts, then the music and its feeder thread) and
 # the program exits with 0 within a few seconds.
 . "$(dirname "$0")/faults_common.bash"
 start_display
 export SDL_AUDIODRIVER=dummy NOLV_TRACE=1
 
-for signal in INT TERM; do
+for signal in INT TERM HUP; do
   start_app --no-dialog --windowed --music
   wait_for_window '^Quillmot::Nolvemarisca$' 60 >/dev/null || fail "the show window did not appear"
   sleep 3

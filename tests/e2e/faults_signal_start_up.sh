@@ -6,14 +6,17 @@
 start_display
 export SDL_AUDIODRIVER=dummy NOLV_TRACE=1
 
-start_app --windowed --music
-wait_for_window '^Quillmot$' 60 >/dev/null || fail "the setup dialog did not appear"
-sleep 1
-kill -INT "$app_pid"
-wait_exit 5
-[ "$app_rc" -eq 0 ] || fail "SIGINT in the dialog: exit code $app_rc"
-grep -q "released" "$work/app.err" && fail "the show started after SIGINT in the dialog"
-echo "dialog: ended with 0, no show"
+# SIGHUP too: the terminal the show was started from closes.
+for signal in INT HUP; do
+  start_app --windowed --music
+  wait_for_window '^Quillmot$' 60 >/dev/null || fail "the setup dialog did not appear"
+  sleep 1
+  kill -"$signal" "$app_pid"
+  wait_exit 5
+  [ "$app_rc" -eq 0 ] || fail "SIG$signal in the dialog: exit code $app_rc"
+  grep -q "released" "$work/app.err" && fail "the show started after SIG$signal in the dialog"
+  echo "dialog, SIG$signal: ended with 0, no show"
+done
 
 # The window appears before the music, the fonts and the scenes are made.
 start_app --no-dialog --windowed --music

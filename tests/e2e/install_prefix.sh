@@ -28,22 +28,31 @@ done
 
 metainfo="$prefix/share/metainfo/org.quillmot.nolvemarisca.metainfo.xml"
 [ -f "$metainfo" ] || { echo "no AppStream metainfo"; exit 1; }
-appstreamcli validate --no-net "$metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo" >/dev/null ||
+  { appstreamcli validate --pedantic --no-net "$metainfo"; echo "the metainfo does not validate"; exit 1; }
+for want in '<project_license>MIT</project_license>' '<url type="homepage">https://' \
+  '<screenshot type="default">' 'contact-sheet.png</image>'; do
+  grep -qF "$want" "$metainfo" || { echo "the metainfo lacks $want"; exit 1; }
+done
 grep -q '<launchable type="desktop-id">nolvemarisca.desktop</launchable>' "$metainfo" ||
   { echo "the metainfo does not launch the desktop entry"; exit 1; }
 
 # A man page for each program, made from its --help: it names the program,
-# has a synopsis and lists the options (and the show's keys).
+# has a synopsis and lists the options (and the show's keys), and the
+# sections a help text has not: exit status, environment, examples, see also.
 for program in nolvemarisca nolvemarisca-capture xmrender; do
   page="$prefix/share/man/man1/$program.1"
   [ -f "$page" ] || { echo "no man page for $program"; exit 1; }
   text=$(MANWIDTH=100 man -l "$page" 2>/dev/null) || { echo "man cannot read $page"; exit 1; }
-  for want in "^NAME" "^ *$program - " "^SYNOPSIS" "^ *$program " "--help" "--version"; do
+  for want in "^NAME" "^ *$program - " "^SYNOPSIS" "^ *$program " "--help" "--version" \
+    "^EXIT STATUS" "^ENVIRONMENT" "^EXAMPLES" "^SEE ALSO" "^ +2 +A +command +line"; do
     grep -qE -- "$want" <<<"$text" || { echo "the man page of $program lacks '$want'"; exit 1; }
   done
 done
 man -l "$prefix/share/man/man1/nolvemarisca.1" 2>/dev/null | grep -q 'Keys during the show' ||
   { echo "the show's man page does not list its keys"; exit 1; }
+man -l "$prefix/share/man/man1/nolvemarisca.1" 2>/dev/null | grep -q 'SDL_AUDIODRIVER' ||
+  { echo "the show's man page does not name SDL_AUDIODRIVER"; exit 1; }
 
 # The icon at every size of the hicolor theme: a PNG with alpha, the
 # corners transparent, and at each size a clear mark: a good share of the

@@ -12,7 +12,7 @@ for lib in "${libs[@]}"; do [ -f "$lib" ] || { echo "FAIL: $lib is not built"; e
 found=$(objdump -t "${libs[@]}" | c++filt |
   awk -F'\t' '$1 ~ / O \.(data|bss)/ && $1 !~ /\.data\.rel\.ro/ { print $2 }' |
   sed -E 's/^[0-9a-f]+ +(\.hidden +)?//' |
-  grep -vE '\(\)::|^guard variable for |^DW\.ref\.__gxx_personality_v0$' || true)
+  grep -vE '\(\)::|^guard variable for |^(__nolv_xm_local_)?DW\.ref\.' || true)
 if [ -n "$found" ]; then
   echo "FAIL: mutable variables at namespace scope in music/:"
   echo "$found"

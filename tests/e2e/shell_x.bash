@@ -16,9 +16,10 @@ trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; [ -s "$work/app.err" ] && sed 's/^/  program: /' "$work/app.err" >&2; exit 1; }
 
 # start_x [WxH]: the screen size, 1280x1024 unless given. Xvfb picks a free
-# display itself (-displayfd), so parallel runs do not collide.
+# display itself (-displayfd), so parallel runs do not collide; it does not
+# reset when the last program leaves (-noreset), so the next one finds it up.
 start_x() {
-  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp \
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   for _ in $(seq 1 100); do

@@ -96,4 +96,36 @@ duration=$(sed -n 's/^Duration\.*: //p' "$work/info")
 expected=$(awk -v f="$frames" 'BEGIN { ms = int(f * 1000 / 44100); printf "%d:%02d.%03d", ms / 60000, (ms / 1000) % 60, ms % 1000 }')
 [ "$duration" = "$expected" ] || fail "--info says $duration, the render lasts $expected"
 
+# Several inputs, each to INPUT.xm.wav beside it; one that fails (a bad
+# module) does not stop the others, and the exit is 1.
+mkdir "$work/many"
+for name in one two; do
+  cp "${NOLV_SOURCE_DIR:?}/tests/music/regressions/envelope-values-above-64-step-overflow.xm" "$work/many/$name.xm"
+done
+cp "$work/bad.xm" "$work/many/bad.xm"
+rc=0; "$xmrender" -q --seconds 1 "$work/many/one.xm" "$work/many/bad.xm" "$work/many/two.xm" 2>"$work/err" || rc=$?
+[ "$rc" = 1 ] || fail "several inputs, one bad: exit $rc"
+grep -qx "xmrender: $work/many/bad.xm: not an extended module.*" "$work/err" && [ "$(wc -l < "$work/err")" = 1 ] || fail "several inputs: $(cat "$work/err")"
+for name in one two; do
+  [ "$(wav_frames "$work/many/$name.xm.wav")" = 44100 ] || fail "several inputs: no second of $name.xm.wav"
+done
+[ ! -e "$work/many/bad.xm.wav" ] || fail "several inputs: a WAV of the bad module"
+
+# -n keeps an existing WAV (exit 1, one line), -y and the default replace it.
+printf 'keep me' > "$work/kept.wav"
+rc=0; "$xmrender" -n --embedded --seconds 1 -o "$work/kept.wav" 2>"$work/err" || rc=$?
+[ "$rc" = 1 ] && [ "$(cat "$work/err")" = "xmrender: $work/kept.wav already exists (-y replaces it)" ] ||
+  fail "-n: exit $rc: $(cat "$work/err")"
+[ "$(cat "$work/kept.wav")" = "keep me" ] || fail "-n changed the file"
+"$xmrender" -n --embedded --seconds 1 -o "$work/new.wav" || fail "-n refused a new file"
+"$xmrender" --no-clobber --force --embedded --seconds 1 -o "$work/kept.wav" || fail "-y refused"
+[ "$(wav_frames "$work/kept.wav")" = 44100 ] || fail "-y did not replace the file"
+
+# xmp's names (nearest, spline) and bundled short options (-qo -).
+for pair in nearest:none spline:cubic; do
+  "$xmrender" --embedded --seconds 1 --interpolation "${pair%%:*}" -qo - | md5sum > "$work/alias"
+  "$xmrender" --embedded --seconds 1 --interpolation "${pair##*:}" -q -o - | md5sum > "$work/plain"
+  cmp -s "$work/alias" "$work/plain" || fail "--interpolation ${pair%%:*} is not ${pair##*:}"
+done
+
 echo "xmrender: $(wc -l < "$work/rows") rows, $frames frames"

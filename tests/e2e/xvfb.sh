@@ -1,19 +1,28 @@
 # Sourced by the end-to-end scripts: starts a private Xvfb and stops it on exit.
-#   start_xvfb   sets DISPLAY to a free display number
+#   start_xvfb   sets DISPLAY to a display of its own
 start_xvfb() {
-  local n
-  for n in $(seq 140 199); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-      Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-      XVFB_PID=$!
-      export DISPLAY=":$n"
-      for _ in $(seq 1 50); do
-        xdpyinfo >/dev/null 2>&1 && { trap 'kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null' EXIT; return 0; }
-        sleep 0.1
-      done
-      kill "$XVFB_PID" 2>/dev/null
+  # Xvfb picks a free display itself and writes its number to fd 3, so
+  # scripts running at the same time never race for one. -noreset: a
+  # program started just as the previous one left finds the server up, not
+  # resetting.
+  local number_file
+  number_file=$(mktemp)
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$number_file" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    if [ -s "$number_file" ]; then
+      export DISPLAY=":$(tr -d ' \n' <"$number_file")"
+      if xdpyinfo >/dev/null 2>&1; then
+        rm -f "$number_file"
+        trap 'kill $XVFB_PID 2>/dev/null; wait $XVFB_PID 2>/dev/null' EXIT
+        return 0
+      fi
     fi
+    kill -0 "$XVFB_PID" 2>/dev/null || break
+    sleep 0.1
   done
+  kill "$XVFB_PID" 2>/dev/null
+  rm -f "$number_file"
   echo "cannot start Xvfb" >&2
   return 1
 }

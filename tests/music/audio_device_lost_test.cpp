@@ -9,6 +9,8 @@
 #include "music/audio_output.h"
 #include "music/wave_out.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 // A device that can be made to disappear while it plays.

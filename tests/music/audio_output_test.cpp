@@ -11,6 +11,8 @@
 #include "music/player.h"
 #include "music/wave_out.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 // One channel playing a looping square wave, one row a tick (speed 1), so
 // the row moves on about every second block.

@@ -15,6 +15,8 @@
 #include "music/music_control.h"
 #include "music/wave_out.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 // Two channels, two patterns played as 0 1 0 1: the pitch climbs every row
 // and the second channel restrikes louder every fourth row, so every block

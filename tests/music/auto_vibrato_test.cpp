@@ -6,6 +6,9 @@
 #include "music/effects_modulation.h"
 #include "music/channel.h"
 #include "music/xm_song.h"
+#include "support/case_name.h"
+
+using namespace nolv::xm::detail;
 
 namespace {
 
@@ -35,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(Waveforms, AutoVibratoWaveTest,
                                            WaveCase{1, 128, -64}, WaveCase{1, 255, -64}, WaveCase{2, 0, 0},
                                            WaveCase{2, 127, -64}, WaveCase{2, 128, 64}, WaveCase{2, 255, 0},
                                            WaveCase{3, 0, 0}, WaveCase{3, 128, 64}, WaveCase{3, 129, -64},
-                                           WaveCase{3, 255, -1}, WaveCase{7, 64, 0}));  // no waveform beyond 3
+                                           WaveCase{3, 255, -1}, WaveCase{7, 64, 0}),  // no waveform beyond 3
+                         [](const auto& info) {
+                             return case_name("type", info.param.type, "at", info.param.position);
+                         });
 
 TEST(AutoVibrato, SweepGrowsToFullDepthOverFourTicks) {
     XmInstrument instrument{};

@@ -6,6 +6,8 @@
 
 #include "music/mixer.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 TEST(ConvertBlock, RoundsToNearestEvenAndClips) {

@@ -1,5 +1,6 @@
 // ECy note cut and EDy note delay.
 #include "player_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ TEST_P(NoCutTest, CutOutsideTheRowDoesNothing) {
     EXPECT_EQ(volumes, (Values{64, 64, 64, 64, 64, 64}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Parameters, NoCutTest, ::testing::Values(0xC0, 0xC6, 0xCF));
+INSTANTIATE_TEST_SUITE_P(Parameters, NoCutTest, ::testing::Values(0xC0, 0xC6, 0xCF),
+                         [](const auto& info) { return case_name("effect", hex(info.param)); });
 
 TEST_F(CutDelayTest, ED2StartsTheNoteOnTickTwo) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0x20));

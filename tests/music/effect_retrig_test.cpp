@@ -1,5 +1,6 @@
 // Rxy multi retrig and E9y retrigger.
 #include "player_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Modes, RetrigModeTest,
                                            ModeCase{4, 32}, ModeCase{5, 24}, ModeCase{6, 26}, ModeCase{7, 20},
                                            ModeCase{8, 40}, ModeCase{9, 41}, ModeCase{10, 42}, ModeCase{11, 44},
                                            ModeCase{12, 48}, ModeCase{13, 56}, ModeCase{14, 60},
-                                           ModeCase{15, 64}));  // 80 limited
+                                           ModeCase{15, 64}),  // 80 limited
+                         [](const auto& info) { return case_name("mode", info.param.mode); });
 
 TEST_F(RetrigTest, RetrigModeFiveStopsAtZero) {
     f.put(pattern, 0, 0, note_cell(49, ins, 0x10 + 10, 27, 0x51));

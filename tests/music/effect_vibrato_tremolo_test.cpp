@@ -6,6 +6,9 @@
 #include "music/effects_modulation.h"
 #include "music/channel.h"
 #include "music/xm_song.h"
+#include "support/case_name.h"
+
+using namespace nolv::xm::detail;
 
 namespace {
 
@@ -41,7 +44,11 @@ INSTANTIATE_TEST_SUITE_P(
                       VibratoCase{1, -4, 15, 12},    // 255 - (-32 & 255) = 31 -> 31 * 15 >> 5 = 14 -> 12
                       VibratoCase{2, 3, 4, -28},     // square: 255 * 4 >> 5 = 31 -> 28
                       VibratoCase{3, -3, 4, 28},
-                      VibratoCase{4, 16, 15, -116}));  // waveform 4 plays as sine (keeps its position)
+                      VibratoCase{4, 16, 15, -116}),  // waveform 4 plays as sine (keeps its position)
+    [](const auto& info) {
+        const VibratoCase& c = info.param;
+        return case_name("waveform", c.waveform, "at", c.position, "depth", c.depth);
+    });
 
 TEST(VibratoPosition, AdvancesAndWrapsIntoMinus32To31) {
     ChannelState channel{};
@@ -84,9 +91,14 @@ INSTANTIATE_TEST_SUITE_P(Waveforms, TremoloTest,
                                            TremoloCase{0, 16, 15, 40, 24},    // limited to 64 - volume
                                            TremoloCase{0, -16, 15, 32, -32},  // limited to -volume
                                            TremoloCase{0, -16, 8, 40, -31},
-                                           TremoloCase{3, 16, 8, 10, 31},   // 3 is a sine for the tremolo
-                                           TremoloCase{2, 1, 8, 10, 31},    // square
-                                           TremoloCase{1, 4, 8, 10, 4},     // ramp: 32 * 8 >> 6
-                                           TremoloCase{0, 30, 8, 10, 6}));  // wraps to -30 after
+                                           TremoloCase{3, 16, 8, 10, 31},  // 3 is a sine for the tremolo
+                                           TremoloCase{2, 1, 8, 10, 31},   // square
+                                           TremoloCase{1, 4, 8, 10, 4},    // ramp: 32 * 8 >> 6
+                                           TremoloCase{0, 30, 8, 10, 6}),  // wraps to -30 after
+                         [](const auto& info) {
+                             const TremoloCase& c = info.param;
+                             return case_name("waveform", c.waveform, "at", c.position, "depth", c.depth, "volume",
+                                              c.volume);
+                         });
 
 }  // namespace

@@ -6,6 +6,9 @@
 #include "music/envelopes.h"
 #include "music/channel.h"
 #include "music/xm_song.h"
+#include "support/case_name.h"
+
+using namespace nolv::xm::detail;
 
 // Hand-laid tables: the formatter leaves this file as it is.
 // clang-format off
@@ -62,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
         // a point before its predecessor: taken at once, never extrapolated
         EnvelopeCase{"point one tick back", {{0, 0}, {4, 64}, {3, 0}, {8, 64}}, envelope_on, 0, 0, 0, -1,
                      {0, 16, 32, 48, 64, 0, 12, 25, 64, 64, 64}},
-        EnvelopeCase{"rising in 16.16 steps", {{0, 0}, {3, 64}}, envelope_on, 0, 0, 0, -1, {0, 21, 42, 64}}));
+        EnvelopeCase{"rising in 16.16 steps", {{0, 0}, {3, 64}}, envelope_on, 0, 0, 0, -1, {0, 21, 42, 64}}),
+    [](const auto& info) { return case_name(info.param.name); });
 
 TEST(EnvelopePosition, LxxMovesIntoASegment)
 {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 xmwriter::Sample short_sample(std::int16_t first) {
@@ -75,8 +77,8 @@ TEST(LoaderInstruments, SampleSlotsAndKeymap) {
     const XmInstrument& got = song->instruments[0];
     EXPECT_EQ(got.sample_count, 3);
     EXPECT_EQ(got.keymap[48], 2);
-    EXPECT_EQ(got.samples[1]->data[0], 5 * 256);
-    EXPECT_EQ(got.samples[2]->data[0], 9 * 256);
+    EXPECT_EQ(got.samples[1]->frame(0), 5 * 256);
+    EXPECT_EQ(got.samples[2]->frame(0), 9 * 256);
     for (int j = 3; j < max_instrument_samples; ++j) EXPECT_EQ(got.samples[j], &empty_sample) << j;
 }
 
@@ -96,7 +98,7 @@ TEST(LoaderInstruments, ZeroSampleInstrumentsAreEmptyAndSkipTheirHeader) {
         EXPECT_EQ(song->instruments[i].sample_count, 0);
         for (const XmSample* slot : song->instruments[i].samples) EXPECT_EQ(slot, &empty_sample);
     }
-    EXPECT_EQ(song->instruments[2].samples[0]->data[0], 7 * 256);
+    EXPECT_EQ(song->instruments[2].samples[0]->frame(0), 7 * 256);
 }
 
 // More than the tracker's 16 samples load, as many as the keymap can
@@ -122,9 +124,9 @@ TEST(LoaderInstruments, MoreSamplesThanTheTrackersSixteenLoad) {
     SongPtr song = load_module(m);
     ASSERT_TRUE(song) << xm_last_error();
     ASSERT_EQ(song->instruments[0].sample_count, 24);
-    EXPECT_EQ(song->instruments[0].samples[23]->data[0], 23 * 256);
+    EXPECT_EQ(song->instruments[0].samples[23]->frame(0), 23 * 256);
     EXPECT_EQ(song->instruments[0].samples[24], &empty_sample);
-    EXPECT_EQ(song->instruments[1].samples[0]->data[0], 99 * 256) << "read from where the 24 samples end";
+    EXPECT_EQ(song->instruments[1].samples[0]->frame(0), 99 * 256) << "read from where the 24 samples end";
     // A note whose keymap slot is above 15 plays that slot.
     ChannelState channel{};
     channel.instrument_index = 0;
@@ -139,7 +141,7 @@ TEST(LoaderInstruments, SixteenSamplesLoad) {
     m.instruments.push_back(full);
     SongPtr song = load_module(m);
     ASSERT_TRUE(song) << xm_last_error();
-    EXPECT_EQ(song->instruments[0].samples[15]->data[0], 15 * 256);
+    EXPECT_EQ(song->instruments[0].samples[15]->frame(0), 15 * 256);
 }
 
 }  // namespace

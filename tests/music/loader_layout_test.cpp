@@ -39,7 +39,9 @@ void expect_same_song(const XmSong& got, const XmSong& want) {
             EXPECT_EQ(sa.loop_start, sb.loop_start) << i << "/" << j;
             EXPECT_EQ(sa.loop_length, sb.loop_length) << i << "/" << j;
             EXPECT_EQ(sa.relative_note, sb.relative_note) << i << "/" << j;
-            EXPECT_EQ(std::memcmp(sa.data, sb.data, sizeof(std::int16_t) * (sa.length + 8)), 0) << i << "/" << j;
+            ASSERT_EQ(sa.bits, sb.bits) << i << "/" << j;
+            const std::uint32_t entries = sa.length == 0 ? 0 : sa.length + 8;
+            for (std::uint32_t f = 0; f < entries; ++f) ASSERT_EQ(sa.frame(f), sb.frame(f)) << i << "/" << j;
         }
     }
 }
@@ -106,12 +108,12 @@ TEST(LoaderLayout, AdpcmSamplesDecodeFromTheirStepTable) {
     ASSERT_EQ(got.length, s.pcm.size());
     EXPECT_EQ(got.loop_start, 2u);
     EXPECT_EQ(got.loop_length, 13u);
-    for (std::size_t i = 0; i < s.pcm.size(); ++i) EXPECT_EQ(got.data[i], s.pcm[i] * 256) << "frame " << i;
-    EXPECT_EQ(got.data[15], got.data[2]);  // the guard after the loop end
+    for (std::size_t i = 0; i < s.pcm.size(); ++i) EXPECT_EQ(got.frame(i), s.pcm[i] * 256) << "frame " << i;
+    EXPECT_EQ(got.frame(15), got.frame(2));  // the guard after the loop end
     const XmSample& next = *song->instruments[1].samples[0];
     ASSERT_EQ(next.length, 2u);
-    EXPECT_EQ(next.data[0], 5 * 256);
-    EXPECT_EQ(next.data[1], 6 * 256);
+    EXPECT_EQ(next.frame(0), 5 * 256);
+    EXPECT_EQ(next.frame(1), 6 * 256);
 }
 
 }  // namespace

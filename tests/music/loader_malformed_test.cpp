@@ -41,8 +41,8 @@ void expect_prefix_of(const XmSong& cut, const XmSong& full, std::size_t size) {
             ASSERT_EQ(sa.length, sb.length) << size;
             ASSERT_EQ(sa.loop_end(), sb.loop_end()) << size;
             for (std::uint32_t f = 0; f < sa.length; ++f) {
-                const std::int16_t want = sa.data[f] == 0 ? 0 : sb.data[f];
-                ASSERT_EQ(sa.data[f], want) << size << " sample " << j << " frame " << f;
+                const std::int32_t want = sa.frame(f) == 0 ? 0 : sb.frame(f);
+                ASSERT_EQ(sa.frame(f), want) << size << " sample " << j << " frame " << f;
             }
         }
         for (int j = a.sample_count; j < 16; ++j) EXPECT_EQ(a.samples[j], &empty_sample) << size;
@@ -96,10 +96,10 @@ TEST(LoaderMalformed, EndInsideTheLastSampleDataSilencesTheMissingFrames) {
     const XmSample& last = *song->instruments[2].samples[1];
     const XmSample& last_full = *whole->instruments[2].samples[1];
     ASSERT_EQ(last.length, 3u);
-    EXPECT_EQ(last.data[0], last_full.data[0]);
-    EXPECT_EQ(last.data[1], last_full.data[1]);
-    EXPECT_NE(last_full.data[2], 0);
-    EXPECT_EQ(last.data[2], 0);
+    EXPECT_EQ(last.frame(0), last_full.frame(0));
+    EXPECT_EQ(last.frame(1), last_full.frame(1));
+    EXPECT_NE(last_full.frame(2), 0);
+    EXPECT_EQ(last.frame(2), 0);
 }
 
 TEST(LoaderMalformed, EndInsideTheLastSampleNameLeavesThatSampleEmpty) {

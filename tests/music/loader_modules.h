@@ -9,6 +9,8 @@
 #include <memory>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 struct SongDeleter {
     void operator()(XmSong* song) const { xm_free(song); }
 };

@@ -47,7 +47,7 @@ TEST(LoaderSamples, LoopsAreStoredInFramesAndMended) {
         EXPECT_EQ(s.loop_start, c.loop_start) << c.name;
         EXPECT_EQ(s.loop_length, c.loop_length) << c.name;
         EXPECT_EQ(s.loop_type, c.loop_type) << c.name;
-        EXPECT_EQ(s.bits, 16) << c.name;
+        EXPECT_EQ(s.bits, c.sample.sixteen_bit ? 16 : 8) << c.name;
     }
 }
 
@@ -71,9 +71,9 @@ TEST(LoaderSamples, EightBitDeltasDecode) {
     ASSERT_TRUE(song) << xm_last_error();
     const XmSample& got = *song->instruments[0].samples[0];
     ASSERT_EQ(got.length, 3u);
-    EXPECT_EQ(got.data[0], 10 * 256);
-    EXPECT_EQ(got.data[1], 0);
-    EXPECT_EQ(got.data[2], 5 * 256);
+    EXPECT_EQ(got.frame(0), 10 * 256);
+    EXPECT_EQ(got.frame(1), 0);
+    EXPECT_EQ(got.frame(2), 5 * 256);
 }
 
 TEST(LoaderSamples, DataRoundTripsWithZeroGuardEntries) {
@@ -83,11 +83,14 @@ TEST(LoaderSamples, DataRoundTripsWithZeroGuardEntries) {
         ASSERT_TRUE(song) << xm_last_error();
         const XmSample& got = *song->instruments[0].samples[0];
         ASSERT_EQ(got.length, 300u);
+        // Kept in the width stored: an 8-bit sample takes a byte a frame.
+        EXPECT_EQ(got.data != nullptr, sixteen_bit);
+        EXPECT_EQ(got.data8 != nullptr, !sixteen_bit);
         for (std::size_t i = 0; i < 300; ++i) {
             const int want = sixteen_bit ? s.pcm[i] : s.pcm[i] * 256;
-            ASSERT_EQ(got.data[i], want) << i << (sixteen_bit ? " 16-bit" : " 8-bit");
+            ASSERT_EQ(got.frame(i), want) << i << (sixteen_bit ? " 16-bit" : " 8-bit");
         }
-        for (int i = 0; i < 8; ++i) EXPECT_EQ(got.data[300 + i], 0);
+        for (int i = 0; i < 8; ++i) EXPECT_EQ(got.frame(300 + i), 0);
     }
 }
 
@@ -98,9 +101,9 @@ TEST(LoaderSamples, GuardEntryRepeatsWhereInterpolationGoesNext) {
     ASSERT_TRUE(song) << xm_last_error();
     const XmSample& f = *song->instruments[0].samples[0];
     const XmSample& p = *song->instruments[0].samples[1];
-    EXPECT_EQ(f.data[30], forward.pcm[10]);
-    EXPECT_EQ(p.data[30], pingpong.pcm[29]);
-    EXPECT_EQ(f.data[31], forward.pcm[31]);  // only the guard entry changes
+    EXPECT_EQ(f.frame(30), forward.pcm[10]);
+    EXPECT_EQ(p.frame(30), pingpong.pcm[29]);
+    EXPECT_EQ(f.frame(31), forward.pcm[31]);  // only the guard entry changes
 }
 
 TEST(LoaderSamples, EmptySampleHasNoDataAndTheNextIsReadInPlace) {
@@ -109,8 +112,9 @@ TEST(LoaderSamples, EmptySampleHasNoDataAndTheNextIsReadInPlace) {
     SongPtr song = load_module(module_with_samples({empty, after}));
     ASSERT_TRUE(song) << xm_last_error();
     EXPECT_EQ(song->instruments[0].samples[0]->data, nullptr);
+    EXPECT_EQ(song->instruments[0].samples[0]->data8, nullptr);
     EXPECT_EQ(song->instruments[0].samples[0]->length, 0u);
-    EXPECT_EQ(song->instruments[0].samples[1]->data[7], after.pcm[7] * 256);
+    EXPECT_EQ(song->instruments[0].samples[1]->frame(7), after.pcm[7] * 256);
 }
 
 TEST(LoaderSamples, OddSixteenBitByteCountKeepsTheNextInstrumentInPlace) {
@@ -127,8 +131,9 @@ TEST(LoaderSamples, OddSixteenBitByteCountKeepsTheNextInstrumentInPlace) {
     ASSERT_TRUE(song) << xm_last_error();
     const XmSample& got = *song->instruments[0].samples[0];
     EXPECT_EQ(got.length, 2u);
-    EXPECT_EQ(got.data[1], 0x30);
-    EXPECT_EQ(song->instruments[1].samples[0]->data[3], next.samples[0].pcm[3] * 256);
+    EXPECT_EQ(got.frame(1), 0x30);
+    EXPECT_EQ(got.frame(2), 0) << "the odd byte is not a frame";
+    EXPECT_EQ(song->instruments[1].samples[0]->frame(3), next.samples[0].pcm[3] * 256);
 }
 
 TEST(LoaderSamples, HeaderFieldsArePassedOn) {

@@ -12,6 +12,8 @@
 #include "music/xm_song.h"
 #include "song_fixture.h"
 
+using namespace nolv::xm::detail;
+
 // What update_voice takes from the song and its player.
 struct VoiceSong {
     uint16_t flags = 0;  // linear_frequencies

@@ -121,6 +121,63 @@ TEST_F(InterpolationTest, ConstantStaysConstantAtEveryTurn) {
     }
 }
 
+std::vector<int16_t> noise(size_t length) {
+    std::vector<int16_t> values(length);
+    uint32_t seed = 7;
+    for (int16_t& v : values) v = static_cast<int16_t>((seed = seed * 1664525u + 1013904223u) >> 16);
+    return values;
+}
+
+// The filters work on four frames at once where they can and on one at a
+// time elsewhere (the last frames of a request, near a loop's ends, the
+// data's start): every frame comes out the same however the frames are
+// split into calls, through short loops of both kinds and a sample's end.
+TEST_F(InterpolationTest, FramesDoNotDependOnHowTheMixIsSplit) {
+    SampleStore store;
+    const std::vector<int16_t> noise = ::noise(300);
+    const XmSample& forward = store.add(noise, loop_forward, 20, 13);
+    const XmSample& pingpong = store.add(noise, loop_pingpong, 40, 9);
+    const XmSample& once = store.add(noise);
+    auto render = [&](Interpolation mode, const std::vector<int32_t>& pieces) {
+        reset_voice_table(mixer);
+        set_interpolation(mixer, mode);
+        place_voice(0, forward, 0.73, 90, 30, 1.5);
+        place_voice(1, pingpong, 1.9, 40, 120, 3.25);
+        place_voice(2, once, 0.31, 127, 127, 200.0);  // ends after about 323 frames
+        std::vector<float> all;
+        for (int32_t n : pieces) {
+            const std::vector<float> part = mix(n);
+            all.insert(all.end(), part.begin(), part.end());
+        }
+        return all;
+    };
+    for (Interpolation mode : {Interpolation::none, Interpolation::cubic, Interpolation::sinc}) {
+        const std::vector<float> whole = render(mode, {600});
+        const std::vector<float> split = render(mode, {1, 2, 3, 5, 7, 11, 13, 17, 19, 23, 29, 31, 37, 41, 361});
+        ASSERT_EQ(whole.size(), split.size());
+        for (size_t i = 0; i < whole.size(); ++i) ASSERT_EQ(whole[i], split[i]) << "mode " << int(mode) << ", " << i;
+        EXPECT_NE(whole[2 * 590], 0.0f) << "the looping voices still sound";
+    }
+}
+
+// During a ramp each frame is the filter's value times the gain reached at
+// that frame.
+TEST_F(InterpolationTest, RampedFramesAreTheFilteredValuesTimesTheGrowingGain) {
+    SampleStore store;
+    const XmSample& sample = store.add(noise(400), loop_forward, 100, 37);
+    for (Interpolation mode : {Interpolation::none, Interpolation::cubic, Interpolation::sinc}) {
+        const std::vector<double> steady = play(mode, sample, 0.83, 2.5, 128);
+        reset_voice_table(mixer);
+        MixVoice& v = place_voice(0, sample, 0.83, 127, 127, 2.5);
+        v.left_level = v.right_level = 0;  // fades in over 128 frames
+        const std::vector<float> out = mix(128);
+        const double increment = 127 * (1.0f / 255.0f) * mixer.ramp_length_reciprocal;
+        for (int n = 0; n < 128; ++n)
+            ASSERT_NEAR(out[2 * n], steady[n] * n * increment, 1e-4 * std::fabs(steady[n]) + 1e-3)
+                << "mode " << int(mode) << ", frame " << n;
+    }
+}
+
 // Ramps run the same way whatever the interpolation: a new target is
 // reached exactly after 128 frames at 44100 Hz.
 TEST_F(InterpolationTest, RampsReachTheirTargetExactly) {

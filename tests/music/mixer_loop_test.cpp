@@ -1,7 +1,10 @@
 // Segment boundaries: forward wraps, ping-pong reflections, sample ends.
 #include "mixer_fixture.h"
+#include "support/case_name.h"
 
 namespace {
+
+const char* direction_word(int32_t direction) { return direction == direction_forward ? "forward" : "backward"; }
 
 std::vector<int16_t> ramp_values(size_t length) {
     std::vector<int16_t> values(length);
@@ -56,7 +59,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PingPongCase{19.25, direction_forward, 1.0, 19.75, direction_backward},  // 20.25 reflects
                       PingPongCase{10.5, direction_backward, 1.0, 10.5, direction_forward},    // 9.5 reflects
                       PingPongCase{15.0, direction_forward, 1.0, 16.0, direction_forward},
-                      PingPongCase{18.0, direction_forward, 27.0, 15.0, direction_backward}));  // 45 -> -5 -> 25 -> 15
+                      PingPongCase{18.0, direction_forward, 27.0, 15.0, direction_backward}),  // 45 -> -5 -> 25 -> 15
+    [](const auto& info) {
+        const PingPongCase& c = info.param;
+        return case_name("from", c.start_position, direction_word(c.direction), "step", c.step);
+    });
 
 TEST_F(MixerTest, PingPongReflectionLandsJustBelowTheFoldPoint) {
     SampleStore store;
@@ -199,7 +206,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(OvershootCase{100.25, 12.0, direction_forward}, OvershootCase{101.5, 11.0, direction_forward},
                       OvershootCase{250.75, 10.5, direction_forward}, OvershootCase{100.25, 11.0, direction_backward},
                       OvershootCase{103.0, 12.0, direction_backward}, OvershootCase{254.5, 12.5, direction_backward},
-                      OvershootCase{6.0, 12.0, direction_forward}, OvershootCase{7.0, 11.0, direction_backward}));
+                      OvershootCase{6.0, 12.0, direction_forward}, OvershootCase{7.0, 11.0, direction_backward}),
+    [](const auto& info) {
+        const OvershootCase& c = info.param;
+        return case_name("step", c.step, "from", c.position, direction_word(c.direction));
+    });
 
 TEST_F(MixerTest, ForwardWrapOfAFarOvershootLandsInTheLoop) {
     SampleStore store;

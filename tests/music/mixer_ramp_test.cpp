@@ -40,7 +40,12 @@ TEST_P(MixerRampTest, RampReachesTargetExactlyAcrossSplits) {
 INSTANTIATE_TEST_SUITE_P(Splits, MixerRampTest,
                          ::testing::Values(std::vector<int32_t>{200}, std::vector<int32_t>{128, 72},
                                            std::vector<int32_t>{1, 127, 2}, std::vector<int32_t>{50, 50, 50},
-                                           std::vector<int32_t>{7, 13, 31, 64, 29, 3}));
+                                           std::vector<int32_t>{7, 13, 31, 64, 29, 3}),
+                         [](const auto& info) {
+                             std::string name = "splits";
+                             for (const int32_t split : info.param) name += "_" + std::to_string(split);
+                             return name;
+                         });
 
 TEST_F(MixerTest, RampCutBySampleLoopStillEndsOnTime) {
     SampleStore store;

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "mixer_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -11,6 +12,11 @@ struct StepCase {
     int32_t period_offset;
     int64_t frequency;  // Hz the period stands for
 };
+
+template <typename Case>
+std::string step_case_name(const Case& c) {
+    return case_name(c.linear ? "linear" : "amiga", "period", c.period, "offset", c.period_offset);
+}
 
 class MixerStepTest : public MixerTest, public ::testing::WithParamInterface<StepCase> {};
 
@@ -38,8 +44,9 @@ INSTANTIATE_TEST_SUITE_P(Periods, MixerStepTest,
                                            StepCase{true, 12000, 0, 100},     // ~10 Hz raised to 100
                                            StepCase{false, 1712, 0, 8362},    // 14317056 / 1712
                                            StepCase{false, 428, 0, 33451},
-                                           StepCase{false, 286341, 0, 100},     // 50 Hz raised to 100
-                                           StepCase{false, 1000, 712, 8362}));  // offset lowers in Amiga mode
+                                           StepCase{false, 286341, 0, 100},    // 50 Hz raised to 100
+                                           StepCase{false, 1000, 712, 8362}),  // offset lowers in Amiga mode
+                         [](const auto& info) { return step_case_name(info.param); });
 
 // One voice asked again and again, as the ticks do: every request gets the
 // step of its own period and offset, also when only one of them changes or
@@ -141,14 +148,15 @@ TEST_P(MixerProfileStepTest, EachProfileStepsItsOwnFrequency) {
 
 INSTANTIATE_TEST_SUITE_P(
     Periods, MixerProfileStepTest,
-    ::testing::Values(ProfileStepCase{true, 4608, 0, 814485521, 814485521},       // C-4: 8363 Hz in both
-                      ProfileStepCase{true, 5376, 0, 407194064, 407242752},       // C-3: 4181 / 4181.4999 Hz
-                      ProfileStepCase{true, 4160, 0, 1220316104, 1220349435},     // G-4: 12530 / 12530.342 Hz
-                      ProfileStepCase{true, 4608, -5, 810784642, 810818292},      // 8325 / 8325.346 Hz
-                      ProfileStepCase{true, 12000, 0, 9739154, 9739154},          // ~10 Hz raised to 100 in both
-                      ProfileStepCase{false, 1712, 0, 814388129, 814485521},      // 8362 / 8363 Hz
-                      ProfileStepCase{false, 428, 0, 3257844694, 3257942085},     // 33451 / 33452 Hz
-                      ProfileStepCase{false, 1000, 0, 1394354802, 1394399212}));  // 14317 / 14317.456 Hz
+    ::testing::Values(ProfileStepCase{true, 4608, 0, 814485521, 814485521},      // C-4: 8363 Hz in both
+                      ProfileStepCase{true, 5376, 0, 407194064, 407242752},      // C-3: 4181 / 4181.4999 Hz
+                      ProfileStepCase{true, 4160, 0, 1220316104, 1220349435},    // G-4: 12530 / 12530.342 Hz
+                      ProfileStepCase{true, 4608, -5, 810784642, 810818292},     // 8325 / 8325.346 Hz
+                      ProfileStepCase{true, 12000, 0, 9739154, 9739154},         // ~10 Hz raised to 100 in both
+                      ProfileStepCase{false, 1712, 0, 814388129, 814485521},     // 8362 / 8363 Hz
+                      ProfileStepCase{false, 428, 0, 3257844694, 3257942085},    // 33451 / 33452 Hz
+                      ProfileStepCase{false, 1000, 0, 1394354802, 1394399212}),  // 14317 / 14317.456 Hz
+    [](const auto& info) { return step_case_name(info.param); });
 
 // A step worked out for one output rate is not kept for another.
 TEST_F(MixerTest, NewOutputRateWorksTheStepOutAgain) {

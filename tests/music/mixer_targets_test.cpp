@@ -1,5 +1,6 @@
 // Volume and panning requests: voice volume and the two target levels.
 #include "mixer_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -49,7 +50,12 @@ INSTANTIATE_TEST_SUITE_P(Cases, MixerTargetTest,
                              // a slide beyond 255 is limited here
                              TargetCase{64, 0, 64, 65536, 64, 300, 32, 127, 255, 0, 127},
                              TargetCase{64, 0, 64, 65536, 64, -20, 32, 127, 0, 127, 0},
-                             TargetCase{64, 0, 0, 65536, 64, 128, 32, 0, 128, 0, 0}));
+                             TargetCase{64, 0, 0, 65536, 64, 128, 32, 0, 128, 0, 0}),
+                         [](const auto& info) {
+                             const TargetCase& c = info.param;
+                             return case_name("volume", c.volume, c.volume_offset, "envelope", c.envelope, "fadeout",
+                                              c.fadeout, "panning", c.panning, c.panning_envelope);
+                         });
 
 TEST_F(MixerTest, PanningRequestUsesTheLastVoiceVolume) {
     VoiceSong song{};

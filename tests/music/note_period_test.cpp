@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "music/xm_song.h"
+#include "support/case_name.h"
+
+using namespace nolv::xm::detail;
 
 namespace {
 
@@ -21,13 +24,16 @@ TEST_P(NotePeriodTest, PeriodOfNote) {
     EXPECT_EQ(note_period_for(song, c.real_note, c.finetune), c.period);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tables, NotePeriodTest,
-                         ::testing::Values(PeriodCase{true, 48, 0, 4608}, PeriodCase{true, 48, 127, 4545},
-                                           PeriodCase{true, 48, -128, 4672},
-                                           PeriodCase{true, 48, -1, 4608},  // the halving truncates toward 0
-                                           PeriodCase{true, 0, 0, 7680}, PeriodCase{true, 95, 0, 1600},
-                                           PeriodCase{false, 48, 0, 1712}, PeriodCase{false, 60, 0, 856},
-                                           PeriodCase{false, 36, 0, 3424}));
+INSTANTIATE_TEST_SUITE_P(
+    Tables, NotePeriodTest,
+    ::testing::Values(PeriodCase{true, 48, 0, 4608}, PeriodCase{true, 48, 127, 4545}, PeriodCase{true, 48, -128, 4672},
+                      PeriodCase{true, 48, -1, 4608},  // the halving truncates toward 0
+                      PeriodCase{true, 0, 0, 7680}, PeriodCase{true, 95, 0, 1600}, PeriodCase{false, 48, 0, 1712},
+                      PeriodCase{false, 60, 0, 856}, PeriodCase{false, 36, 0, 3424}),
+    [](const auto& info) {
+        const PeriodCase& c = info.param;
+        return case_name(c.linear ? "linear" : "amiga", "note", c.real_note, "finetune", c.finetune);
+    });
 
 TEST(AmigaPeriod, FinetuneMovesPartWayToTheNeighbouringSemitone) {
     const int32_t c4 = amiga_period(48, 0);

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 // Hand-laid tables: the formatter leaves this file as it is.
 // clang-format off
 
@@ -96,6 +98,8 @@ Measure period_of(int ch) {
 Measure volume_of(int ch) {
     return [ch](const XmPlayer& p) { return p.channels[ch].volume; };
 }
+// The voice's volume: 0..127 in the show profile, 0..32640 (8 bits more)
+// in the tracker profile.
 Measure heard_volume_of(int ch) {
     return [ch](const XmPlayer& p) { return p.channels[ch].voice->volume; };
 }
@@ -144,7 +148,51 @@ const ProfileCase cases[] = {
      {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x28, 0, 0}}},
      13, heard_volume_of(0),
      {63, 63, 63, 63, 63, 63, 0, 0, 0, 0, 0, 0, 0},
-     {63, 63, 63, 63, 63, 63, 0, 0, 0, 0, 0, 0, 47}},
+     {16320, 16320, 16320, 16320, 16320, 16320, 0, 0, 0, 0, 0, 0, 12240}},
+    {"key off without a volume envelope beside a volume in the volume column: the volume is heard",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0x28, 0, 0}}},
+     7, heard_volume_of(0),
+     {63, 63, 63, 63, 63, 63, 0},
+     {16320, 16320, 16320, 16320, 16320, 16320, 12240}},
+    {"key off without a volume envelope: no fadeout runs, so a later volume brings the note back in full",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x28, 0, 0}}},
+     13, [](const XmPlayer& p) { return p.channels[0].fadeout; },
+     {65536, 65536, 65536, 65536, 65536, 65536, 57536, 49536, 41536, 33536, 25536, 17536, 9536},
+     {65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536},
+     [](xmwriter::Module& m) { m.instruments[0].fadeout = 4000; }},
+    {"a note without an instrument number starts the vibrato again",
+     {{0, 0, {C4, 1, 0, 4, 0x48}}, {1, 0, {C4, 0, 0, 4, 0}}},
+     9, [](const XmPlayer& p) { return p.channels[0].period_offset; },
+     {0, 0, -24, -44, -56, -60, -56, -56, -44},
+     {0, 0, -24, -44, -56, -60, 0, 0, -24}},
+    {"the volume column's fine slides with 0 repeat the last one, sharing EAy's and EBy's memories",
+     {{0, 0, {C4, 1, 0x84, 0, 0}}, {1, 0, {0, 0, 0x80, 0, 0}}, {2, 0, {0, 0, 0, fx_E, 0xB0}}, {3, 0, {0, 0, 0x92, 0, 0}},
+      {4, 0, {0, 0, 0, fx_E, 0xA0}}},
+     25, volume_of(0),
+     {60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 60, 62, 62, 62, 62, 62, 62, 62},
+     {60, 60, 60, 60, 60, 60, 56, 56, 56, 56, 56, 56, 52, 52, 52, 52, 52, 52, 54, 54, 54, 54, 54, 54, 56}},
+    {"a note without an instrument number starts the auto-vibrato and its sweep again",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {C4, 0, 0, 0, 0}}},
+     9, [](const XmPlayer& p) { return p.channels[0].autovibrato_ticks * 1000 + p.channels[0].autovibrato_position; },
+     {1032, 2064, 3096, 4128, 5160, 6192, 7224, 8000, 9032},
+     {1032, 2064, 3096, 4128, 5160, 6192, 1032, 2064, 3096},
+     [](xmwriter::Module& m) {
+         xmwriter::Instrument& ins = m.instruments[0];
+         ins.vibrato_sweep = 10;
+         ins.vibrato_depth = 4;
+         ins.vibrato_rate = 32;
+     }},
+    {"key off: an envelope held at its sustain point plays its first step past it on the key off's own tick",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}},
+     9, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {0, 0, 0, 0, 0, 0, 0, 4, 8},
+     {0, 0, 0, 0, 0, 0, 4, 8, 12},
+     [](xmwriter::Module& m) {
+         xmwriter::Envelope& vol = m.instruments[0].volume_envelope;
+         vol.points = {{0, 0}, {10, 40}};
+         vol.sustain = 0;
+         vol.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
+     }},
     {"E90 on a row without a note retriggers on the first tick",
      {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, fx_E, 0x90}}, {2, 0, {0, 0, 0, fx_E, 0x93}}},
      13, [](const XmPlayer& p) { return p.channels[0].voice->index; },
@@ -154,7 +202,7 @@ const ProfileCase cases[] = {
      {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 1, 0, 0, 0}}},
      7, heard_volume_of(0),
      {63, 63, 63, 63, 63, 63, 0},
-     {63, 63, 63, 63, 63, 63, 127}},
+     {16320, 16320, 16320, 16320, 16320, 16320, 32640}},
     {"arpeggio: the order follows the ticks left in the row",
      {{0, 0, {C4, 1, 0, 0, 0x37}}},
      6, [](const XmPlayer& p) { return p.channels[0].period_offset; },
@@ -216,7 +264,7 @@ const ProfileCase cases[] = {
      {{0, 0, {C4, 1, 0, 0, 0}}, {1, 1, {0, 0, 0, 16, 0x20}}},
      7, heard_volume_of(0),
      {127, 127, 127, 127, 127, 127, 127},
-     {127, 127, 127, 127, 127, 127, 63}},
+     {32640, 32640, 32640, 32640, 32640, 32640, 16320}},
     {"a pattern loop leaves its row as the row the next pattern starts at",
      {{2, 1, {0, 0, 0, fx_E, 0x60}}, {3, 1, {0, 0, 0, fx_E, 0x61}}},
      11 * 6, row_of(),
@@ -238,6 +286,11 @@ const ProfileCase cases[] = {
      12, [](const XmPlayer& p) { return p.channels[0].volume_offset; },
      {0, 0, -16, -16, 0, 0, -16, -16, 0, 0, -16, -16},
      {0, 0, 0, -16, -16, 0, 0, 0, -16, -16, 0, 0}},
+    {"tremor: T00 with nothing to remember is one tick on and one off; an instrument number starts the phases again",
+     {{0, 0, {C4, 1, 0x20, fx_T, 0x00}}, {1, 0, {C4, 1, 0x20, fx_T, 0x00}}},
+     12, [](const XmPlayer& p) { return p.channels[0].volume_offset; },
+     {-16, -16, -16, -16, -16, -16, -16, -16, -16, -16, -16, -16},
+     {0, 0, -16, 0, -16, 0, 0, 0, -16, 0, -16, 0}},
     {"Lxx also sets the panning envelope, when the volume envelope has a sustain point",
      {{0, 0, {C4, 2, 0, 0, 0}}, {1, 0, {0, 0, 0, 21, 0x20}}},
      7, [](const XmPlayer& p) { return p.channels[0].panning_envelope.output; },
@@ -266,6 +319,46 @@ const ProfileCase cases[] = {
      18, [](const XmPlayer& p) { return p.channels[0].period_offset; },
      {0, 0, -24, -44, -56, -60, 0, 0, 0, 0, 0, 0, -28, -24, -16, -4, 4, 16},
      {0, 0, -24, -44, -56, -60, -56, -56, -52, -44, -32, -24, -4, -4, 0, 4, 12, 16}},
+    {"auto-vibrato: the note's first tick already plays the position of the rate",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     6, [](const XmPlayer& p) { return p.channels[0].period_offset; },
+     {8, 8, -8, -8, 8, 8},
+     {8, -8, -8, 8, 8, -8},
+     [](xmwriter::Module& m) {
+         xmwriter::Instrument& ins = m.instruments[0];
+         ins.vibrato_type = 1;  // square
+         ins.vibrato_depth = 8;
+         ins.vibrato_rate = 64;
+     }},
+    {"auto-vibrato: the sweep grows in whole steps, the swing is even both ways, and Amiga pitch goes up first",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     8, [](const XmPlayer& p) { return p.channels[0].period_offset; },
+     {0, 4, 9, 2, -11, -15, -6, 8},
+     {-4, -9, -2, 10, 14, 5, -8, -14},
+     [](xmwriter::Module& m) {
+         m.flags = 0;
+         xmwriter::Instrument& ins = m.instruments[0];
+         ins.vibrato_sweep = 3;
+         ins.vibrato_depth = 15;
+         ins.vibrato_rate = 40;
+     }},
+    {"an instrument number alone resets the note playing from its own sample; the next note takes the new instrument",
+     {{0, 0, {C4, 2, 0x20, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}, {2, 0, {C5, 0, 0, 0, 0}}},
+     13, [](const XmPlayer& p) {
+         const MixVoice& v = *p.channels[0].voice;
+         return p.channels[0].volume * 10000 + (v.sample ? static_cast<int>(v.sample->length) : 0);
+     },
+     {161000, 161000, 161000, 161000, 161000, 161000, 641000, 641000, 641000, 641000, 641000, 641000, 640064},
+     {161000, 161000, 161000, 161000, 161000, 161000, 201000, 201000, 201000, 201000, 201000, 201000, 200064},
+     [](xmwriter::Module& m) { m.instruments[1].samples[0].volume = 20; }},
+    {"a note before the channel's first instrument number plays nothing, nor does the number alone after it",
+     {{0, 0, {C4, 0, 0, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}},
+     7, [](const XmPlayer& p) {
+         const MixVoice& v = *p.channels[0].voice;
+         return v.sample && v.sample->length ? v.volume : -1;
+     },
+     {0, 0, 0, 0, 0, 0, 127},
+     {-1, -1, -1, -1, -1, -1, -1}},
     {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
      {{0, 0, {G4, 1, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },

@@ -15,6 +15,8 @@
 #include "music/xm_song.h"
 #include "song_fixture.h"
 
+using namespace nolv::xm::detail;
+
 class PlayerTest : public ::testing::Test {
 protected:
     XmPlayer& start(SongFixture& fixture, int32_t rate = 44100) {

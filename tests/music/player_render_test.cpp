@@ -9,6 +9,8 @@
 #include "music/player.h"
 #include "song_fixture.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 // Two channels: a pitched note with vibrato and a slide, then a retriggered

@@ -1,11 +1,13 @@
-// The library's public face (nolv/xm.h): loading with a reason, the song's
+// The library's C++ face (nolv/xm.hpp): loading with a reason, the song's
 // texts and shape, rendering, positions and both seeks.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
-#include "nolv/xm.h"
+#include "nolv/xm.hpp"
 #include "tools/xmwriter/xm_writer.h"
 
 namespace {
@@ -40,7 +42,7 @@ std::vector<std::uint8_t> named_module() {
     return xmwriter::write_xm(m);
 }
 
-std::unique_ptr<nolv::xm::Song> load(const std::vector<std::uint8_t>& bytes) {
+std::optional<nolv::xm::Song> load(const std::vector<std::uint8_t>& bytes) {
     std::string error;
     auto song = nolv::xm::Song::load_memory(bytes.data(), bytes.size(), &error);
     EXPECT_TRUE(song) << error;
@@ -124,6 +126,18 @@ TEST(PublicApi, SeeksLandWhereAContinuousRenderIs) {
     EXPECT_FALSE(seeking.seek(5, 0));  // the song has two orders
     EXPECT_EQ(seeking.frame(), 0);
     EXPECT_FALSE(seeking.seek(0, 8));  // and eight rows
+}
+
+// Times before the start, and NaN, seek to the start.
+TEST(PublicApi, SeeksToOddTimesStayInTheSong) {
+    const auto song = load(named_module());
+    ASSERT_TRUE(song);
+    nolv::xm::Player player(*song, 44100);
+    for (const double seconds : {-1.0, -std::numeric_limits<double>::infinity(), std::nan("")}) {
+        player.seek_seconds(1.0);
+        player.seek_seconds(seconds);
+        EXPECT_EQ(player.frame(), 0) << seconds;
+    }
 }
 
 }  // namespace

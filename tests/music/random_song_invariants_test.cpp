@@ -11,6 +11,9 @@
 #include "music/mixer.h"
 #include "music/player.h"
 #include "song_fixture.h"
+#include "support/case_name.h"
+
+using namespace nolv::xm::detail;
 
 namespace {
 
@@ -126,6 +129,7 @@ TEST_P(RandomSongTest, PlaysWithinRanges) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomSongTest, ::testing::Range(1u, 41u));
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomSongTest, ::testing::Range(1u, 41u),
+                         [](const auto& info) { return case_name("seed", info.param); });
 
 }  // namespace

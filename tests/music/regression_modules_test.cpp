@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 constexpr int blocks_to_play = 1500;  // 30 s at 44100 Hz

@@ -4,6 +4,8 @@
 #include "music/channel.h"
 #include "music/xm_song.h"
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 TEST(ResetNoteDefaults, ResetsVolumeEnvelopesFadeAndModulators) {

@@ -1,5 +1,6 @@
 // Bxx position jumps and Dxx pattern breaks, alone and combined in one row.
 #include "player_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -34,16 +35,17 @@ TEST_P(JumpBreakTest, FollowingRow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, JumpBreakTest,
-    ::testing::Values(
-        JumpCase{"B05 left of D12", effect_cell(0xB, 5), effect_cell(0xD, 0x12), 1, {5, 12}},
-        JumpCase{"D12 left of B05", effect_cell(0xD, 0x12), effect_cell(0xB, 5), 1, {5, 0}},
-        JumpCase{"D1F is row 25", effect_cell(0xD, 0x1F), XmCell{}, 2, {3, 25}},
-        JumpCase{"D70 is above 63", effect_cell(0xD, 0x70), XmCell{}, 2, {3, 0}},
-        JumpCase{"D63", effect_cell(0xD, 0x63), XmCell{}, 2, {3, 63}},
-        JumpCase{"D on the last order", effect_cell(0xD, 0x04), XmCell{}, 7, {0, 4}},
-        JumpCase{"B beyond the song", effect_cell(0xB, 8), XmCell{}, 3, {0, 0}},
-        JumpCase{"B backwards", effect_cell(0xB, 1), XmCell{}, 6, {1, 0}},
-        JumpCase{"two breaks: the right one wins", effect_cell(0xD, 0x05), effect_cell(0xD, 0x07), 4, {5, 7}}));
+    ::testing::Values(JumpCase{"B05 left of D12", effect_cell(0xB, 5), effect_cell(0xD, 0x12), 1, {5, 12}},
+                      JumpCase{"D12 left of B05", effect_cell(0xD, 0x12), effect_cell(0xB, 5), 1, {5, 0}},
+                      JumpCase{"D1F is row 25", effect_cell(0xD, 0x1F), XmCell{}, 2, {3, 25}},
+                      JumpCase{"D70 is above 63", effect_cell(0xD, 0x70), XmCell{}, 2, {3, 0}},
+                      JumpCase{"D63", effect_cell(0xD, 0x63), XmCell{}, 2, {3, 63}},
+                      JumpCase{"D on the last order", effect_cell(0xD, 0x04), XmCell{}, 7, {0, 4}},
+                      JumpCase{"B beyond the song", effect_cell(0xB, 8), XmCell{}, 3, {0, 0}},
+                      JumpCase{"B backwards", effect_cell(0xB, 1), XmCell{}, 6, {1, 0}},
+                      JumpCase{
+                          "two breaks: the right one wins", effect_cell(0xD, 0x05), effect_cell(0xD, 0x07), 4, {5, 7}}),
+    [](const auto& info) { return case_name(info.param.name); });
 
 TEST_F(PlayerTest, BreakPastTheTargetPatternsEndStartsItAtRowZero) {
     SongFixture f(1, 1);

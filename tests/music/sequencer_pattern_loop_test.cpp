@@ -1,5 +1,6 @@
 // E6x pattern loops.
 #include "player_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -93,7 +94,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoopWithBreakTest,
                                            LoopBreakCase{"break right", XmCell{}, effect_cell(0xD, 0x05), {1, 5}},
                                            LoopBreakCase{"jump right", XmCell{}, effect_cell(0xB, 0x00), {0, 0}},
                                            LoopBreakCase{
-                                               "second loop right", XmCell{}, effect_cell(0xE, 0x61), {0, 1}}));
+                                               "second loop right", XmCell{}, effect_cell(0xE, 0x61), {0, 1}}),
+                         [](const auto& info) { return case_name(info.param.name); });
 
 TEST_F(PlayerTest, OfTwoLoopsInARowTheLaterCounts) {
     SongFixture f(2, 1);

@@ -1,6 +1,7 @@
 // The song never ends: after the last order position it continues at the
 // restart position.
 #include "player_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ TEST_P(RestartTest, LastRowOfLastOrderContinuesAtRestart) {
 // A restart position beyond the song starts it over.
 INSTANTIATE_TEST_SUITE_P(Positions, RestartTest,
                          ::testing::Values(RestartCase{0, 0}, RestartCase{2, 2}, RestartCase{3, 3}, RestartCase{4, 0},
-                                           RestartCase{200, 0}));
+                                           RestartCase{200, 0}),
+                         [](const auto& info) { return case_name("restart", info.param.restart_position); });
 
 }  // namespace

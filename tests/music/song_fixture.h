@@ -10,6 +10,8 @@
 #include "music/mixer.h"
 #include "music/xm_song.h"
 
+using namespace nolv::xm::detail;
+
 // Sample data laid out as the loader leaves it: the values, then 8 zero
 // entries, with the guard value at the loop end.
 struct SampleStore {
@@ -40,6 +42,20 @@ struct SampleStore {
         }
         return s;
     }
+
+    // The same kept in 8 bits: frame i stands for values[i] * 256.
+    XmSample& add_8bit(const std::vector<int8_t>& values, uint8_t loop_type = loop_none, uint32_t loop_start = 0,
+                       uint32_t loop_length = 0) {
+        std::vector<int16_t> wide(values.begin(), values.end());
+        XmSample& s = add(wide, loop_type, loop_start, loop_length);
+        std::vector<int8_t>& d = data8.emplace_back(values.size() + 8, int8_t{0});
+        for (size_t i = 0; i < d.size(); ++i) d[i] = static_cast<int8_t>(data.back()[i]);
+        s.data = nullptr;
+        s.data8 = values.empty() ? nullptr : d.data();
+        s.bits = 8;
+        return s;
+    }
+    std::deque<std::vector<int8_t>> data8;
 };
 
 // A constant-valued sample of the given length.

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 const std::array<std::uint8_t, 10> bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+using namespace nolv::xm::detail;
+
 namespace {
 
 TEST(ResourceStreamTest, MissingResourceOpensAsAnEmptyStream) {

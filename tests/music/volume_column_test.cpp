@@ -1,5 +1,6 @@
 // The volume column: first-tick actions and the slides on later ticks.
 #include "player_fixture.h"
+#include "support/case_name.h"
 
 namespace {
 
@@ -31,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ColumnCase{0x8F, 15, 100, update_volume}, ColumnCase{0x93, 33, 100, update_volume},
                       ColumnCase{0xC8, 30, 128, update_panning}, ColumnCase{0xC0, 30, 0, update_panning},
                       ColumnCase{0xD4, 30, 96, update_panning}, ColumnCase{0xEF, 30, 115, update_panning},
-                      ColumnCase{0xA5, 30, 100, 0}, ColumnCase{0xB5, 30, 100, 0}));
+                      ColumnCase{0xA5, 30, 100, 0}, ColumnCase{0xB5, 30, 100, 0}),
+    [](const auto& info) { return case_name("column", hex(info.param.value)); });
 
 TEST(VolumeColumn, SlidesStopAtTheLimitsButPanningSlidesDoNot) {
     ChannelState channel{};

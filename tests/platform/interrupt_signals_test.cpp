@@ -26,6 +26,20 @@ void report_first_signal(int signal_number) {
 TEST(InterruptSignalsDeathTest, FirstSignalIsNotedAndWakesAPoller) {
     EXPECT_EXIT(report_first_signal(SIGINT), ::testing::ExitedWithCode(0), "before=0 requested=1 signal=2 woken=1");
     EXPECT_EXIT(report_first_signal(SIGTERM), ::testing::ExitedWithCode(0), "before=0 requested=1 signal=15 woken=1");
+    EXPECT_EXIT(report_first_signal(SIGHUP), ::testing::ExitedWithCode(0), "before=0 requested=1 signal=1 woken=1");
+}
+
+// nohup: SIGHUP came ignored and stays so.
+void report_hangup_under_nohup() {
+    std::signal(SIGHUP, SIG_IGN);
+    install_interrupt_handlers();
+    std::raise(SIGHUP);
+    std::fprintf(stderr, "requested=%d\n", interrupt_requested());
+    _exit(0);
+}
+
+TEST(InterruptSignalsDeathTest, AnIgnoredHangupStaysIgnored) {
+    EXPECT_EXIT(report_hangup_under_nohup(), ::testing::ExitedWithCode(0), "requested=0");
 }
 
 void raise_twice() {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <unistd.h>
@@ -57,4 +59,19 @@ TEST(PngWriter, ReportsAnUnwritablePath) {
     EXPECT_FALSE(write_png("/nonexistent-dir/x.png", 1, 1, rgba.data(), RowOrder::TOP_DOWN, &error));
     EXPECT_NE(error.find("/nonexistent-dir/x.png"), std::string::npos) << error;
     EXPECT_FALSE(write_png(temp_path("empty"), 0, 1, rgba.data(), RowOrder::TOP_DOWN, &error));
+}
+
+// A full disk: one reason, the system's, and nothing of libpng's own on
+// stderr. Through a link, so that the failed file's removal takes the link.
+TEST(PngWriter, AFullDiskSaysSoOnceAndQuietly) {
+    const std::string link = temp_path("full-link");
+    std::remove(link.c_str());
+    ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
+    const std::vector<std::uint8_t> rgba(64 * 64 * 4, 7);
+    std::string error;
+    ::testing::internal::CaptureStderr();
+    EXPECT_FALSE(write_png(link, 64, 64, rgba.data(), RowOrder::TOP_DOWN, &error));
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(error, "cannot write " + link + ": " + std::strerror(ENOSPC));
+    std::remove(link.c_str());
 }

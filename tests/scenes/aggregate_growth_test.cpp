@@ -5,6 +5,7 @@
 
 #include "scenes/aggregate.h"
 #include "toolkit/random.h"
+#include "toolkit/random.h"
 
 namespace {
 // The growth rule written out plainly: a full 26-neighbour scan before
@@ -15,13 +16,13 @@ struct PlainAggregate {
 
 bool plain_inside(int i, int j, int k) { return i >= 1 && i <= 98 && j >= 1 && j <= 98 && k >= 1 && k <= 98; }
 
-PlainAggregate grow_plainly(int walkers) {
+PlainAggregate grow_plainly(ShowRandom& random, int walkers) {
     std::vector<std::uint8_t> grid(100 * 100 * 100, 0);
     auto at = [&](int i, int j, int k) -> std::uint8_t& { return grid[(i * 100 + j) * 100 + k]; };
     at(50, 50, 50) = 1;
     PlainAggregate out;
     for (int e = 0; e < walkers; ++e) {
-        int i = crt_rand() % 100, j = crt_rand() % 100, k = crt_rand() % 100;
+        int i = random.crt_rand() % 100, j = random.crt_rand() % 100, k = random.crt_rand() % 100;
         int pi = i, pj = j, pk = k;
         while (plain_inside(i, j, k)) {
             bool touching = false;
@@ -31,7 +32,7 @@ PlainAggregate grow_plainly(int walkers) {
                         if ((di || dj || dk) && at(i + di, j + dj, k + dk)) touching = true;
             if (touching) break;
             pi = i, pj = j, pk = k;
-            const int r = crt_rand() % 6;
+            const int r = random.crt_rand() % 6;
             if (r == 0) ++i;
             if (r == 1) --i;
             if (r == 2) ++j;
@@ -40,8 +41,8 @@ PlainAggregate grow_plainly(int walkers) {
             if (r == 5) --k;
         }
         at(i, j, k) = 1;
-        random_unit();
-        random_unit();
+        random.random_unit();
+        random.random_unit();
         out.rest.emplace_back(float(i - 50), float(j - 50), float(k - 50));
         out.from.emplace_back(float(pi - 50), float(pj - 50), float(pk - 50));
     }
@@ -56,18 +57,19 @@ void expect_same_voxel(const Vec3& a, const Vec3& b, int entry) {
 }  // namespace
 
 TEST(AggregateGrowth, NeighbourCountsGiveTheSameWalksAsTheFullScan) {
+    ShowRandom random;
     constexpr int walkers = 4000;
-    crt_srand(6501);
-    seed_random(16981);
-    const PlainAggregate plain = grow_plainly(walkers);
-    const std::uint32_t plain_crt = crt_rand_state(), plain_unit = random_state();
+    random.crt_srand(6501);
+    random.seed_random(16981);
+    const PlainAggregate plain = grow_plainly(random, walkers);
+    const std::uint32_t plain_crt = random.crt_rand_state(), plain_unit = random.random_state();
 
-    crt_srand(6501);
-    seed_random(16981);
+    random.crt_srand(6501);
+    random.seed_random(16981);
     AggregatePoints fast(walkers);
-    grow_aggregate(fast);
-    EXPECT_EQ(crt_rand_state(), plain_crt);
-    EXPECT_EQ(random_state(), plain_unit);
+    grow_aggregate(random, fast);
+    EXPECT_EQ(random.crt_rand_state(), plain_crt);
+    EXPECT_EQ(random.random_state(), plain_unit);
     for (int e = 0; e < walkers; ++e) {
         expect_same_voxel(fast.rest_points[e], plain.rest[e], e);
         expect_same_voxel(fast.from_points[e], plain.from[e], e);
@@ -77,27 +79,29 @@ TEST(AggregateGrowth, NeighbourCountsGiveTheSameWalksAsTheFullScan) {
 // Searches for a seed whose first start voxel satisfies pred.
 template <typename Pred>
 std::uint32_t seed_with_start(Pred pred) {
+    ShowRandom random;
     for (std::uint32_t seed = 1;; ++seed) {
-        crt_srand(seed);
-        const int i = crt_rand() % 100, j = crt_rand() % 100, k = crt_rand() % 100;
+        random.crt_srand(seed);
+        const int i = random.crt_rand() % 100, j = random.crt_rand() % 100, k = random.crt_rand() % 100;
         if (pred(i, j, k)) return seed;
     }
 }
 
 TEST(AggregateGrowth, WalkerStartingOnTheWallOrByTheSeedRestsUnmoved) {
+    ShowRandom random;
     const auto on_wall = [](int i, int j, int k) { return !plain_inside(i, j, k); };
     const auto by_seed = [](int i, int j, int k) {
         const int di = i - 50, dj = j - 50, dk = k - 50;
         return (di || dj || dk) && di >= -1 && di <= 1 && dj >= -1 && dj <= 1 && dk >= -1 && dk <= 1;
     };
     for (std::uint32_t seed : {seed_with_start(on_wall), seed_with_start(by_seed)}) {
-        crt_srand(seed);
-        const int i = crt_rand() % 100, j = crt_rand() % 100, k = crt_rand() % 100;
-        const std::uint32_t after_start = crt_rand_state();
-        crt_srand(seed);
+        random.crt_srand(seed);
+        const int i = random.crt_rand() % 100, j = random.crt_rand() % 100, k = random.crt_rand() % 100;
+        const std::uint32_t after_start = random.crt_rand_state();
+        random.crt_srand(seed);
         AggregatePoints one(1);
-        grow_aggregate(one);
-        EXPECT_EQ(crt_rand_state(), after_start) << "no step drawn, seed " << seed;
+        grow_aggregate(random, one);
+        EXPECT_EQ(random.crt_rand_state(), after_start) << "no step drawn, seed " << seed;
         expect_same_voxel(one.rest_points[0], Vec3(float(i - 50), float(j - 50), float(k - 50)), 0);
         expect_same_voxel(one.from_points[0], one.rest_points[0], 0);
         EXPECT_EQ(one.weights[0], one.colours[0].x);
@@ -105,10 +109,11 @@ TEST(AggregateGrowth, WalkerStartingOnTheWallOrByTheSeedRestsUnmoved) {
 }
 
 TEST(AggregateGrowth, EveryVoxelStaysInTheBoxAndRestsNextToWhereItCameFrom) {
-    crt_srand(6501);
-    seed_random(16981);
+    ShowRandom random;
+    random.crt_srand(6501);
+    random.seed_random(16981);
     AggregatePoints points(AGGREGATE_ENTRY_COUNT);
-    grow_aggregate(points);
+    grow_aggregate(random, points);
     int wall_rests = 0;
     for (int e = 0; e < points.entry_count; ++e) {
         const Vec3 rest = points.rest_points[e], from = points.from_points[e];

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "scenes/aggregate.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -14,13 +15,16 @@ struct AggregateRun {
 };
 
 AggregateRun run_initialiser(std::uint32_t unit_seed, std::uint32_t crt_seed) {
-    seed_random(unit_seed);
-    crt_srand(crt_seed);
-    init_aggregate();
+    ShowRandom random;
+    PixelScale pixels;
+    random.seed_random(unit_seed);
+    random.crt_srand(crt_seed);
+    Aggregate aggregate{random, pixels};
+    aggregate.init();
     AggregateRun run;
-    run.unit_state_after = random_state();
-    run.crt_state_after = crt_rand_state();
-    const AggregatePoints* points = aggregate_points();
+    run.unit_state_after = random.random_state();
+    run.crt_state_after = random.crt_rand_state();
+    const AggregatePoints* points = aggregate.points();
     EXPECT_NE(points, nullptr);
     if (points) {
         EXPECT_EQ(points->entry_count, AGGREGATE_ENTRY_COUNT);
@@ -29,7 +33,8 @@ AggregateRun run_initialiser(std::uint32_t unit_seed, std::uint32_t crt_seed) {
         run.colours = points->colours;
         run.weights = points->weights;
     }
-    release_aggregate();
+    aggregate.release();
+    EXPECT_EQ(aggregate.points(), nullptr);
     return run;
 }
 
@@ -50,12 +55,13 @@ TEST(AggregateInit, ReseedsBothGeneratorsSoEarlierDrawsDoNotMatter) {
     EXPECT_EQ(a.weights, b.weights);
     EXPECT_EQ(a.crt_state_after, b.crt_state_after);
     EXPECT_EQ(a.unit_state_after, b.unit_state_after);
-    EXPECT_EQ(aggregate_points(), nullptr);  // released
 }
 
 TEST(AggregateInit, LeavesTheShowGeneratorTwoDrawsPerWalkerPastItsSeed) {
+    ShowRandom random;
+    PixelScale pixels;
     const AggregateRun run = run_initialiser(5u, 5u);
-    seed_random(16981);
-    for (int i = 0; i < 2 * AGGREGATE_ENTRY_COUNT; ++i) random_unit();
-    EXPECT_EQ(run.unit_state_after, random_state());
+    random.seed_random(16981);
+    for (int i = 0; i < 2 * AGGREGATE_ENTRY_COUNT; ++i) random.random_unit();
+    EXPECT_EQ(run.unit_state_after, random.random_state());
 }

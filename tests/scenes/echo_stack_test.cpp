@@ -17,25 +17,27 @@ std::vector<float> field_of(void (*add)(float, float, float*), float p, float w)
     return f;
 }
 
-using EchoStackScene = SceneFixture<init_echo_stack, release_echo_stack>;
+using EchoStackScene = SceneObjectFixture<EchoStack>;
 }  // namespace
 
 // The initialiser takes nothing from either generator and leaves 16 zero fields.
 TEST(EchoStackInit, NoRandomDrawsAndZeroFields) {
-    seed_random(777);
-    crt_srand(555);
-    const std::uint32_t unit_before = random_state(), crt_before = crt_rand_state();
-    init_echo_stack();
-    EXPECT_EQ(random_state(), unit_before);
-    EXPECT_EQ(crt_rand_state(), crt_before);
+    ShowRandom random;
+    random.seed_random(777);
+    random.crt_srand(555);
+    const std::uint32_t unit_before = random.random_state(), crt_before = random.crt_rand_state();
+    EchoStack echo;
+    echo.init();
+    EXPECT_EQ(random.random_state(), unit_before);
+    EXPECT_EQ(random.crt_rand_state(), crt_before);
     for (int k = 0; k < ECHO_LAYERS; ++k) {
-        const float* f = echo_field(k);
+        const float* f = echo.field(k);
         ASSERT_NE(f, nullptr);
         EXPECT_TRUE(std::all_of(f, f + ECHO_FIELD_SIZE, [](float v) { return v == 0.0f; })) << k;
     }
-    EXPECT_EQ(echo_field(ECHO_LAYERS), nullptr);
-    release_echo_stack();
-    EXPECT_EQ(echo_field(0), nullptr);
+    EXPECT_EQ(echo.field(ECHO_LAYERS), nullptr);
+    echo.release();
+    EXPECT_EQ(echo.field(0), nullptr);
 }
 
 // Below the weight threshold a generator adds nothing; above it the added
@@ -68,32 +70,31 @@ TEST_F(EchoStackScene, FrameWritesOneSlotWithTheCrossfade) {
         float p, plasma_w, ripple_w;
     };
     for (const Case c : {Case{0.2f, 1.0f, 0.0f}, Case{0.5f, 0.5f, 0.5f}, Case{0.8f, 0.0f, 1.0f}}) {
-        const std::int32_t before = echo_frame_counter();
-        draw_scene_frame(gl, render_echo_stack, c.p);
-        EXPECT_EQ(echo_frame_counter(), before + 1);
+        const std::int32_t before = scene.frame_counter();
+        draw_scene_frame(gl, scene, c.p);
+        EXPECT_EQ(scene.frame_counter(), before + 1);
         std::vector<float> expected = field_of(add_plasma_field, c.p, c.plasma_w);
         add_ripple_field(c.p, c.ripple_w, expected.data());
-        const float* written = echo_field(before % ECHO_LAYERS);
+        const float* written = scene.field(before % ECHO_LAYERS);
         for (int i = 0; i < ECHO_FIELD_SIZE; ++i) ASSERT_NEAR(written[i], expected[i], 1e-6f) << c.p << " " << i;
     }
 }
 
-// At both ends of the window every layer is transparent, though the
-// history still advances.
-TEST_F(EchoStackScene, WhiteAtBothEnds) {
-    for (int frame = 0; frame < 3; ++frame) draw_scene_frame(gl, render_echo_stack, 0.45f);
-    const std::int32_t before = echo_frame_counter();
-    EXPECT_EQ(draw_scene_frame(gl, render_echo_stack, 0.0f).non_white, 0);
-    EXPECT_EQ(draw_scene_frame(gl, render_echo_stack, 1.0f).non_white, 0);
-    EXPECT_EQ(echo_frame_counter(), before + 2);
+// At both ends of the window every layer is transparent (the scene table
+// test sees them white), though the history still advances.
+TEST_F(EchoStackScene, HistoryAdvancesAtBothEnds) {
+    for (int frame = 0; frame < 3; ++frame) draw_scene_frame(gl, scene, 0.45f);
+    const std::int32_t before = scene.frame_counter();
+    draw_scene_frame(gl, scene, 0.0f);
+    draw_scene_frame(gl, scene, 1.0f);
+    EXPECT_EQ(scene.frame_counter(), before + 2);
 }
 
 // From zeroed fields, each of the first 16 frames adds one visible layer of
 // black squares; after that the stack of a still field stops changing.
 TEST_F(EchoStackScene, EchoBuildsUpOverSixteenFrames) {
     std::vector<InkSummary> frames;
-    for (int frame = 0; frame < ECHO_LAYERS + 2; ++frame)
-        frames.push_back(draw_scene_frame(gl, render_echo_stack, 0.3f));
+    for (int frame = 0; frame < ECHO_LAYERS + 2; ++frame) frames.push_back(draw_scene_frame(gl, scene, 0.3f));
     EXPECT_GT(frames[0].non_white, 0);
     EXPECT_EQ(frames[0].dark, 0);  // one layer alone is at most 0.3875 opaque
     EXPECT_GT(frames[ECHO_LAYERS - 1].dark, 0);
@@ -104,12 +105,3 @@ TEST_F(EchoStackScene, EchoBuildsUpOverSixteenFrames) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-// The state it leaves for a scene drawn after it in the same frame.
-TEST_F(EchoStackScene, LeavesBlendOnDepthAndTextureOff) {
-    glEnable(GL_DEPTH_TEST);
-    glEnable(GL_TEXTURE_2D);
-    draw_scene_frame(gl, render_echo_stack, 0.5f);
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-}

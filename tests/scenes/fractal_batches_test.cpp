@@ -18,8 +18,8 @@ void vertex2f(void*, double x, double y) { glVertex2f(static_cast<float>(x), sta
 
 struct Walk {
     const char* name;
-    void (*draw)(float q);                      // the scene's own drawer
-    void (*points)(float q, FractalSink sink);  // its walk
+    void (*draw)(ShowRandom& random, const PixelScale& pixels, float q);  // the scene's own drawer
+    void (*points)(ShowRandom& random, float q, FractalSink sink);  // its walk
     void (*vertex)(void*, double, double);
     float point_size, gain;
 };
@@ -33,9 +33,9 @@ void start_frame(const OffscreenGL& gl) {
     glDisable(GL_DEPTH_TEST);
 }
 
-void seed_walks() {
-    seed_random(93186752u);
-    crt_srand(1);
+void seed_walks(ShowRandom& random) {
+    random.seed_random(93186752u);
+    random.crt_srand(1);
 }
 
 int dark_pixels(const std::vector<std::uint8_t>& rgba) {
@@ -52,26 +52,27 @@ TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
     OffscreenGL gl;
     std::string error;
     ASSERT_TRUE(create_scene_context(gl, &error)) << error;
-    set_pixel_scale(1);
+    const PixelScale pixels;
     const Walk walks[] = {
         {"similarity", draw_similarity_fractal, similarity_fractal_points, vertex2d, 2, 3},
         {"mobius", draw_mobius_fractal, mobius_fractal_points, vertex2d, 2, 3},
         {"inverse julia", draw_inverse_julia, inverse_julia_points, vertex2f, 3, 1},
         {"polar", draw_polar_fractal, polar_fractal_points, vertex2d, 2, 3},
     };
+    ShowRandom random;
     for (const Walk& walk : walks) {
         const float q = 0.1f;  // faint points: a point drawn twice shows
         start_frame(gl);
-        seed_walks();
-        walk.draw(q);
+        seed_walks(random);
+        walk.draw(random, pixels, q);
         const std::vector<std::uint8_t> batched = read_frame(gl);
 
         start_frame(gl);
-        seed_walks();
-        glPointSize(pixel_size(walk.point_size));
+        seed_walks(random);
+        glPointSize(pixels.size(walk.point_size));
         glBegin(GL_POINTS);
         glColor4f(0, 0, 0, sine_hump(q, 0, 1, walk.gain));
-        walk.points(q, FractalSink{walk.vertex, nullptr});
+        walk.points(random, q, FractalSink{walk.vertex, nullptr});
         glEnd();
         const std::vector<std::uint8_t> whole = read_frame(gl);
 

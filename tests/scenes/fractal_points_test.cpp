@@ -9,14 +9,14 @@
 
 namespace {
 using Points = std::vector<std::pair<double, double>>;
-using Generator = void (*)(float, FractalSink);
+using Generator = void (*)(ShowRandom&, float, FractalSink);
 
 void collect(void* context, double x, double y) { static_cast<Points*>(context)->emplace_back(x, y); }
 
-Points sample(Generator generate, float q) {
+Points sample(ShowRandom& random, Generator generate, float q) {
     Points points;
     points.reserve(FRACTAL_ITERATIONS);
-    generate(q, FractalSink{collect, &points});
+    generate(random, q, FractalSink{collect, &points});
     return points;
 }
 
@@ -40,33 +40,36 @@ TEST(FractalCases, OneDrawerPerQuarterWithBlanksAtTheBoundaries) {
 }
 
 TEST(FractalPoints, ReseededDrawersRepeatTheirSampleForTheSameQ) {
+    ShowRandom random;
     for (Generator generate : {mobius_fractal_points, polar_fractal_points}) {
-        crt_srand(1);
-        const Points first = sample(generate, 0.37f);
-        crt_srand(555);  // whatever ran before, the drawer reseeds
-        const Points second = sample(generate, 0.37f);
+        random.crt_srand(1);
+        const Points first = sample(random, generate, 0.37f);
+        random.crt_srand(555);  // whatever ran before, the drawer reseeds
+        const Points second = sample(random, generate, 0.37f);
         ASSERT_EQ(first.size(), static_cast<std::size_t>(FRACTAL_ITERATIONS));
         EXPECT_EQ(first, second);
-        EXPECT_NE(first, sample(generate, 0.6f));
+        EXPECT_NE(first, sample(random, generate, 0.6f));
     }
 }
 
 TEST(FractalPoints, RunningGeneratorsGiveAFreshSampleEveryFrame) {
+    ShowRandom random;
     for (Generator generate : {similarity_fractal_points, inverse_julia_points}) {
-        seed_random(93186752u);
-        crt_srand(1);
-        const Points first = sample(generate, 0.5f);
-        const Points second = sample(generate, 0.5f);
+        random.seed_random(93186752u);
+        random.crt_srand(1);
+        const Points first = sample(random, generate, 0.5f);
+        const Points second = sample(random, generate, 0.5f);
         ASSERT_EQ(first.size(), static_cast<std::size_t>(FRACTAL_ITERATIONS));
         EXPECT_NE(first, second);
     }
 }
 
 TEST(FractalPoints, EveryDrawerStaysFiniteAndNearTheViewAcrossItsQuarter) {
+    ShowRandom random;
     for (Generator generate :
          {similarity_fractal_points, mobius_fractal_points, inverse_julia_points, polar_fractal_points}) {
         for (float q : {0.0f, 0.001f, 0.25f, 0.5f, 0.75f, 0.999f, 1.0f}) {
-            const Points points = sample(generate, q);
+            const Points points = sample(random, generate, q);
             ASSERT_TRUE(all_finite(points)) << "q = " << q;
             // The camera stands 8 units away; the figures fill a few units.
             int far = 0;

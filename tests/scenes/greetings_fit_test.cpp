@@ -94,8 +94,8 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(1024, 768, &error)) << error;
-        prepare_show(gl);
-        init_greetings();
+        prepare_show(show, gl);
+        greetings.init();
         std::unique_ptr<FreeTypeFontSource> font = FreeTypeFontSource::open(&error);
         ASSERT_TRUE(font) << error;
         for (int r = 1; r < GREETING_ROWS; ++r) outlines[r] = text_outline(*font, greeting_row(r));
@@ -105,10 +105,13 @@ protected:
         return line_extent(outlines[row], p, line, width, height);
     }
     void TearDown() override {
-        release_greetings();
-        show_release();
+        greetings.release();
+        show.release_resources();
     }
     OffscreenGL gl;
+    Show show;
+    ShowRandom random;
+    Greetings greetings{random, show.fonts()};
     std::vector<GlyphPoint> outlines[GREETING_ROWS];
 };
 }  // namespace
@@ -118,7 +121,7 @@ protected:
 TEST_F(GreetingsFit, MeasuredLinesMatchTheDrawnText) {
     for (float p : {9.5f / 19, 2.5f / 19, 17.5f / 19}) {
         Extent drawn;
-        const std::vector<std::uint8_t> rgba = draw_scene_pixels(gl, render_greetings, p);
+        const std::vector<std::uint8_t> rgba = draw_scene_pixels(gl, greetings, p);
         for (int y = 0; y < gl.height(); ++y)
             for (int x = 0; x < gl.width(); ++x) {
                 const std::uint8_t* px = &rgba[(std::size_t(y) * gl.width() + x) * 4];

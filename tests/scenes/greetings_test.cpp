@@ -44,38 +44,44 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
-    void TearDown() override { release_greetings(); }
+    void TearDown() override {
+        greetings.release();
+        show.release_resources();
+    }
     OffscreenGL gl;
+    Show show;
+    ShowRandom random;
+    Greetings greetings{random, show.fonts()};
 };
 
 // Reseeds with 16891 and takes six draws per seed.
 TEST_F(GreetingsScene, InitialiserReseedsAndDrawsSixPerSeed) {
-    seed_random(16891);
-    for (int i = 0; i < 6 * GREETING_SEEDS; ++i) random_unit();
-    const std::uint32_t expected = random_state();
-    seed_random(5);
-    init_greetings();
-    EXPECT_EQ(random_state(), expected);
-    const GreetingSeed first = greeting_seeds()[0];
-    release_greetings();
-    init_greetings();
-    EXPECT_EQ(greeting_seeds()[0].radius, first.radius);
-    EXPECT_EQ(greeting_seeds()[0].angular_speed, first.angular_speed);
-    for (int i = 0; i < GREETING_GRID * GREETING_GRID; ++i) ASSERT_EQ(greeting_distance_grid()[i], 0.0f);
+    random.seed_random(16891);
+    for (int i = 0; i < 6 * GREETING_SEEDS; ++i) random.random_unit();
+    const std::uint32_t expected = random.random_state();
+    random.seed_random(5);
+    greetings.init();
+    EXPECT_EQ(random.random_state(), expected);
+    const GreetingSeed first = greetings.seeds()[0];
+    greetings.release();
+    greetings.init();
+    EXPECT_EQ(greetings.seeds()[0].radius, first.radius);
+    EXPECT_EQ(greetings.seeds()[0].angular_speed, first.angular_speed);
+    for (int i = 0; i < GREETING_GRID * GREETING_GRID; ++i) ASSERT_EQ(greetings.distance_grid()[i], 0.0f);
 }
 
 TEST_F(GreetingsScene, RedTextOverBlackSquaresOnlyInsideTheWindow) {
-    init_greetings();
-    EXPECT_TRUE(all_white(draw_scene_pixels(gl, render_greetings, 0.0f)));
+    greetings.init();
+    EXPECT_TRUE(all_white(draw_scene_pixels(gl, greetings, 0.0f)));
     // The middle of the tenth pair: squares and text fully shown.
-    const PixelCount middle = count_pixels(draw_scene_pixels(gl, render_greetings, 9.5f / 19));
+    const PixelCount middle = count_pixels(draw_scene_pixels(gl, greetings, 9.5f / 19));
     EXPECT_GT(middle.dark, 500);
     EXPECT_GT(middle.red, 100);
     // At the start of a pair the text is gone while the squares stay.
-    const PixelCount pair_start = count_pixels(draw_scene_pixels(gl, render_greetings, 9.0f / 19 + 1e-6f));
+    const PixelCount pair_start = count_pixels(draw_scene_pixels(gl, greetings, 9.0f / 19 + 1e-6f));
     EXPECT_GT(pair_start.dark, 500);
     EXPECT_EQ(pair_start.red, 0);
-    EXPECT_TRUE(all_white(draw_scene_pixels(gl, render_greetings, 1.0f)));
+    EXPECT_TRUE(all_white(draw_scene_pixels(gl, greetings, 1.0f)));
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "scenes/helix_strands.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -17,11 +18,15 @@ struct HelixRun {
 };
 
 HelixRun run_initialiser(std::uint32_t unit_seed) {
-    seed_random(unit_seed);
-    crt_srand(99);  // reseeded inside
-    init_helix_strands();
-    HelixRun run{helix_strand_table(), random_state(), crt_rand_state()};
-    release_helix_strands();
+    ShowRandom random;
+    PixelScale pixels;
+    random.seed_random(unit_seed);
+    random.crt_srand(99);  // reseeded inside
+    HelixStrands helix{random, pixels};
+    helix.init();
+    HelixRun run{helix.strands(), random.random_state(), random.crt_rand_state()};
+    helix.release();
+    EXPECT_TRUE(helix.strands().empty());  // released
     return run;
 }
 
@@ -31,17 +36,18 @@ float distance(const Vec3& a, const Vec3& b) { return (a - b).length(); }
 }  // namespace
 
 TEST(HelixStrandsInit, DrawsElevenUnitsAndTwoCrtValuesPerStrand) {
+    ShowRandom random;
+    PixelScale pixels;
     const std::uint32_t seed = 4242u;
     const HelixRun run = run_initialiser(seed);
 
-    seed_random(seed);
-    for (int i = 0; i < HELIX_STRAND_COUNT * UNIT_DRAWS_PER_STRAND; ++i) random_unit();
-    EXPECT_EQ(run.unit_state_after, random_state());
+    random.seed_random(seed);
+    for (int i = 0; i < HELIX_STRAND_COUNT * UNIT_DRAWS_PER_STRAND; ++i) random.random_unit();
+    EXPECT_EQ(run.unit_state_after, random.random_state());
 
-    crt_srand(168);
-    for (int i = 0; i < HELIX_STRAND_COUNT * CRT_DRAWS_PER_STRAND; ++i) crt_rand();
-    EXPECT_EQ(run.crt_state_after, crt_rand_state());
-    EXPECT_TRUE(helix_strand_table().empty());  // released
+    random.crt_srand(168);
+    for (int i = 0; i < HELIX_STRAND_COUNT * CRT_DRAWS_PER_STRAND; ++i) random.crt_rand();
+    EXPECT_EQ(run.crt_state_after, random.crt_rand_state());
 }
 
 TEST(HelixStrandsInit, SameStartStateGivesIdenticalStrands) {

@@ -8,13 +8,16 @@
 #include "scenes/lorenz_sphere.h"
 #include "support/scene_fixture.h"
 #include "support/scene_frame.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
 std::uint32_t state_after_draws(std::uint32_t seed, int draws) {
-    seed_random(seed);
-    for (int i = 0; i < draws; ++i) random_unit();
-    return random_state();
+    ShowRandom random;
+    PixelScale pixels;
+    random.seed_random(seed);
+    for (int i = 0; i < draws; ++i) random.random_unit();
+    return random.random_state();
 }
 
 bool same_points(std::span<const Vec3> a, const std::vector<Vec3>& b) {
@@ -48,31 +51,37 @@ TEST(LorenzStep, EulerStepOfTheLorenzSystem) {
 // Two draws per dot and nothing else: 8000 draws of random_unit, none of
 // crt_rand; the same seed gives the same curve and dots.
 TEST(LorenzInit, DrawCountAndDeterminism) {
+    ShowRandom random;
+    PixelScale pixels;
+    LorenzSphere lorenz{random, pixels};
     const std::uint32_t seed = 123456789u;
     const std::uint32_t expected = state_after_draws(seed, 2 * LORENZ_DOTS);
-    crt_srand(99);
-    seed_random(seed);
-    init_lorenz_sphere();
-    EXPECT_EQ(random_state(), expected);
-    EXPECT_EQ(crt_rand_state(), 99u);
-    ASSERT_EQ(lorenz_curve_points().size(), static_cast<std::size_t>(LORENZ_POINTS));
-    ASSERT_EQ(lorenz_sphere_dots().size(), static_cast<std::size_t>(LORENZ_DOTS));
-    const std::vector<Vec3> curve(lorenz_curve_points().begin(), lorenz_curve_points().end());
-    const std::vector<Vec3> dots(lorenz_sphere_dots().begin(), lorenz_sphere_dots().end());
-    release_lorenz_sphere();
-    EXPECT_TRUE(lorenz_curve_points().empty());
-    seed_random(seed);
-    init_lorenz_sphere();
-    EXPECT_TRUE(same_points(lorenz_curve_points(), curve));
-    EXPECT_TRUE(same_points(lorenz_sphere_dots(), dots));
-    release_lorenz_sphere();
+    random.crt_srand(99);
+    random.seed_random(seed);
+    lorenz.init();
+    EXPECT_EQ(random.random_state(), expected);
+    EXPECT_EQ(random.crt_rand_state(), 99u);
+    ASSERT_EQ(lorenz.curve_points().size(), static_cast<std::size_t>(LORENZ_POINTS));
+    ASSERT_EQ(lorenz.sphere_dots().size(), static_cast<std::size_t>(LORENZ_DOTS));
+    const std::vector<Vec3> curve(lorenz.curve_points().begin(), lorenz.curve_points().end());
+    const std::vector<Vec3> dots(lorenz.sphere_dots().begin(), lorenz.sphere_dots().end());
+    lorenz.release();
+    EXPECT_TRUE(lorenz.curve_points().empty());
+    random.seed_random(seed);
+    lorenz.init();
+    EXPECT_TRUE(same_points(lorenz.curve_points(), curve));
+    EXPECT_TRUE(same_points(lorenz.sphere_dots(), dots));
+    lorenz.release();
 }
 
 // The stored curve is the scaled trajectory without its starting point,
 // inside the bounds of the scaled attractor.
 TEST(LorenzInit, CurveIsTheScaledTrajectory) {
-    init_lorenz_sphere();
-    const std::span<const Vec3> curve = lorenz_curve_points();
+    ShowRandom random;
+    PixelScale pixels;
+    LorenzSphere lorenz{random, pixels};
+    lorenz.init();
+    const std::span<const Vec3> curve = lorenz.curve_points();
     const Vec3 first = lorenz_step(Vec3(0.03f, 0.08f, 0.01f)) * 0.1f;
     EXPECT_EQ(curve[0].x, first.x);
     EXPECT_EQ(curve[0].y, first.y);
@@ -91,51 +100,40 @@ TEST(LorenzInit, CurveIsTheScaledTrajectory) {
     EXPECT_GE(lo_z, 0.0f);
     EXPECT_GT(hi_z, 4.0f);
     EXPECT_LT(hi_z, 5.6f);
-    release_lorenz_sphere();
+    lorenz.release();
 }
 
 // Dots continue random_unit where it stands: azimuth from the first draw,
 // polar angle from the second, radius 5.
 TEST(LorenzInit, DotsContinueTheSequence) {
-    seed_random(4004);
-    const double u1 = random_unit();
-    const double u2 = random_unit();
+    ShowRandom random;
+    PixelScale pixels;
+    LorenzSphere lorenz{random, pixels};
+    random.seed_random(4004);
+    const double u1 = random.random_unit();
+    const double u2 = random.random_unit();
     const Vec3 expected = spherical_point(5.0f, static_cast<float>(u2 * 3.141592f), static_cast<float>(u1 * 6.283184f));
-    seed_random(4004);
-    init_lorenz_sphere();
-    const Vec3 dot = lorenz_sphere_dots()[0];
+    random.seed_random(4004);
+    lorenz.init();
+    const Vec3 dot = lorenz.sphere_dots()[0];
     EXPECT_NEAR(dot.x, expected.x, 1e-5f);
     EXPECT_NEAR(dot.y, expected.y, 1e-5f);
     EXPECT_NEAR(dot.z, expected.z, 1e-5f);
-    for (const Vec3& d : lorenz_sphere_dots()) ASSERT_NEAR(d.length(), 5.0f, 1e-4f);
-    release_lorenz_sphere();
+    for (const Vec3& d : lorenz.sphere_dots()) ASSERT_NEAR(d.length(), 5.0f, 1e-4f);
+    lorenz.release();
 }
 
 namespace {
-using LorenzScene = SceneFixture<init_lorenz_sphere, release_lorenz_sphere>;
+using LorenzScene = SceneObjectFixture<LorenzSphere>;
 }  // namespace
 
-// Nothing at the ends of the window; in the middle black curve and grey dots.
+// In the middle of the window: black curve and grey dots.
 TEST_F(LorenzScene, BlackCurveAndGreyDotsInTheMiddle) {
-    EXPECT_EQ(draw_scene_frame(gl, render_lorenz_sphere, 0.0f).non_white, 0);
-    EXPECT_EQ(draw_scene_frame(gl, render_lorenz_sphere, 1.0f).non_white, 0);
-    const InkSummary early = draw_scene_frame(gl, render_lorenz_sphere, 0.2f);
-    const InkSummary middle = draw_scene_frame(gl, render_lorenz_sphere, 0.6f);
+    const InkSummary early = draw_scene_frame(gl, scene, 0.2f);
+    const InkSummary middle = draw_scene_frame(gl, scene, 0.6f);
     EXPECT_GT(middle.dark, 50);
     EXPECT_EQ(middle.coloured, 0);
     EXPECT_GT(middle.ink, early.ink);  // the curve draws itself
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(LorenzScene, LeavesThickSmoothLinesAndBigPoints) {
-    glEnable(GL_DEPTH_TEST);
-    draw_scene_frame(gl, render_lorenz_sphere, 0.5f);
-    GLfloat width = 0, size = 0;
-    glGetFloatv(GL_LINE_WIDTH, &width);
-    glGetFloatv(GL_POINT_SIZE, &size);
-    EXPECT_EQ(width, 2.5f);
-    EXPECT_EQ(size, 2.0f);
-    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-}

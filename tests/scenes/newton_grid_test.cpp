@@ -104,33 +104,34 @@ TEST(NewtonMaps, OverflowingIterateGivesFiniteCell) {
 }
 
 namespace {
-using NewtonGridScene = SceneFixture<init_newton_grid, release_newton_grid>;
+using NewtonGridScene = SceneObjectFixture<NewtonGrid>;
 }  // namespace
 
 TEST(NewtonGridInit, NoRandomDrawsAndZeroValues) {
-    seed_random(31337);
-    crt_srand(2718);
-    init_newton_grid();
-    EXPECT_EQ(random_state(), 31337u);
-    EXPECT_EQ(crt_rand_state(), 2718u);
-    const float* v = newton_cell_values();
+    ShowRandom random;
+    random.seed_random(31337);
+    random.crt_srand(2718);
+    NewtonGrid grid;
+    grid.init();
+    EXPECT_EQ(random.random_state(), 31337u);
+    EXPECT_EQ(random.crt_rand_state(), 2718u);
+    const float* v = grid.cell_values();
     ASSERT_NE(v, nullptr);
     EXPECT_TRUE(std::all_of(v, v + NEWTON_GRID * NEWTON_GRID, [](float x) { return x == 0.0f; }));
-    release_newton_grid();
-    EXPECT_EQ(newton_cell_values(), nullptr);
+    grid.release();
+    EXPECT_EQ(grid.cell_values(), nullptr);
 }
 
 // Transparent at the ends of the window and at every quarter boundary;
 // black squares in the middle of each quarter.
 TEST_F(NewtonGridScene, PulsesPerQuarter) {
-    for (float p : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f})
-        EXPECT_EQ(draw_scene_frame(gl, render_newton_grid, p).non_white, 0) << p;
+    for (float p : {0.0f, 0.25f, 0.5f, 0.75f, 1.0f}) EXPECT_EQ(draw_scene_frame(gl, scene, p).non_white, 0) << p;
     for (float p : {0.125f, 0.375f, 0.625f, 0.875f}) {
-        const InkSummary s = draw_scene_frame(gl, render_newton_grid, p);
+        const InkSummary s = draw_scene_frame(gl, scene, p);
         EXPECT_GT(s.dark, 500) << p;
         EXPECT_EQ(s.coloured, 0) << p;
         // Every cell holds 0.2 times an angle of the last iterate.
-        const float* v = newton_cell_values();
+        const float* v = scene.cell_values();
         for (int i = 0; i < NEWTON_GRID * NEWTON_GRID; ++i)
             ASSERT_LE(std::abs(v[i]), 0.2f * 1.5707964f + 1e-6f) << p << " " << i;
         const auto [lo, hi] = std::minmax_element(v, v + NEWTON_GRID * NEWTON_GRID);
@@ -142,10 +143,10 @@ TEST_F(NewtonGridScene, PulsesPerQuarter) {
 // Every frame recomputes the cells from the grid point and the map of p.
 TEST_F(NewtonGridScene, CellsFollowTheMapOfTheFrame) {
     const float p = 0.6f;
-    draw_scene_frame(gl, render_newton_grid, p);
+    draw_scene_frame(gl, scene, p);
     const int quarter = newton_quarter(p);
     const float s = newton_parameter(quarter, p);
-    const float* v = newton_cell_values();
+    const float* v = scene.cell_values();
     for (int i : {0, 17, 99})
         for (int j : {0, 42, 99})
             EXPECT_EQ(v[i * NEWTON_GRID + j], newton_cell_value(quarter, Complex(0.02f * j, 0.02f * i), s))

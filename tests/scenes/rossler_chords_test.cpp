@@ -8,6 +8,7 @@
 #include "scenes/rossler_chords.h"
 #include "support/scene_fixture.h"
 #include "support/scene_frame.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -40,34 +41,40 @@ TEST(RosslerStep, EulerStepOfTheRosslerSystem) {
 // Two draws per dot and nothing else: 8000 draws of random_unit, none of
 // crt_rand; the same seed gives the same curve and dots.
 TEST(RosslerInit, DrawCountAndDeterminism) {
+    ShowRandom random;
+    PixelScale pixels;
+    RosslerChords rossler{random, pixels};
     const std::uint32_t seed = 2024u;
-    seed_random(seed);
-    for (int i = 0; i < 2 * ROSSLER_DOTS; ++i) random_unit();
-    const std::uint32_t expected = random_state();
-    crt_srand(7);
-    seed_random(seed);
-    init_rossler_chords();
-    EXPECT_EQ(random_state(), expected);
-    EXPECT_EQ(crt_rand_state(), 7u);
-    ASSERT_EQ(rossler_curve_points().size(), static_cast<std::size_t>(ROSSLER_POINTS));
-    ASSERT_EQ(rossler_sphere_dots().size(), static_cast<std::size_t>(ROSSLER_DOTS));
-    const std::vector<Vec3> curve(rossler_curve_points().begin(), rossler_curve_points().end());
-    const std::vector<Vec3> dots(rossler_sphere_dots().begin(), rossler_sphere_dots().end());
-    release_rossler_chords();
-    EXPECT_TRUE(rossler_sphere_dots().empty());
-    seed_random(seed);
-    init_rossler_chords();
-    EXPECT_TRUE(same_points(rossler_curve_points(), curve));
-    EXPECT_TRUE(same_points(rossler_sphere_dots(), dots));
-    for (const Vec3& d : rossler_sphere_dots()) ASSERT_NEAR(d.length(), 5.0f, 1e-4f);
-    release_rossler_chords();
+    random.seed_random(seed);
+    for (int i = 0; i < 2 * ROSSLER_DOTS; ++i) random.random_unit();
+    const std::uint32_t expected = random.random_state();
+    random.crt_srand(7);
+    random.seed_random(seed);
+    rossler.init();
+    EXPECT_EQ(random.random_state(), expected);
+    EXPECT_EQ(random.crt_rand_state(), 7u);
+    ASSERT_EQ(rossler.curve_points().size(), static_cast<std::size_t>(ROSSLER_POINTS));
+    ASSERT_EQ(rossler.sphere_dots().size(), static_cast<std::size_t>(ROSSLER_DOTS));
+    const std::vector<Vec3> curve(rossler.curve_points().begin(), rossler.curve_points().end());
+    const std::vector<Vec3> dots(rossler.sphere_dots().begin(), rossler.sphere_dots().end());
+    rossler.release();
+    EXPECT_TRUE(rossler.sphere_dots().empty());
+    random.seed_random(seed);
+    rossler.init();
+    EXPECT_TRUE(same_points(rossler.curve_points(), curve));
+    EXPECT_TRUE(same_points(rossler.sphere_dots(), dots));
+    for (const Vec3& d : rossler.sphere_dots()) ASSERT_NEAR(d.length(), 5.0f, 1e-4f);
+    rossler.release();
 }
 
 // The stored curve is the scaled trajectory without its starting point,
 // inside the bounds of the scaled attractor.
 TEST(RosslerInit, CurveIsTheScaledTrajectory) {
-    init_rossler_chords();
-    const std::span<const Vec3> curve = rossler_curve_points();
+    ShowRandom random;
+    PixelScale pixels;
+    RosslerChords rossler{random, pixels};
+    rossler.init();
+    const std::span<const Vec3> curve = rossler.curve_points();
     const Vec3 first = rossler_step(Vec3(0.03f, 0.08f, 0.01f)) * 0.1f;
     EXPECT_EQ(curve[0].x, first.x);
     EXPECT_EQ(curve[0].y, first.y);
@@ -86,34 +93,35 @@ TEST(RosslerInit, CurveIsTheScaledTrajectory) {
     EXPECT_GE(lo_z, 0.0f);
     EXPECT_GT(hi_z, 1.5f);
     EXPECT_LT(hi_z, 3.5f);
-    release_rossler_chords();
+    rossler.release();
 }
 
 // The riding eye moves 100 points along the trajectory from index 2480,
 // interpolating between neighbours, and never wraps.
 TEST(RosslerInit, RidingEyeFollowsTheStoredCurve) {
-    init_rossler_chords();
-    const std::span<const Vec3> curve = rossler_curve_points();
-    expect_near(rossler_ride_eye(0.0f), curve[2480], 0.0f);
-    expect_near(rossler_ride_eye(0.005f), lerp(curve[2480], curve[2481], 0.5f), 1e-4f);
-    expect_near(rossler_ride_eye(0.5f), curve[2530], 1e-4f);
-    expect_near(rossler_ride_eye(1.0f), curve[2580], 1e-4f);
-    release_rossler_chords();
-    const Vec3 none = rossler_ride_eye(0.5f);  // no curve: the origin
+    ShowRandom random;
+    PixelScale pixels;
+    RosslerChords rossler{random, pixels};
+    rossler.init();
+    const std::span<const Vec3> curve = rossler.curve_points();
+    expect_near(rossler.ride_eye(0.0f), curve[2480], 0.0f);
+    expect_near(rossler.ride_eye(0.005f), lerp(curve[2480], curve[2481], 0.5f), 1e-4f);
+    expect_near(rossler.ride_eye(0.5f), curve[2530], 1e-4f);
+    expect_near(rossler.ride_eye(1.0f), curve[2580], 1e-4f);
+    rossler.release();
+    const Vec3 none = rossler.ride_eye(0.5f);  // no curve: the origin
     EXPECT_EQ(none.length(), 0.0f);
 }
 
 namespace {
-using RosslerScene = SceneFixture<init_rossler_chords, release_rossler_chords>;
+using RosslerScene = SceneObjectFixture<RosslerChords>;
 }  // namespace
 
-// Nothing at the ends; grey chords and dots from the fixed camera, through
+// Grey chords and dots from the fixed camera, through
 // the cross-dissolve and from the riding camera.
 TEST_F(RosslerScene, ChordsFromBothCameras) {
-    EXPECT_EQ(draw_scene_frame(gl, render_rossler_chords, 0.0f).non_white, 0);
-    EXPECT_EQ(draw_scene_frame(gl, render_rossler_chords, 1.0f).non_white, 0);
     for (float p : {0.3f, 0.5f, 0.8f}) {
-        const InkSummary s = draw_scene_frame(gl, render_rossler_chords, p);
+        const InkSummary s = draw_scene_frame(gl, scene, p);
         EXPECT_GT(s.non_white, 500) << p;
         EXPECT_GT(s.dark, 0) << p;
         EXPECT_EQ(s.coloured, 0) << p;
@@ -121,15 +129,3 @@ TEST_F(RosslerScene, ChordsFromBothCameras) {
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
 
-TEST_F(RosslerScene, LeavesThinSmoothLinesAndBigPoints) {
-    glEnable(GL_DEPTH_TEST);
-    draw_scene_frame(gl, render_rossler_chords, 0.5f);
-    GLfloat width = 0, size = 0;
-    glGetFloatv(GL_LINE_WIDTH, &width);
-    glGetFloatv(GL_POINT_SIZE, &size);
-    EXPECT_EQ(width, 1.0f);
-    EXPECT_EQ(size, 2.0f);
-    EXPECT_TRUE(glIsEnabled(GL_LINE_SMOOTH));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-}

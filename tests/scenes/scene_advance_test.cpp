@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "shell/scene_table.h"
 #include "support/scene_frame.h"
 #include "toolkit/parallel_range.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 // A scene that carries state from frame to frame can skip the drawing of a
@@ -17,22 +19,16 @@
 // very same pixels, with both random generators where drawing would have
 // left them.
 namespace {
-struct SceneUnderTest {
-    const char* name;
-    void (*init)();
-    void (*render)(float);
-    void (*advance)(float);
-    void (*release)();
-};
+// The scenes of the show's table that carry state from frame to frame.
+const char* const stateful_scenes[] = {"echo stack", "streak flow", "streak swarm", "fractals"};
 
-void no_init() {}
-
-const SceneUnderTest stateful_scenes[] = {
-    {"echo stack", init_echo_stack, render_echo_stack, advance_echo_stack, release_echo_stack},
-    {"streak flow", init_streak_flow, render_streak_flow, advance_streak_flow, release_streak_flow},
-    {"streak swarm", init_streak_swarm, render_streak_swarm, advance_streak_swarm, release_streak_swarm},
-    {"fractals", no_init, render_fractals, advance_fractals, no_init},
-};
+// The stateful scenes draw no text.
+std::unique_ptr<Scene> make_scene(const char* name, ShowRandom& random, ParallelHelpers& helpers) {
+    static const Fonts no_fonts;
+    static const PixelScale pixels;
+    const int row = find_scene(name);
+    return row < 0 ? nullptr : scene_table[row].make(SceneResources{random, no_fonts, pixels, helpers});
+}
 
 // Progress values that make particles die and be born (large steps), a
 // jump so long that newborns die within the same pass, drawn frames
@@ -54,21 +50,24 @@ struct Outcome {
 // says so, else only advanced. The first frame's step is at the floor
 // whatever the progress before it, so every run starts alike.
 template <typename Draw>
-Outcome run_frames(OffscreenGL& gl, const SceneUnderTest& scene, Draw draw) {
-    seed_random(4711);
-    crt_srand(815);
-    scene.init();
+Outcome run_frames(OffscreenGL& gl, ParallelHelpers& helpers, const char* name, Draw draw) {
+    ShowRandom random;
+    PixelScale pixels;
+    std::unique_ptr<Scene> scene = make_scene(name, random, helpers);
+    random.seed_random(4711);
+    random.crt_srand(815);
+    scene->init();
     Outcome out;
     for (std::size_t i = 0; i < progress_steps.size(); ++i) {
         if (draw(i)) {
-            out.frames.push_back(draw_scene_pixels(gl, scene.render, progress_steps[i]));
+            out.frames.push_back(draw_scene_pixels(gl, *scene, progress_steps[i]));
         } else {
-            scene.advance(progress_steps[i]);
+            scene->advance(progress_steps[i]);
         }
     }
-    out.unit_state = random_state();
-    out.crt_state = crt_rand_state();
-    scene.release();
+    out.unit_state = random.random_state();
+    out.crt_state = random.crt_rand_state();
+    scene->release();
     return out;
 }
 
@@ -77,48 +76,58 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(96, 72, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
     OffscreenGL gl;
+    Show show;
 };
 }  // namespace
 
 // Three helper threads share the particles' steps, as in a capture.
 TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
     const auto drawn = [](std::size_t i) { return i == 10 || i == 32 || i >= 40; };
-    start_parallel_helpers(3);
-    for (const SceneUnderTest& scene : stateful_scenes) {
-        const Outcome every = run_frames(gl, scene, [](std::size_t) { return true; });
-        const Outcome some = run_frames(gl, scene, drawn);
+    ParallelHelpers helpers;
+    helpers.start(3);
+    for (const char* name : stateful_scenes) {
+        ShowRandom random;
+        PixelScale pixels;
+        ASSERT_NE(make_scene(name, random, helpers), nullptr) << name;
+        const Outcome every = run_frames(gl, helpers, name, [](std::size_t) { return true; });
+        const Outcome some = run_frames(gl, helpers, name, drawn);
         std::vector<std::vector<std::uint8_t>> expected;
         int marked = 0;
         for (std::size_t i = 0; i < every.frames.size(); ++i) {
             if (drawn(i)) expected.push_back(every.frames[i]);
             marked += all_white(every.frames[i]) ? 0 : 1;
         }
-        EXPECT_GT(marked, 10) << scene.name << ": blank frames would prove nothing";
+        EXPECT_GT(marked, 10) << name << ": blank frames would prove nothing";
         ASSERT_EQ(some.frames.size(), expected.size());
         for (std::size_t i = 0; i < expected.size(); ++i)
-            EXPECT_TRUE(some.frames[i] == expected[i]) << scene.name << ", drawn frame " << i;
-        EXPECT_EQ(some.unit_state, every.unit_state) << scene.name;
-        EXPECT_EQ(some.crt_state, every.crt_state) << scene.name;
+            EXPECT_TRUE(some.frames[i] == expected[i]) << name << ", drawn frame " << i;
+        EXPECT_EQ(some.unit_state, every.unit_state) << name;
+        EXPECT_EQ(some.crt_state, every.crt_state) << name;
     }
-    stop_parallel_helpers();
+    helpers.stop();
 }
 
 // The particle clouds keep their numbers while only stepped.
 TEST_F(SceneAdvance, ParticleCountsStayWhileStepped) {
-    seed_random(9);
-    init_streak_flow();
-    init_streak_swarm();
+    ShowRandom random;
+    PixelScale pixels;
+    random.seed_random(9);
+    ParallelHelpers helpers;  // none started: the steps run on this thread
+    StreakFlow flow{random, pixels, helpers};
+    StreakSwarm swarm{random, pixels, helpers};
+    flow.init();
+    swarm.init();
     for (float p : {0.001f, 0.2f, 0.5f}) {
-        advance_streak_flow(p);
-        advance_streak_swarm(p);
+        flow.advance(p);
+        swarm.advance(p);
     }
-    EXPECT_EQ(streak_flow_particle_count(), 10000);
-    EXPECT_EQ(streak_swarm_particle_count(), 8000);
-    release_streak_flow();
-    release_streak_swarm();
+    EXPECT_EQ(flow.particle_count(), 10000);
+    EXPECT_EQ(swarm.particle_count(), 8000);
+    flow.release();
+    swarm.release();
 }
 
 // The echo stack shows a frame's field only in the next ECHO_LAYERS frames
@@ -128,33 +137,31 @@ TEST_F(SceneAdvance, ParticleCountsStayWhileStepped) {
 // one too short for any, and a middling one; they are the pixels of
 // drawing every frame.
 TEST_F(SceneAdvance, EchoFramesNoDrawnFrameShowsArePassedOver) {
-    const SceneEntry* echo = nullptr;
-    for (const SceneEntry& scene : scene_table)
-        if (std::string(scene.name) == "echo stack") echo = &scene;
-    ASSERT_NE(echo, nullptr);
-    ASSERT_NE(echo->pass_over, nullptr);
-    ASSERT_EQ(echo->forgotten_after, ECHO_LAYERS);
+    const int row = find_scene("echo stack");
+    ASSERT_GE(row, 0);
+    const int forgotten_after = scene_table[row].forgotten_after;
+    ASSERT_EQ(forgotten_after, ECHO_LAYERS);
     const std::vector<int> drawn = {40, 57, 62, 90};
     // Through the plasma, the crossfade and the ripples, with a full fade.
     const auto progress = [](int i) { return 0.1f + 0.009f * float(i); };
     const auto run = [&](bool pass_over, int* passed) {
-        init_echo_stack();
-        const std::int32_t counter_before = echo_frame_counter();  // never reset
+        EchoStack echo;
+        echo.init();
         std::vector<std::vector<std::uint8_t>> frames;
         std::size_t next = 0;
         for (int i = 0; i <= drawn.back(); ++i) {
             if (i == drawn[next]) {
-                frames.push_back(draw_scene_pixels(gl, echo->render, progress(i)));
+                frames.push_back(draw_scene_pixels(gl, echo, progress(i)));
                 ++next;
-            } else if (pass_over && drawn[next] - i >= echo->forgotten_after) {
-                echo->pass_over();
+            } else if (pass_over && drawn[next] - i >= forgotten_after) {
+                echo.pass_over();
                 ++*passed;
             } else {
-                echo->advance(progress(i));
+                echo.advance(progress(i));
             }
         }
-        EXPECT_EQ(echo_frame_counter() - counter_before, drawn.back() + 1);
-        release_echo_stack();
+        EXPECT_EQ(echo.frame_counter(), drawn.back() + 1);
+        echo.release();
         return frames;
     };
     int passed = 0;

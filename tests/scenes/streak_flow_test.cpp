@@ -2,6 +2,8 @@
 
 #include "scenes/streak_flow.h"
 #include "support/scene_frame.h"
+#include "toolkit/parallel_range.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 TEST(StreakFlowVelocity, StaysOnThePlane) {
@@ -22,37 +24,42 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
-    void TearDown() override { release_streak_flow(); }
+    void TearDown() override { flow.release(); }
+    ShowRandom random;
+    PixelScale pixels;
+    ParallelHelpers helpers;
+    StreakFlow flow{random, pixels, helpers};
     OffscreenGL gl;
+    Show show;
 };
 
 // Three draws per particle, none elsewhere; the same data on two runs.
 TEST_F(StreakFlowScene, InitialiserDrawCount) {
-    seed_random(4242);
-    for (int i = 0; i < 30000; ++i) random_unit();
-    const std::uint32_t expected = random_state();
-    seed_random(4242);
-    init_streak_flow();
-    EXPECT_EQ(random_state(), expected);
-    EXPECT_EQ(streak_flow_particle_count(), 10000);
-    const Vec3 start = streak_flow_camera(0.1f);
+    random.seed_random(4242);
+    for (int i = 0; i < 30000; ++i) random.random_unit();
+    const std::uint32_t expected = random.random_state();
+    random.seed_random(4242);
+    flow.init();
+    EXPECT_EQ(random.random_state(), expected);
+    EXPECT_EQ(flow.particle_count(), 10000);
+    const Vec3 start = flow.camera(0.1f);
     EXPECT_FLOAT_EQ(start.x, 1.1f);
     EXPECT_FLOAT_EQ(start.y, 15.0f);
-    const Vec3 end = streak_flow_camera(1.0f);
+    const Vec3 end = flow.camera(1.0f);
     EXPECT_FLOAT_EQ(end.x, 14.1f);
     EXPECT_FLOAT_EQ(end.z, -12.3f);
 }
 
 TEST_F(StreakFlowScene, RedStreaksInTheMiddleWhiteAtTheEnds) {
-    seed_random(99);
-    init_streak_flow();
+    random.seed_random(99);
+    flow.init();
     // The window opens at 159000 ms; walk in at about 60 frames a second.
-    EXPECT_TRUE(all_white(draw_scene_pixels(gl, render_streak_flow, 0.0f)));
+    EXPECT_TRUE(all_white(draw_scene_pixels(gl, flow, 0.0f)));
     PixelCount middle;
-    for (float p = 0.45f; p < 0.46f; p += 0.0013f) middle = count_pixels(draw_scene_pixels(gl, render_streak_flow, p));
+    for (float p = 0.45f; p < 0.46f; p += 0.0013f) middle = count_pixels(draw_scene_pixels(gl, flow, p));
     EXPECT_GT(middle.red, 200);
     EXPECT_EQ(middle.dark, 0);
-    EXPECT_EQ(streak_flow_particle_count(), 10000);
+    EXPECT_EQ(flow.particle_count(), 10000);
 }

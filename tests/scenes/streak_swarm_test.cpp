@@ -2,6 +2,8 @@
 
 #include "scenes/streak_swarm.h"
 #include "support/scene_frame.h"
+#include "toolkit/parallel_range.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 // Radial outflow at the start; from a quarter of the window on, only the
@@ -20,30 +22,35 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
-        prepare_show(gl);
+        prepare_show(show, gl);
     }
-    void TearDown() override { release_streak_swarm(); }
+    void TearDown() override { swarm.release(); }
+    ShowRandom random;
+    PixelScale pixels;
+    ParallelHelpers helpers;
+    StreakSwarm swarm{random, pixels, helpers};
     OffscreenGL gl;
+    Show show;
 };
 
 TEST_F(StreakSwarmScene, InitialiserDrawCount) {
-    seed_random(31337);
-    for (int i = 0; i < 32000; ++i) random_unit();
-    const std::uint32_t expected = random_state();
-    seed_random(31337);
-    init_streak_swarm();
-    EXPECT_EQ(random_state(), expected);
-    EXPECT_EQ(streak_swarm_particle_count(), 8000);
+    random.seed_random(31337);
+    for (int i = 0; i < 32000; ++i) random.random_unit();
+    const std::uint32_t expected = random.random_state();
+    random.seed_random(31337);
+    swarm.init();
+    EXPECT_EQ(random.random_state(), expected);
+    EXPECT_EQ(swarm.particle_count(), 8000);
 }
 
 TEST_F(StreakSwarmScene, RedStreaksInTheMiddleWhiteAtTheEnds) {
-    seed_random(5);
-    init_streak_swarm();
-    EXPECT_TRUE(all_white(draw_scene_pixels(gl, render_streak_swarm, 0.0f)));
+    random.seed_random(5);
+    swarm.init();
+    EXPECT_TRUE(all_white(draw_scene_pixels(gl, swarm, 0.0f)));
     PixelCount middle;
-    for (float p = 0.47f; p < 0.48f; p += 0.0009f) middle = count_pixels(draw_scene_pixels(gl, render_streak_swarm, p));
+    for (float p = 0.47f; p < 0.48f; p += 0.0009f) middle = count_pixels(draw_scene_pixels(gl, swarm, p));
     EXPECT_GT(middle.red, 200);
     EXPECT_EQ(middle.dark, 0);
-    EXPECT_TRUE(all_white(draw_scene_pixels(gl, render_streak_swarm, 1.0f)));
-    EXPECT_EQ(streak_swarm_particle_count(), 8000);
+    EXPECT_TRUE(all_white(draw_scene_pixels(gl, swarm, 1.0f)));
+    EXPECT_EQ(swarm.particle_count(), 8000);
 }

@@ -16,11 +16,12 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(W, H, &error)) << error;
-        auto fonts = FreeTypeFontSource::open(&error);
-        ASSERT_TRUE(fonts) << error;
-        build_fonts(*fonts, W);
+        auto source = FreeTypeFontSource::open(&error);
+        ASSERT_TRUE(source) << error;
+        fonts.build(*source, W);
     }
-    void TearDown() override { delete_fonts(); }
+    void TearDown() override { fonts.release(); }
+    Fonts fonts;
 
     // The darkest red value of the frame at p, drawn as the main loop does.
     int darkest_at(float p, int* dark_count) {
@@ -31,7 +32,7 @@ protected:
         gluPerspective(45, 4.0 / 3.0, 0.01, 1000);
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
-        render_title(p);
+        TitleScene(fonts).render(p);
         std::vector<std::uint8_t> rgba;
         gl.read_pixels(rgba);
         int darkest = 255;
@@ -61,14 +62,3 @@ TEST_F(TitleRenderTest, FramesOutsideTheLinesAreWhite) {
     }
 }
 
-// Texturing (left on by start-up) and depth testing are switched off.
-TEST_F(TitleRenderTest, TurnsTexturingAndDepthOff) {
-    glEnable(GL_TEXTURE_2D);
-    glEnable(GL_DEPTH_TEST);
-    int dark = 0;
-    darkest_at(0.25f, &dark);
-    EXPECT_GT(dark, 20) << "line 2 is visible";
-    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-}

@@ -5,21 +5,24 @@
 #include "scenes/trees.h"
 #include "support/scene_frame.h"
 #include "toolkit/ramps.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
+// The trees are made in each test's context: their display lists live in it.
 class TreesRendering : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        seed_random(93186752u);
-        init_trees();
-    }
-    static void TearDownTestSuite() { release_trees(); }
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
+        random.seed_random(93186752u);
+        trees.init();
     }
+    void TearDown() override { trees.release(); }
     OffscreenGL gl;
+    ShowRandom random;
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
 };
 
 // The level a tree shows at p and how far the next one has grown.
@@ -35,27 +38,20 @@ Growth growth(const BranchTree& tree, float p) {
 
 // A progress at which some tree is well into growing one of its inner
 // levels, so that level glows clearly blue.
-float progress_with_a_growing_level() {
+float progress_with_a_growing_level(const BranchingTrees& trees) {
     for (float p = 0.1f; p < 0.9f; p += 0.001f)
         for (int i = 0; i < BRANCH_TREE_COUNT; ++i) {
-            const Growth g = growth(*branch_tree(i), p);
+            const Growth g = growth(*trees.tree(i), p);
             if (g.level >= 1 && g.level <= 4 && g.grow > 0.85) return p;
         }
     return -1;
 }
 }  // namespace
 
-TEST_F(TreesRendering, WhiteAtBothEndsOfTheWindow) {
-    for (float p : {0.0f, 1.0f}) {
-        const auto rgba = draw_scene_pixels(gl, render_trees, p);
-        EXPECT_EQ(count_tints(rgba).non_white, 0) << "p = " << p;
-    }
-}
-
 TEST_F(TreesRendering, BlackBranchesAndABlueGrowingLevel) {
-    const float p = progress_with_a_growing_level();
+    const float p = progress_with_a_growing_level(trees);
     ASSERT_GT(p, 0.0f);
-    const TintCount n = count_tints(draw_scene_pixels(gl, render_trees, p));
+    const TintCount n = count_tints(draw_scene_pixels(gl, trees, p));
     EXPECT_GT(n.grey, 50) << "p = " << p;
     EXPECT_GT(n.blue, 5) << "p = " << p;
     EXPECT_EQ(n.reddish, 0);
@@ -67,7 +63,7 @@ TEST_F(TreesRendering, NoBlueWhileEveryOpenTreeHolds) {
     for (float q = 0.1f; q < 0.9f && p < 0; q += 0.001f) {
         bool all_holding = true, any_open = false;
         for (int i = 0; i < BRANCH_TREE_COUNT; ++i) {
-            const BranchTree& tree = *branch_tree(i);
+            const BranchTree& tree = *trees.tree(i);
             if (q < tree.start || q > tree.end) continue;
             any_open = true;
             if (growth(tree, q).level < 7) all_holding = false;
@@ -75,24 +71,8 @@ TEST_F(TreesRendering, NoBlueWhileEveryOpenTreeHolds) {
         if (any_open && all_holding) p = q;
     }
     if (p < 0) GTEST_SKIP() << "no progress where every open tree holds";
-    const TintCount n = count_tints(draw_scene_pixels(gl, render_trees, p));
+    const TintCount n = count_tints(draw_scene_pixels(gl, trees, p));
     EXPECT_GT(n.grey, 50) << "p = " << p;
     EXPECT_EQ(n.blue, 0) << "p = " << p;
 }
 
-TEST_F(TreesRendering, LeavesItsStateForTheNextScene) {
-    draw_scene_pixels(gl, render_trees, 0.5f);
-    EXPECT_FALSE(glIsEnabled(GL_TEXTURE_2D));
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_TRUE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_FALSE(glIsEnabled(GL_FOG));
-    GLfloat width = 0;
-    glGetFloatv(GL_LINE_WIDTH, &width);
-    EXPECT_EQ(width, 3.0f);
-    GLint src = 0, dst = 0;
-    glGetIntegerv(GL_BLEND_SRC, &src);
-    glGetIntegerv(GL_BLEND_DST, &dst);
-    EXPECT_EQ(src, GL_SRC_ALPHA);
-    EXPECT_EQ(dst, GL_ONE_MINUS_SRC_ALPHA);
-    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
-}

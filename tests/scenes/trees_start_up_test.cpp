@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scenes/trees.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -11,55 +12,56 @@ constexpr long TREE_DRAWS = 2L * BRANCH_SEGMENTS_PER_TREE + 2;
 constexpr long ALL_TREE_DRAWS = TREE_DRAWS * BRANCH_TREE_COUNT;  // 680,200
 
 std::uint32_t state_after(std::uint32_t seed, long draws) {
-    seed_random(seed);
-    for (long k = 0; k < draws; ++k) random_unit();
-    return random_state();
+    ShowRandom random;
+    PixelScale pixels;
+    random.seed_random(seed);
+    for (long k = 0; k < draws; ++k) random.random_unit();
+    return random.random_state();
 }
 
-std::vector<float> snapshot() {
+std::vector<float> snapshot(const BranchingTrees& trees) {
     std::vector<float> out;
     for (int i = 0; i < BRANCH_TREE_COUNT; ++i) {
-        BranchTree& tree = *branch_tree(i);
+        const BranchTree& tree = *trees.tree(i);
         out.push_back(tree.start);
         out.push_back(tree.end);
-        if (tree.segments->rewind()) do {
-                const BranchSegment& s = tree.segments->current();
-                out.insert(out.end(), {s.start.x, s.start.y, s.start.z, s.end.x, s.end.y, s.end.z, float(s.depth)});
-            } while (tree.segments->advance());
+        for (const BranchSegment& s : tree.segments)
+            out.insert(out.end(), {s.start.x, s.start.y, s.start.z, s.end.x, s.end.y, s.end.z, float(s.depth)});
     }
     return out;
 }
 
 class TreesStartUp : public ::testing::Test {
 protected:
-    void TearDown() override { release_trees(); }
+    void TearDown() override { trees.release(); }
+    ShowRandom random;
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
 };
 }  // namespace
 
 TEST_F(TreesStartUp, DrawsExactlyItsShareOfTheGenerator) {
     const std::uint32_t expected = state_after(93186752u, ALL_TREE_DRAWS);
-    seed_random(93186752u);
-    init_trees();
-    EXPECT_EQ(random_state(), expected);
+    random.seed_random(93186752u);
+    trees.init();
+    EXPECT_EQ(random.random_state(), expected);
 }
 
 // Segments first (trunk, then each child followed by its subtree), then
 // the tree's window.
 TEST_F(TreesStartUp, DrawOrderWithinATree) {
-    seed_random(93186752u);
-    const Vec3 trunk = random_on_sphere(5.6f);
-    const Vec3 first_branch = trunk + random_on_sphere(4.8f);
-    for (long k = 4; k < 2L * BRANCH_SEGMENTS_PER_TREE; ++k) random_unit();
-    const float start = static_cast<float>(random_unit());
-    const double r = random_unit();
+    random.seed_random(93186752u);
+    const Vec3 trunk = random_on_sphere(random, 5.6f);
+    const Vec3 first_branch = trunk + random_on_sphere(random, 4.8f);
+    for (long k = 4; k < 2L * BRANCH_SEGMENTS_PER_TREE; ++k) random.random_unit();
+    const float start = static_cast<float>(random.random_unit());
+    const double r = random.random_unit();
 
-    seed_random(93186752u);
-    init_trees();
-    BranchTree& tree = *branch_tree(0);
-    tree.segments->rewind();
-    const BranchSegment s0 = tree.segments->current();
-    tree.segments->advance();
-    const BranchSegment s1 = tree.segments->current();
+    random.seed_random(93186752u);
+    trees.init();
+    const BranchTree& tree = *trees.tree(0);
+    const BranchSegment s0 = tree.segments[0];
+    const BranchSegment s1 = tree.segments[1];
     EXPECT_EQ(s0.depth, 0);
     EXPECT_EQ(s0.start.x, 0.0f);
     EXPECT_EQ(s0.end.x, trunk.x);
@@ -74,23 +76,21 @@ TEST_F(TreesStartUp, DrawOrderWithinATree) {
 // Every tree: 3,400 segments in depth-first order, each starting where its
 // parent ends, with the Fibonacci branch counts and the length of its depth.
 TEST_F(TreesStartUp, TreeShapeAndWindows) {
-    seed_random(93186752u);
-    init_trees();
+    random.seed_random(93186752u);
+    trees.init();
     const int per_depth[] = {1, 1, 2, 6, 30, 240, 3120};
     for (int i = 0; i < BRANCH_TREE_COUNT; ++i) {
-        BranchTree& tree = *branch_tree(i);
+        const BranchTree& tree = *trees.tree(i);
         EXPECT_GE(tree.start, 0.0f);
         EXPECT_LT(tree.start, 1.0f);
         EXPECT_GE(tree.end - tree.start, 0.1f - 1e-6f);
         EXPECT_LE(tree.end - tree.start, 0.2f + 1e-6f);
-        ASSERT_EQ(tree.segments->count(), BRANCH_SEGMENTS_PER_TREE);
+        ASSERT_EQ(tree.segments.size(), std::size_t(BRANCH_SEGMENTS_PER_TREE));
 
         int seen[BRANCH_MAX_DEPTH + 1] = {};
         Vec3 tip[BRANCH_MAX_DEPTH + 1];  // end of the latest segment per depth
         int previous_depth = -1;
-        bool ok = tree.segments->rewind();
-        while (ok) {
-            const BranchSegment& s = tree.segments->current();
+        for (const BranchSegment& s : tree.segments) {
             ASSERT_GE(s.depth, 0);
             ASSERT_LE(s.depth, BRANCH_MAX_DEPTH);
             ASSERT_LE(s.depth, previous_depth + 1) << "tree " << i;
@@ -102,20 +102,19 @@ TEST_F(TreesStartUp, TreeShapeAndWindows) {
             tip[s.depth] = s.end;
             ++seen[s.depth];
             previous_depth = s.depth;
-            ok = tree.segments->advance();
         }
         for (int d = 0; d <= BRANCH_MAX_DEPTH; ++d) EXPECT_EQ(seen[d], per_depth[d]) << i;
     }
 }
 
 TEST_F(TreesStartUp, SameTreesOnEveryRunAndReleaseFreesThem) {
-    seed_random(93186752u);
-    init_trees();
-    const std::vector<float> first = snapshot();
-    release_trees();
-    EXPECT_EQ(branch_tree(0), nullptr);
-    release_trees();  // a second release is harmless
-    seed_random(93186752u);
-    init_trees();
-    EXPECT_EQ(snapshot(), first);
+    random.seed_random(93186752u);
+    trees.init();
+    const std::vector<float> first = snapshot(trees);
+    trees.release();
+    EXPECT_EQ(trees.tree(0), nullptr);
+    trees.release();  // a second release is harmless
+    random.seed_random(93186752u);
+    trees.init();
+    EXPECT_EQ(snapshot(trees), first);
 }

@@ -11,8 +11,10 @@
 namespace {
 class TumblingSolidsRendering : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { init_tumbling_solids(); }
-    static void TearDownTestSuite() { release_tumbling_solids(); }
+    static void SetUpTestSuite() { solids.init(); }
+    static void TearDownTestSuite() { solids.release(); }
+    static inline ShowRandom random;
+    static inline TumblingSolids solids{random};
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(160, 120, &error)) << error;
@@ -43,38 +45,25 @@ int differing_pixels(const std::vector<std::uint8_t>& a, const std::vector<std::
 }
 }  // namespace
 
-// The veil covers everything at both ends of the window.
-TEST_F(TumblingSolidsRendering, VeilIsOpaqueAtBothEnds) {
-    for (float p : {0.0f, 1.0f}) {
-        const auto rgba = draw_scene_pixels(gl, render_tumbling_solids, p);
-        EXPECT_EQ(count_tints(rgba).non_white, 0) << "p = " << p;
-    }
-}
-
 // Mid-scene the veil is gone and the solids show, lit red, fading into
 // white with distance.
 TEST_F(TumblingSolidsRendering, LitSolidsShowOnceTheVeilIsGone) {
-    const TintCount n = count_tints(draw_scene_pixels(gl, render_tumbling_solids, 0.5f));
+    const TintCount n = count_tints(draw_scene_pixels(gl, solids, 0.5f));
     EXPECT_GT(n.reddish, 20);
     EXPECT_EQ(n.blue, 0);
     // Half open, the solids show through paler than with the veil gone.
-    const long veiled = ink(draw_scene_pixels(gl, render_tumbling_solids, 0.015f));
-    const long open = ink(draw_scene_pixels(gl, render_tumbling_solids, 0.04f));
+    const long veiled = ink(draw_scene_pixels(gl, solids, 0.015f));
+    const long open = ink(draw_scene_pixels(gl, solids, 0.04f));
     EXPECT_GT(veiled, 0);
     EXPECT_GT(open, veiled + veiled / 2);
 }
 
-TEST_F(TumblingSolidsRendering, LeavesItsStateForTheNextScene) {
-    draw_scene_pixels(gl, render_tumbling_solids, 0.5f);
-    EXPECT_TRUE(glIsEnabled(GL_BLEND));
-    EXPECT_FALSE(glIsEnabled(GL_DEPTH_TEST));
-    EXPECT_FALSE(glIsEnabled(GL_FOG));
-    EXPECT_FALSE(glIsEnabled(GL_LIGHTING));
+// Beyond what every scene leaves (the scene table test): the light, the
+// renormalising and the veil's matrices are undone.
+TEST_F(TumblingSolidsRendering, UndoesItsLightAndTheVeilsMatrices) {
+    draw_scene_pixels(gl, solids, 0.5f);
     EXPECT_FALSE(glIsEnabled(GL_LIGHT1));
     EXPECT_FALSE(glIsEnabled(GL_NORMALIZE));
-    GLboolean depth_mask = GL_FALSE;
-    glGetBooleanv(GL_DEPTH_WRITEMASK, &depth_mask);
-    EXPECT_EQ(depth_mask, GL_TRUE);
     GLint mode = 0;
     glGetIntegerv(GL_MATRIX_MODE, &mode);
     EXPECT_EQ(mode, GL_MODELVIEW);
@@ -103,9 +92,9 @@ TEST_F(TumblingSolidsRendering, HiddenFacesNeverShowAlongTheEdges) {
     ASSERT_TRUE(large.create(480, 360, &error)) << error;
     for (float p : {0.2f, 0.5f, 0.8f}) {
         replace_depth_buffer(large, PICTURE_DEPTH_FORMAT);
-        const auto picture = draw_scene_pixels(large, render_tumbling_solids, p);
+        const auto picture = draw_scene_pixels(large, solids, p);
         replace_depth_buffer(large, GL_DEPTH_COMPONENT32F);
-        const auto exact = draw_scene_pixels(large, render_tumbling_solids, p);
+        const auto exact = draw_scene_pixels(large, solids, p);
         ASSERT_GT(count_tints(exact).non_white, 2000) << "p = " << p;
         EXPECT_EQ(differing_pixels(picture, exact), 0) << "p = " << p;
     }

@@ -4,6 +4,7 @@
 
 #include "scenes/trees.h"
 #include "scenes/tumbling_solids.h"
+#include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 
 namespace {
@@ -11,57 +12,57 @@ namespace {
 constexpr long CURVE_DRAWS = 17 * 2;
 constexpr long SOLIDS_DRAWS = CURVE_DRAWS + 12L * SOLID_OBJECT_COUNT;  // 3,034
 
-std::vector<float> snapshot() {
+std::vector<float> snapshot(const TumblingSolids& solids) {
     std::vector<float> out;
-    CursorList<SolidObject>& objects = *tumbling_solid_objects();
-    if (objects.rewind()) do {
-            const SolidObject& o = objects.current();
-            out.insert(out.end(), {o.position.x, o.position.y, o.position.z, o.start_angles.x, o.start_angles.y,
-                                   o.start_angles.z, o.end_angles.x, o.end_angles.y, o.end_angles.z, float(o.kind)});
-        } while (objects.advance());
+    for (const SolidObject& o : solids.objects())
+        out.insert(out.end(), {o.position.x, o.position.y, o.position.z, o.start_angles.x, o.start_angles.y,
+                               o.start_angles.z, o.end_angles.x, o.end_angles.y, o.end_angles.z, float(o.kind)});
     return out;
 }
 
 class TumblingSolidsStartUp : public ::testing::Test {
 protected:
     void TearDown() override {
-        release_tumbling_solids();
-        release_trees();
+        solids.release();
+        trees.release();
     }
+    ShowRandom random;
+    PixelScale pixels;
+    BranchingTrees trees{random, pixels};
+    TumblingSolids solids{random};
 };
 }  // namespace
 
 // Run after the trees, as at start-up: both generators are reseeded, and
 // each object takes twelve random_unit draws and one rand.
 TEST_F(TumblingSolidsStartUp, ReseedsAndDrawsExactlyItsShare) {
-    seed_random(5161968u);
-    for (long k = 0; k < SOLIDS_DRAWS; ++k) random_unit();
-    const std::uint32_t expected_unit = random_state();
-    crt_srand(15106919u);
-    for (int k = 0; k < SOLID_OBJECT_COUNT; ++k) crt_rand();
-    const std::uint32_t expected_crt = crt_rand_state();
+    random.seed_random(5161968u);
+    for (long k = 0; k < SOLIDS_DRAWS; ++k) random.random_unit();
+    const std::uint32_t expected_unit = random.random_state();
+    random.crt_srand(15106919u);
+    for (int k = 0; k < SOLID_OBJECT_COUNT; ++k) random.crt_rand();
+    const std::uint32_t expected_crt = random.crt_rand_state();
 
-    seed_random(93186752u);
-    init_trees();
-    init_tumbling_solids();
-    EXPECT_EQ(random_state(), expected_unit);
-    EXPECT_EQ(crt_rand_state(), expected_crt);
-    EXPECT_EQ(tumbling_solid_objects()->count(), SOLID_OBJECT_COUNT);
+    random.seed_random(93186752u);
+    trees.init();
+    solids.init();
+    EXPECT_EQ(random.random_state(), expected_unit);
+    EXPECT_EQ(random.crt_rand_state(), expected_crt);
+    EXPECT_EQ(solids.objects().size(), std::size_t(SOLID_OBJECT_COUNT));
 }
 
 TEST_F(TumblingSolidsStartUp, FirstObjectFromTheDrawOrder) {
-    seed_random(5161968u);
-    const Vec3 curve_start = random_on_sphere(1.0f);
-    for (long k = 2; k < CURVE_DRAWS + 1; ++k) random_unit();  // rest of curve, one unused
-    const double s1 = random_unit(), s2 = random_unit(), s3 = random_unit();
-    const double e1 = random_unit(), e2 = random_unit(), e3 = random_unit();
-    crt_srand(15106919u);
-    const int kind = crt_rand() % 5;
+    random.seed_random(5161968u);
+    const Vec3 curve_start = random_on_sphere(random, 1.0f);
+    for (long k = 2; k < CURVE_DRAWS + 1; ++k) random.random_unit();  // rest of curve, one unused
+    const double s1 = random.random_unit(), s2 = random.random_unit(), s3 = random.random_unit();
+    const double e1 = random.random_unit(), e2 = random.random_unit(), e3 = random.random_unit();
+    random.crt_srand(15106919u);
+    const int kind = random.crt_rand() % 5;
 
-    init_tumbling_solids();
-    CursorList<SolidObject>& objects = *tumbling_solid_objects();
-    ASSERT_TRUE(objects.rewind());
-    const SolidObject& o = objects.current();
+    solids.init();
+    ASSERT_FALSE(solids.objects().empty());
+    const SolidObject& o = solids.objects().front();
     EXPECT_EQ(o.start_angles.x, float(s3));
     EXPECT_EQ(o.start_angles.y, float(s2));
     EXPECT_EQ(o.start_angles.z, float(s1));
@@ -76,13 +77,10 @@ TEST_F(TumblingSolidsStartUp, FirstObjectFromTheDrawOrder) {
 }
 
 TEST_F(TumblingSolidsStartUp, ObjectsInRangeAndSameOnEveryRun) {
-    init_tumbling_solids();
-    const std::vector<float> first = snapshot();
+    solids.init();
+    const std::vector<float> first = snapshot(solids);
     int kinds[5] = {};
-    CursorList<SolidObject>& objects = *tumbling_solid_objects();
-    objects.rewind();
-    do {
-        const SolidObject& o = objects.current();
+    for (const SolidObject& o : solids.objects()) {
         ASSERT_GE(o.kind, 0);
         ASSERT_LT(o.kind, 5);
         ++kinds[o.kind];
@@ -95,11 +93,11 @@ TEST_F(TumblingSolidsStartUp, ObjectsInRangeAndSameOnEveryRun) {
             EXPECT_LE(a, 2.0f);
         }
         EXPECT_LT((o.position - Vec3(0, 0, -5)).length(), 2.0f);
-    } while (objects.advance());
+    }
     for (int k = 0; k < 5; ++k) EXPECT_GT(kinds[k], 0) << "kind " << k;
 
-    seed_random(1u);  // other state beforehand does not matter
-    crt_srand(7u);
-    init_tumbling_solids();  // rebuilds in place
-    EXPECT_EQ(snapshot(), first);
+    random.seed_random(1u);  // other state beforehand does not matter
+    random.crt_srand(7u);
+    solids.init();  // rebuilds in place
+    EXPECT_EQ(snapshot(solids), first);
 }

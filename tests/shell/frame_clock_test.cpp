@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "shell/fake_clock_source.h"
@@ -32,7 +33,7 @@ TEST(FrameClock, LargeCounterKeepsMillisecondSteps) {
     for (int ms : {1, 2, 17, 40000, 244999}) {
         source.counter = 8640000000000000 + std::int64_t(ms) * 1000000;
         clock.update();
-        EXPECT_EQ(static_cast<std::int32_t>(clock.milliseconds() + 0.5f), ms);
+        EXPECT_EQ(std::lround(clock.milliseconds()), ms);
     }
 }
 
@@ -124,7 +125,7 @@ TEST(FrameClock, PauseHoldsTheClockAndResumeGoesOnFromThere) {
         clock.update();
         EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);
         EXPECT_NEAR(clock.running_milliseconds(), 8750.0, 1e-6);  // the wall time ran on through the pause
-        clock.resume();  // not paused: nothing to take out
+        clock.resume();                                           // not paused: nothing to take out
         clock.update();
         EXPECT_FLOAT_EQ(clock.milliseconds(), 1750.0f);
     }

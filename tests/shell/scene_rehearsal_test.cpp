@@ -60,17 +60,17 @@ GlSnapshot snapshot() {
 
 class SceneRehearsalTest : public ShowFixture<W, H> {
 protected:
-    // The start-up from a fixed state of both generators, with or without
-    // the rehearsal, then the show's frames read back one after another.
+    // The start-up from the generators' load states, with or without the
+    // rehearsal, then the show's frames read back one after another.
     std::vector<std::vector<std::uint8_t>> show_frames(bool rehearse) {
-        seed_random(93186752u);
-        crt_srand(1);
-        show_draw_waiting_frame(W, H);
-        init_scenes();
-        if (rehearse) rehearse_scenes();
+        Show fresh;
+        fresh.create_resources(W, H);
+        fresh.draw_waiting_frame(W, H);
+        fresh.scenes().init();
+        if (rehearse) rehearse_scenes(fresh.scenes());
         std::vector<std::vector<std::uint8_t>> frames;
-        for (std::int32_t t : frame_times) frames.push_back(draw_show_frame_pixels(gl, t));
-        release_scenes();
+        for (std::int32_t t : frame_times) frames.push_back(draw_show_frame_pixels(gl, fresh, t));
+        fresh.release();
         return frames;
     }
 };
@@ -80,27 +80,30 @@ protected:
 // history where it was, and hands back the GL state of the waiting frame
 // (texturing on with the start-up texture bound) and its matrices.
 TEST_F(SceneRehearsalTest, LeavesSequencesHistoryAndGlStateAsTheyWere) {
-    show_draw_waiting_frame(W, H);
-    init_scenes();
-    const std::uint32_t unit_state = random_state();
-    const std::uint32_t crt_state = crt_rand_state();
-    const std::int32_t echo_counter = echo_frame_counter();
+    show.draw_waiting_frame(W, H);
+    SceneSet& scenes = show.scenes();
+    scenes.init();
+    const EchoStack* echo = scenes.find<EchoStack>("echo stack");
+    ASSERT_NE(echo, nullptr);
+    const ShowRandom& random = scenes.random();
+    const std::uint32_t unit_state = random.random_state();
+    const std::uint32_t crt_state = random.crt_rand_state();
+    const std::int32_t echo_counter = echo->frame_counter();
     const GlSnapshot before = snapshot();
     ASSERT_TRUE(before.texture_2d) << "the waiting frame's state is the one to keep";
 
-    rehearse_scenes();
+    rehearse_scenes(scenes);
 
-    EXPECT_EQ(random_state(), unit_state);
-    EXPECT_EQ(crt_rand_state(), crt_state);
-    EXPECT_EQ(echo_frame_counter(), echo_counter);
+    EXPECT_EQ(random.random_state(), unit_state);
+    EXPECT_EQ(random.crt_rand_state(), crt_state);
+    EXPECT_EQ(echo->frame_counter(), echo_counter);
     for (int slot = 0; slot < ECHO_LAYERS; ++slot) {
-        const float* field = echo_field(slot);
+        const float* field = echo->field(slot);
         ASSERT_NE(field, nullptr);
         for (int i = 0; i < ECHO_FIELD_SIZE; ++i) ASSERT_EQ(field[i], 0.0f) << "slot " << slot;
     }
     EXPECT_TRUE(snapshot() == before);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
-    release_scenes();
 }
 
 // Every scene's frames come out the same, pixel for pixel, whether the

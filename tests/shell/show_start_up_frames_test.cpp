@@ -34,7 +34,7 @@ DarkBox dark_pixels(const std::vector<std::uint8_t>& rgba) {
 class ShowFramesTest : public ShowFixture<W, H> {
 protected:
     DarkBox frame_at(std::int32_t t, const OverlayInfo& overlay) {
-        show_draw_frame(t, W, H, overlay);
+        show.draw_frame(t, W, H, overlay);
         std::vector<std::uint8_t> rgba;
         gl.read_pixels(rgba);
         return dark_pixels(rgba);
@@ -48,7 +48,7 @@ constexpr std::int32_t QUIET_TIME = 244500;
 // "please wait..." in black (the bound start-up texture turns the white
 // text black) near the lower left corner; white everywhere else.
 TEST_F(ShowFramesTest, WaitingFrameShowsBlackTextAtTheLowerLeft) {
-    show_draw_waiting_frame(W, H);
+    show.draw_waiting_frame(W, H);
     std::vector<std::uint8_t> rgba;
     gl.read_pixels(rgba);
     const DarkBox box = dark_pixels(rgba);

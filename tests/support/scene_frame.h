@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/offscreen_gl.h"
+#include "scenes/scene.h"
+#include "shell/scene_table.h"
 #include "shell/show.h"
 #include "toolkit/vec3.h"
 
@@ -15,7 +17,9 @@ inline bool create_scene_context(OffscreenGL& gl, std::string* error) { return g
 
 // The main loop's per-frame state on the show's white background, set
 // explicitly: a scene drawn alone needs no show start-up first.
-inline void begin_scene_frame(const OffscreenGL& gl) { show_begin_frame(gl.width(), gl.height(), Vec3(1, 1, 1)); }
+inline void begin_scene_frame(const OffscreenGL& gl, const PixelScale& pixels = PixelScale()) {
+    show_begin_frame(gl.width(), gl.height(), Vec3(1, 1, 1), pixels);
+}
 
 inline std::vector<std::uint8_t> read_frame(OffscreenGL& gl) {
     std::vector<std::uint8_t> rgba;
@@ -31,14 +35,21 @@ inline std::vector<std::uint8_t> draw_scene_pixels(OffscreenGL& gl, void (*rende
     return read_frame(gl);
 }
 
+inline std::vector<std::uint8_t> draw_scene_pixels(OffscreenGL& gl, Scene& scene, float p,
+                                                   const PixelScale& pixels = PixelScale()) {
+    begin_scene_frame(gl, pixels);
+    scene.render(p);
+    return read_frame(gl);
+}
+
 // Sets up the show's start-up state (textures, fonts, the white clear
 // colour) in the current context.
-inline void prepare_show(const OffscreenGL& gl) { show_create_resources(gl.width(), gl.height()); }
+inline void prepare_show(Show& show, const OffscreenGL& gl) { show.create_resources(gl.width(), gl.height()); }
 
 // Draws the show frame at time t (scenes whose windows contain t) and
 // reads it back.
-inline std::vector<std::uint8_t> draw_show_frame_pixels(OffscreenGL& gl, std::int32_t t) {
-    show_draw_frame(t, gl.width(), gl.height(), OverlayInfo{});
+inline std::vector<std::uint8_t> draw_show_frame_pixels(OffscreenGL& gl, Show& show, std::int32_t t) {
+    show.draw_frame(t, gl.width(), gl.height(), OverlayInfo{});
     return read_frame(gl);
 }
 
@@ -124,6 +135,9 @@ inline InkSummary summarise_ink(const std::vector<std::uint8_t>& rgba) {
 // One frame of the given renderer at progress p, summarised as ink.
 inline InkSummary draw_scene_frame(OffscreenGL& gl, void (*render)(float), float p) {
     return summarise_ink(draw_scene_pixels(gl, render, p));
+}
+inline InkSummary draw_scene_frame(OffscreenGL& gl, Scene& scene, float p) {
+    return summarise_ink(draw_scene_pixels(gl, scene, p));
 }
 
 // Tones from white to dark (the growth scenes: helix strands, aggregate,

@@ -1,7 +1,7 @@
 #pragma once
 // A test fixture for whole-show frames: a W x H offscreen context with the
 // show's start-up resources (textures, fonts, white background) made before
-// each test and everything released after it.
+// each test, the show's scene objects, and everything released after it.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,8 +15,9 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(W, H, &error)) << error;
-        ASSERT_TRUE(show_create_resources(W, H, &error)) << error;
+        ASSERT_TRUE(show.create_resources(W, H, &error)) << error;
     }
-    void TearDown() override { show_release(); }
+    void TearDown() override { show.release(); }
     OffscreenGL gl;
+    Show show;  // its scenes made, not started up
 };

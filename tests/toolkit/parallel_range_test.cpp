@@ -13,9 +13,9 @@ void count_visits(void* context, int begin, int end) {
     for (int i = begin; i < end; ++i) ++visits[std::size_t(i)];
 }
 
-std::vector<int> visits_of(int count) {
+std::vector<int> visits_of(ParallelHelpers& helpers, int count) {
     std::vector<int> visits(std::size_t(count), 0);
-    parallel_range(count, count_visits, &visits);
+    helpers.range(count, count_visits, &visits);
     return visits;
 }
 }  // namespace
@@ -23,26 +23,28 @@ std::vector<int> visits_of(int count) {
 // Every index once, with or without helpers, also when there are fewer
 // indices than threads.
 TEST(ParallelRange, VisitsEveryIndexOnce) {
+    ParallelHelpers helpers;
     for (int threads : {0, 1, 3, 8}) {
-        start_parallel_helpers(threads);
+        helpers.start(threads);
         for (int count : {1, 2, 7, 1000})
-            EXPECT_EQ(visits_of(count), std::vector<int>(std::size_t(count), 1))
+            EXPECT_EQ(visits_of(helpers, count), std::vector<int>(std::size_t(count), 1))
                 << count << " indices, " << threads << " threads";
-        stop_parallel_helpers();
+        helpers.stop();
     }
 }
 
 // Helpers started again (one frame loop after another in one process) wait
 // for a new job: the last one's context no longer exists.
 TEST(ParallelRange, RestartedHelpersDoNotRunTheLastJobAgain) {
+    ParallelHelpers helpers;
     std::vector<int> first(64, 0);
-    start_parallel_helpers(4);
-    parallel_range(64, count_visits, &first);
-    stop_parallel_helpers();
-    start_parallel_helpers(4);
+    helpers.start(4);
+    helpers.range(64, count_visits, &first);
+    helpers.stop();
+    helpers.start(4);
     std::this_thread::sleep_for(std::chrono::milliseconds(50));  // the new helpers are up
-    EXPECT_EQ(visits_of(16), std::vector<int>(16, 1));
-    stop_parallel_helpers();
+    EXPECT_EQ(visits_of(helpers, 16), std::vector<int>(16, 1));
+    helpers.stop();
     EXPECT_EQ(first, std::vector<int>(64, 1));
 }
 
@@ -50,10 +52,11 @@ TEST(ParallelRange, RestartedHelpersDoNotRunTheLastJobAgain) {
 // takes pieces while some are left, and a helper that wakes late for one
 // job must take no piece of the next one.
 TEST(ParallelRange, ShortJobsInARowVisitEveryIndexOnce) {
-    start_parallel_helpers(8);
+    ParallelHelpers helpers;
+    helpers.start(8);
     for (int job = 0; job < 2000; ++job) {
         const int count = 1 + job % 97;
-        ASSERT_EQ(visits_of(count), std::vector<int>(std::size_t(count), 1)) << "job " << job;
+        ASSERT_EQ(visits_of(helpers, count), std::vector<int>(std::size_t(count), 1)) << "job " << job;
     }
-    stop_parallel_helpers();
+    helpers.stop();
 }

@@ -38,12 +38,13 @@ float window_x(float x) { return (x + 1.0f) * 50.0f; }
 
 // Red, from the current to the previous position, faded by the life ratio.
 TEST(StreakParticleDrawing, RedLineFromPositionToPreviousFadedByLife) {
+    ShowRandom random;
     OffscreenGL gl;
     std::string error;
     ASSERT_TRUE(gl.create(100, 100, &error)) << error;
     glViewport(0, 0, 100, 100);
-    seed_random(77u);
-    StreakParticle particle(true, 1.0f, 0.5f);
+    random.seed_random(77u);
+    StreakParticle particle(random, true, 1.0f, 0.5f);
     particle.previous = Vec3(-0.5f, 0, 0);
     particle.position = Vec3(0.5f, 0, 0);
 

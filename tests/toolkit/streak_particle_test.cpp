@@ -9,18 +9,19 @@ float spread(double r, float extent) { return static_cast<float>((2.0 * r - 1.0)
 
 // Life first, then the coordinates from z towards x.
 TEST(StreakParticle, CreationDrawOrder) {
+    ShowRandom random;
     const std::uint32_t seed = 4242u;
     for (bool volume : {true, false}) {
-        seed_random(seed);
-        const double r = random_unit();
-        const double r1 = random_unit();
-        const double r2 = random_unit();
-        const double r3 = volume ? random_unit() : 0.0;
-        const std::uint32_t after = random_state();
+        random.seed_random(seed);
+        const double r = random.random_unit();
+        const double r1 = random.random_unit();
+        const double r2 = random.random_unit();
+        const double r3 = volume ? random.random_unit() : 0.0;
+        const std::uint32_t after = random.random_state();
 
-        seed_random(seed);
-        const StreakParticle p(volume, 2.0f, 3.0f);
-        EXPECT_EQ(random_state(), after) << "volume " << volume;
+        random.seed_random(seed);
+        const StreakParticle p(random, volume, 2.0f, 3.0f);
+        EXPECT_EQ(random.random_state(), after) << "volume " << volume;
         EXPECT_FLOAT_EQ(p.life, static_cast<float>(0.3 * r + 0.7 * 2.0));
         EXPECT_EQ(p.initial_life, p.life);
         if (volume) {
@@ -40,6 +41,7 @@ TEST(StreakParticle, CreationDrawOrder) {
 
 // Ageing rate and movement by where the particle stands and the dt given.
 TEST(StreakParticle, StepAgesAndMoves) {
+    ShowRandom random;
     const struct {
         const char* what;
         Vec3 start;
@@ -56,8 +58,8 @@ TEST(StreakParticle, StepAgesAndMoves) {
         {"exactly on the bound", {1, -1, 1}, 0.01f, 0.01f, 0.01f},
     };
     for (const auto& c : cases) {
-        seed_random(1u);
-        StreakParticle p(true, 1.0f, 1.0f);
+        random.seed_random(1u);
+        StreakParticle p(random, true, 1.0f, 1.0f);
         p.position = c.start;
         p.life = 0.5f;
         const Vec3 velocity(2.0f, -1.0f, 0.0f);
@@ -71,8 +73,9 @@ TEST(StreakParticle, StepAgesAndMoves) {
 }
 
 TEST(StreakParticle, DeathLeavesThePositionInPlace) {
-    seed_random(1u);
-    StreakParticle p(false, 1.0f, 1.0f);
+    ShowRandom random;
+    random.seed_random(1u);
+    StreakParticle p(random, false, 1.0f, 1.0f);
     p.position = Vec3(0.2f, 0, 0.3f);
     p.life = 0.01f;
     EXPECT_FALSE(p.step(0.01f, 1.0f, Vec3(1, 1, 1)));  // life reaches exactly 0

@@ -14,9 +14,9 @@ constexpr StreakBirth birth = {false, 0.05f, 1.0f};
 
 // A list of n particles with the given lives; position.x tags each one so
 // the visits can be told apart.
-void fill(CursorList<StreakParticle>& list, const std::vector<float>& lives) {
+void fill(ShowRandom& random, CursorList<StreakParticle>& list, const std::vector<float>& lives) {
     for (std::size_t i = 0; i < lives.size(); ++i) {
-        auto* p = new StreakParticle(false, 0.05f, 1.0f);
+        auto* p = new StreakParticle(random, false, 0.05f, 1.0f);
         p->position = Vec3(float(i + 1), 0, 0);
         p->life = p->initial_life = lives[i];
         list.append(p);
@@ -36,9 +36,10 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(8, 8, &error)) << error;
-        seed_random(777);
+        random.seed_random(777);
     }
     OffscreenGL gl;
+    ShowRandom random;
 };
 }  // namespace
 
@@ -56,10 +57,10 @@ TEST_F(StreakPass, VisitsFollowerAndNewbornsOnce) {
     };
     for (const Case& c : cases) {
         CursorList<StreakParticle> list;
-        fill(list, c.lives);
+        fill(random, list, c.lives);
         Visits visits;
         glBegin(GL_LINES);
-        run_streak_pass(list, 0.01f, 5.0f, 1.0f, birth, std::ref(visits));
+        run_streak_pass(list, 0.01f, 5.0f, 1.0f, birth, random, std::ref(visits));
         glEnd();
         ASSERT_EQ(visits.tags.size(), c.expected_tags.size());
         for (std::size_t i = 0; i < c.expected_tags.size(); ++i) {
@@ -75,10 +76,10 @@ TEST_F(StreakPass, VisitsFollowerAndNewbornsOnce) {
 // A step longer than any newborn's life must not loop forever.
 TEST_F(StreakPass, HugeStepEnds) {
     CursorList<StreakParticle> list;
-    fill(list, {0.1f, 0.2f, 0.3f, 0.4f});
+    fill(random, list, {0.1f, 0.2f, 0.3f, 0.4f});
     Visits visits;
     glBegin(GL_LINES);
-    run_streak_pass(list, 100.0f, 5.0f, 1.0f, birth, std::ref(visits));
+    run_streak_pass(list, 100.0f, 5.0f, 1.0f, birth, random, std::ref(visits));
     glEnd();
     EXPECT_EQ(visits.tags.size(), 8u);
     EXPECT_EQ(list.count(), 4);

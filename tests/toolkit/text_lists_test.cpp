@@ -51,13 +51,14 @@ protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(gl.create(64, 64, &error)) << error;
-        build_fonts(source, 1024);
+        fonts.build(source, 1024);
         glMatrixMode(GL_PROJECTION);
         glLoadIdentity();
         glMatrixMode(GL_MODELVIEW);
         glLoadIdentity();
     }
-    void TearDown() override { delete_fonts(); }
+    void TearDown() override { fonts.release(); }
+    Fonts fonts;
     float modelview_x() {
         GLfloat m[16];
         glGetFloatv(GL_MODELVIEW_MATRIX, m);
@@ -80,25 +81,25 @@ TEST(BitmapFontHeight, ScalesWithWidth) {
 
 TEST_F(TextListsTest, BuildsTheListsAndMetrics) {
     EXPECT_EQ(source.last_pixel_height, 60);
-    EXPECT_TRUE(glIsList(bitmap_font_base));
-    EXPECT_TRUE(glIsList(bitmap_font_base + BITMAP_FONT_COUNT - 1));
-    EXPECT_TRUE(glIsList(outline_font_base + OUTLINE_FONT_GLYPHS - 1));
-    EXPECT_FLOAT_EQ(glyph_metrics['A'].cell_inc_x, 0.5f);
-    EXPECT_FLOAT_EQ(glyph_metrics['A'].black_box_x, 0.6f);
-    EXPECT_FLOAT_EQ(glyph_metrics['A'].black_box_y, 0.4f);
-    EXPECT_FLOAT_EQ(glyph_metrics['A'].origin_y, 0.4f);
-    EXPECT_EQ(glyph_metrics[255].cell_inc_x, 0.0f) << "code 255 has no glyph";
+    EXPECT_TRUE(glIsList(fonts.bitmap_font_base()));
+    EXPECT_TRUE(glIsList(fonts.bitmap_font_base() + BITMAP_FONT_COUNT - 1));
+    EXPECT_TRUE(glIsList(fonts.outline_font_base() + OUTLINE_FONT_GLYPHS - 1));
+    EXPECT_FLOAT_EQ(fonts.glyph_metrics('A').cell_inc_x, 0.5f);
+    EXPECT_FLOAT_EQ(fonts.glyph_metrics('A').black_box_x, 0.6f);
+    EXPECT_FLOAT_EQ(fonts.glyph_metrics('A').black_box_y, 0.4f);
+    EXPECT_FLOAT_EQ(fonts.glyph_metrics('A').origin_y, 0.4f);
+    EXPECT_EQ(fonts.glyph_metrics(255).cell_inc_x, 0.0f) << "code 255 has no glyph";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 // Each outline glyph leaves the model-view moved on by its advance; a glyph
 // the source could not give does not move it; empty text changes nothing.
 TEST_F(TextListsTest, OutlineTextAdvancesTheModelView) {
-    draw_outline_text("");
+    fonts.draw_outline_text("");
     EXPECT_EQ(modelview_x(), 0.0f);
-    draw_outline_text("AB");
+    fonts.draw_outline_text("AB");
     EXPECT_FLOAT_EQ(modelview_x(), 1.0f);
-    draw_outline_text("x");
+    fonts.draw_outline_text("x");
     EXPECT_FLOAT_EQ(modelview_x(), 1.0f);
     GLint list_base = -1;
     glGetIntegerv(GL_LIST_BASE, &list_base);
@@ -106,9 +107,9 @@ TEST_F(TextListsTest, OutlineTextAdvancesTheModelView) {
 }
 
 TEST_F(TextListsTest, BitmapTextMovesTheRasterPosition) {
-    draw_bitmap_text(-1.0f, -1.0f, "");
+    fonts.draw_bitmap_text(-1.0f, -1.0f, "");
     EXPECT_FLOAT_EQ(raster_x(), 0.0f);
-    draw_bitmap_text(-1.0f, -1.0f, "abc");
+    fonts.draw_bitmap_text(-1.0f, -1.0f, "abc");
     EXPECT_FLOAT_EQ(raster_x(), 15.0f);
 }
 
@@ -118,7 +119,7 @@ TEST_F(TextListsTest, BitmapGlyphsStandUpright) {
     glClearColor(1, 1, 1, 1);
     glClear(GL_COLOR_BUFFER_BIT);
     glColor3f(0, 0, 0);
-    draw_bitmap_text(-1.0f, -1.0f, "^");
+    fonts.draw_bitmap_text(-1.0f, -1.0f, "^");
     std::vector<std::uint8_t> rgba;
     gl.read_pixels(rgba);
     auto red = [&](int x, int y) { return rgba[(std::size_t(y) * 64 + x) * 4]; };
@@ -135,7 +136,7 @@ TEST_F(TextListsTest, OverlappingContoursFillTheirUnion) {
     glColor3f(0, 0, 0);
     glTranslatef(-1.0f, -1.0f, 0.0f);
     glScalef(2.0f, 2.0f, 1.0f);  // one em fills the picture
-    draw_outline_text("A");
+    fonts.draw_outline_text("A");
     std::vector<std::uint8_t> rgba;
     gl.read_pixels(rgba);
     auto red = [&](double ex, double ey) { return rgba[(std::size_t(ey * 64) * 64 + std::size_t(ex * 64)) * 4]; };
@@ -154,7 +155,7 @@ TEST_F(TextListsTest, OverlayLineStandsAtItsRow) {
     glLoadIdentity();
     glEnable(GL_TEXTURE_2D);
     glEnable(GL_BLEND);
-    draw_overlay_line("a", 2);
+    fonts.draw_overlay_line("a", 2);
     GLfloat pos[4], colour[4];
     glGetFloatv(GL_CURRENT_RASTER_POSITION, pos);
     glGetFloatv(GL_CURRENT_COLOR, colour);

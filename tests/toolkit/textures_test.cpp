@@ -40,21 +40,22 @@ protected:
 // After start-up texturing is on with the third texture bound, and any
 // colour drawn through it comes out opaque black.
 TEST_F(TexturesTest, CreateLeavesTheLastBlackTextureBound) {
-    create_textures();
+    StartUpTextures textures;
+    textures.create();
     EXPECT_TRUE(glIsEnabled(GL_TEXTURE_2D));
     GLint bound = 0;
     glGetIntegerv(GL_TEXTURE_BINDING_2D, &bound);
-    ASSERT_NE(start_up_texture(2), nullptr);
-    EXPECT_EQ(GLuint(bound), start_up_texture(2)->id);
-    EXPECT_NE(start_up_texture(0)->id, start_up_texture(1)->id);
-    EXPECT_EQ(start_up_texture(0)->width, 512);
+    ASSERT_NE(textures.texture(2), nullptr);
+    EXPECT_EQ(GLuint(bound), textures.texture(2)->id);
+    EXPECT_NE(textures.texture(0)->id, textures.texture(1)->id);
+    EXPECT_EQ(textures.texture(0)->width, 512);
     EXPECT_EQ(draw_white_quad(), (std::array<std::uint8_t, 4>{0, 0, 0, 255}));
     GLint level9 = 0;
     glGetTexLevelParameteriv(GL_TEXTURE_2D, 9, GL_TEXTURE_WIDTH, &level9);
     EXPECT_EQ(level9, 1) << "the full mipmap chain is built";
-    const GLuint first = start_up_texture(0)->id;
-    release_textures();
-    EXPECT_EQ(start_up_texture(0), nullptr);
+    const GLuint first = textures.texture(0)->id;
+    textures.release();
+    EXPECT_EQ(textures.texture(0), nullptr);
     EXPECT_TRUE(glIsTexture(first)) << "release keeps the GL names";
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }

@@ -40,7 +40,8 @@ TEST(RenderOptions, OutputNameAndPlayback) {
     EXPECT_EQ(o->interpolation, Interpolation::linear) << "as the show plays";
     for (const auto& [name, mode] :
          {std::pair{"none", Interpolation::none}, std::pair{"cubic", Interpolation::cubic},
-          std::pair{"sinc", Interpolation::sinc}, std::pair{"linear", Interpolation::linear}}) {
+          std::pair{"sinc", Interpolation::sinc}, std::pair{"linear", Interpolation::linear},
+          std::pair{"nearest", Interpolation::none}, std::pair{"spline", Interpolation::cubic}}) {
         o = parse_render_options({"song.xm", std::string("--interpolation=") + name}, error);
         ASSERT_TRUE(o) << error;
         EXPECT_EQ(o->interpolation, mode) << name;
@@ -68,6 +69,22 @@ TEST(RenderOptions, OutputNameAndPlayback) {
     EXPECT_TRUE(o->output.empty()) << "--info writes nothing";
 }
 
+// Several inputs, as openmpt123 renders them: each to its own WAV beside it.
+TEST(RenderOptions, SeveralInputsEachGetTheirOwnOutput) {
+    std::string error;
+    const auto o = parse_render_options({"a.xm", "-n", "songs/b.xm", "--seconds=2"}, error);
+    ASSERT_TRUE(o) << error;
+    EXPECT_EQ(o->inputs, (std::vector<std::string>{"a.xm", "songs/b.xm"}));
+    EXPECT_FALSE(o->replace);
+    EXPECT_EQ(options_for_input(*o, "songs/b.xm").output, "songs/b.xm.wav");
+    EXPECT_EQ(options_for_input(*o, "songs/b.xm").input, "songs/b.xm");
+    EXPECT_DOUBLE_EQ(*options_for_input(*o, "a.xm").seconds, 2);
+    const auto forced = parse_render_options({"a.xm", "-n", "--force"}, error);
+    ASSERT_TRUE(forced) << error;
+    EXPECT_TRUE(forced->replace) << "the last of -n and -y counts";
+    EXPECT_EQ(forced->output, "a.xm.wav");
+}
+
 TEST(RenderOptions, SecondsGoUpToADay) {
     std::string error;
     const auto o = parse_render_options({"in.xm", "-o", "o.wav", "--seconds", "86400"}, error);
@@ -91,8 +108,9 @@ TEST(RenderOptions, RefusesBrokenCommandLines) {
         {{"in.xm", "-o", "o.wav", "--seconds", "inf"}, "from 0 to 86400"},
         {{"in.xm", "-o", "o.wav", "--seconds", "nan"}, "from 0 to 86400"},
         {{"in.xm", "-o", "o.wav", "--seconds", "-0.001"}, "from 0 to 86400"},
+        {{"in.xm", "-o", "o.wav", "--seconds", "0x10"}, "from 0 to 86400"},
         {{"in.xm", "-o", "o.wav", "--loud"}, "unknown option --loud"},
-        {{"a.xm", "b.xm", "-o", "o.wav"}, "more than one input"},
+        {{"a.xm", "b.xm", "-o", "o.wav"}, "-o names the WAV of one input"},
         {{"a.xm", "--embedded", "-o", "o.wav"}, "not both"},
         {{"in.xm", "--rate", "7999"}, "--rate"},
         {{"in.xm", "--rate=192001"}, "--rate"},
@@ -100,7 +118,7 @@ TEST(RenderOptions, RefusesBrokenCommandLines) {
         {{"in.xm", "--start-order", "-1"}, "--start-order"},
         {{"in.xm", "--start-order", "256"}, "--start-order"},
         {{"in.xm", "--loops", "1001"}, "--loops"},
-        {{"in.xm", "--interpolation", "spline"}, "--interpolation needs none, linear, cubic or sinc"},
+        {{"in.xm", "--interpolation", "hermite"}, "--interpolation needs none, linear, cubic or sinc"},
         {{"in.xm", "--loops", "2", "--seconds", "3"}, "do not go together"},
         {{"in.xm", "-o", "-", "--rows"}, "--rows prints on stdout"},
         {{"in.xm", "--info", "-o", "x.wav"}, "--info writes no WAV"},

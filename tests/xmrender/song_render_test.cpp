@@ -10,9 +10,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+using namespace nolv::xm::detail;
 
 namespace {
 
@@ -31,11 +34,11 @@ struct Rendered {
 // Loads the module and renders it, noting the rows and counting frames.
 Rendered render(const xmwriter::Module& m, RenderLimits limits) {
     const std::vector<std::uint8_t> bytes = xmwriter::write_xm(m);
-    install_memory_stream(bytes.data(), bytes.size());
-    XmSong* song = xm_load("memory");
+    std::string error;
+    const std::optional<nolv::xm::Song> song = nolv::xm::Song::load_memory(bytes.data(), bytes.size(), &error);
     Rendered r;
     if (!song) {
-        ADD_FAILURE() << xm_last_error();
+        ADD_FAILURE() << error;
         return r;
     }
     RenderCallbacks callbacks;
@@ -45,7 +48,6 @@ Rendered render(const xmwriter::Module& m, RenderLimits limits) {
     };
     callbacks.row_start = [&](int order, int row) { r.rows.emplace_back(order, row); };
     r.end = render_song(*song, limits, callbacks);
-    xm_free(song);
     return r;
 }
 
@@ -133,7 +135,7 @@ TEST(SongRender, PatternLoopsThatNeverEndEndTheRender) {
     m.patterns[0].at(1, 0) = {0, 0, 0, extended, 0x61};
     m.patterns[0].at(2, 0) = {0, 0, 0, extended, 0x61};
     const std::vector<Position> expected = {{0, 0}, {0, 1}, {0, 0}, {0, 1}, {0, 2}};
-    for (const PlaybackProfile profile : {PlaybackProfile::show, PlaybackProfile::tracker}) {
+    for (const nolv::xm::Profile profile : {nolv::xm::Profile::show, nolv::xm::Profile::tracker}) {
         RenderLimits limits;
         limits.profile = profile;
         const Rendered r = render(m, limits);
@@ -229,7 +231,7 @@ TEST(SongRender, SamplesEqualTheOfflinePlayersBlocks) {
         return true;
     };
     const std::int64_t frames = 3 * render_rate;
-    render_song(*song, RenderLimits{frames}, callbacks);
+    render_song(*nolv::xm::Song::load_memory(bytes.data(), bytes.size()), RenderLimits{frames}, callbacks);
 
     XmPlayer player(*song, render_rate);
     std::vector<std::int16_t> by_blocks(static_cast<std::size_t>(frames) * 2);

@@ -1,7 +1,10 @@
 // The WAV files xmrender writes.
 #include "tools/xmrender/wav_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdint>
@@ -157,6 +160,46 @@ TEST_F(WavWriterFiles, UntilClosedTheOutputIsAsItWas) {
     ASSERT_TRUE(wav.close());
     EXPECT_EQ(read_all(path_).size(), 44u + 20u);
     EXPECT_EQ(entries(dir_), std::vector<std::string>{"out.wav"});
+}
+
+// -n: a file that appears under the output's name while the WAV is written
+// is not replaced at the end.
+TEST_F(WavWriterFiles, WithoutReplaceAFileMadeMeanwhileStays) {
+    WavWriter wav;
+    wav.set_replace(false);
+    ASSERT_TRUE(wav.open(path_, 44100));
+    ASSERT_TRUE(write_frames(wav, 5));
+    std::FILE* f = std::fopen(path_.c_str(), "wb");
+    std::fputs("made meanwhile", f);
+    std::fclose(f);
+    EXPECT_FALSE(wav.close());
+    EXPECT_EQ(wav.error(), std::strerror(EEXIST));
+    EXPECT_EQ(read_all(path_).size(), 14u);
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"out.wav"});
+    WavWriter fresh;
+    fresh.set_replace(false);
+    ASSERT_TRUE(fresh.open(dir_ + "/new.wav", 44100));
+    ASSERT_TRUE(fresh.close());
+    EXPECT_EQ(read_all(dir_ + "/new.wav").size(), 44u);
+}
+
+TEST_F(WavWriterFiles, APipeIsStreamedWithTheSizesLeftOpen) {
+    const std::string fifo = dir_ + "/fifo";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    WavWriter wav;
+    ASSERT_TRUE(wav.open(fifo, 44100, 1000));
+    ASSERT_TRUE(write_frames(wav, 5));
+    ASSERT_TRUE(wav.close()) << wav.error();
+    unsigned char b[200];
+    const ssize_t got = read(reader, b, sizeof b);
+    close(reader);
+    ASSERT_EQ(got, 44 + 20);  // a plain header: no room kept for sizes never filled in
+    EXPECT_EQ(std::memcmp(b, "RIFF", 4), 0);
+    EXPECT_EQ(u32_at({b, b + got}, 4), 0xFFFFFFFFu);
+    EXPECT_EQ(u32_at({b, b + got}, 40), 0xFFFFFFFFu);
+    EXPECT_EQ(entries(dir_), std::vector<std::string>{"fifo"});  // nothing written beside it
 }
 
 TEST(WavWriter, AFullDeviceFailsWithTheReason) {

@@ -1,14 +1,16 @@
 #include "tools/capture/capture_music.h"
 
 #include <algorithm>
+#include <optional>
+#include <string>
 
-#include "music/audio_output.h"
-#include "music/music_control.h"
-#include "music/wave_out.h"
+#include "resources/embedded_resources.h"
 
 namespace {
-ManualWaveOut silent_device;
-}
+// The block the show's feeder renders at a time (20 ms to a multiple of 4
+// frames): positions are taken at the end of each, as the show takes them.
+constexpr int block_frames = (capture_audio_rate * 20 / 1000 + 3) & ~3;
+}  // namespace
 
 std::int64_t audio_frame_at(std::int64_t video_frame, FrameRate fps) {
     return video_frame * capture_audio_rate * fps.den / fps.num;
@@ -18,19 +20,21 @@ CaptureMusic::CaptureMusic() = default;
 CaptureMusic::~CaptureMusic() { shutdown(); }
 
 bool CaptureMusic::load(std::string* error) {
-    set_wave_out_device(&silent_device);
-    if (!music_load()) {
-        if (error) *error = music_load_error();
-        music_shutdown();
+    const std::optional<EmbeddedResource> bytes = find_embedded_resource("XM", 101);
+    nolv_xm_load_report report;
+    if (nolv_xm_song_load_memory(bytes ? bytes->data : nullptr, bytes ? bytes->size : 0, &song_, &report) !=
+        NOLV_XM_OK) {
+        if (error) *error = std::string("cannot load the song built into the program: ") + report.message;
         return false;
     }
-    loaded_ = true;
     return true;
 }
 
 bool CaptureMusic::start() {
-    if (!loaded_ || !xm_play_offline(music_song())) return false;
-    block_.assign(static_cast<std::size_t>(block_frames()) * 2, 0);
+    if (!song_ || nolv_xm_player_create(song_, capture_audio_rate, NOLV_XM_PROFILE_SHOW, &player_) != NOLV_XM_OK)
+        return false;
+    nolv_xm_player_set_repeat(player_, -1);  // the show loops its song
+    block_.assign(static_cast<std::size_t>(block_frames) * 2, 0);
     // A few frames' worth of audio is held at most; reserve once.
     held_.reserve(static_cast<std::size_t>(capture_audio_rate) * 2 * 4);
     positions_.reserve(256);
@@ -39,13 +43,13 @@ bool CaptureMusic::start() {
 
 void CaptureMusic::pull_until(std::int64_t end) {
     while (pulled_ < end) {
-        // Before the pull the heard block is the one about to be copied out:
-        // its record is the position the overlay shows while it plays.
-        const BlockInfo* info = heard_block_info();
-        positions_.push_back({pulled_, info ? int(info->order.load()) : 0, info ? int(info->row.load()) : 0});
-        pull_block(block_.data());
+        nolv_xm_render_int16(player_, block_.data(), block_frames);
+        // The position a block shows while it plays: the row its end is in.
+        nolv_xm_position at;
+        nolv_xm_player_get_position(player_, &at);
+        positions_.push_back({pulled_, at.order, at.row});
         held_.insert(held_.end(), block_.begin(), block_.end());
-        pulled_ += block_frames();
+        pulled_ += block_frames;
     }
 }
 
@@ -84,8 +88,8 @@ bool CaptureMusic::take(std::int64_t begin, std::int64_t count, std::vector<std:
 }
 
 void CaptureMusic::shutdown() {
-    if (!loaded_) return;
-    music_shutdown();
-    set_wave_out_device(nullptr);
-    loaded_ = false;
+    nolv_xm_player_free(player_);
+    player_ = nullptr;
+    nolv_xm_song_free(song_);
+    song_ = nullptr;
 }

@@ -1,11 +1,14 @@
 #pragma once
-// The song as the sound card would hear it, for the capture tool: loaded
-// like the show loads it, onto a device that plays nothing, and pulled
-// block by block through the same block filler as the live path. Samples
-// are counted from the show's first frame (the device starts with it).
+// The song as the sound card would hear it, for the capture tool: the song
+// built into the program played through the library's interface as the
+// show's feeder plays it (the show's profile, looping, in the feeder's
+// blocks, each block's position taken at its end). Samples are counted from
+// the show's first frame (the device starts with it).
 #include <cstdint>
 #include <string>
 #include <vector>
+
+#include <nolv/xm.h>
 
 #include "tools/capture/frame_rate.h"
 
@@ -23,10 +26,9 @@ public:
     CaptureMusic(const CaptureMusic&) = delete;
     CaptureMusic& operator=(const CaptureMusic&) = delete;
 
-    // Installs the silent device and loads the song built into the program.
+    // Loads the song built into the program.
     bool load(std::string* error);
-    // The playback start state and the two seconds rendered ahead, as
-    // music_play does right before the frame clock starts.
+    // The song's start, right before the frame clock starts.
     bool start();
     // Pulls blocks until the audio before frame end has been rendered.
     void pull_until(std::int64_t end);
@@ -49,7 +51,8 @@ private:
         int order, row;
     };
 
-    bool loaded_ = false;
+    nolv_xm_song* song_ = nullptr;
+    nolv_xm_player* player_ = nullptr;
     std::int64_t pulled_ = 0;      // audio frames rendered so far
     std::int64_t held_start_ = 0;  // audio frame at held_[0]
     std::vector<std::int16_t> held_;

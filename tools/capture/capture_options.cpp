@@ -1,6 +1,7 @@
 #include "tools/capture/capture_options.h"
 
 #include "cli/arguments.h"
+#include "cli/numbers.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -14,13 +15,7 @@ bool fail(std::string* error, const std::string& what) {
 }
 
 bool parse_int(const std::string& text, long low, long high, long* value) {
-    if (text.empty()) return false;
-    errno = 0;
-    char* end = nullptr;
-    const long v = std::strtol(text.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < low || v > high) return false;
-    *value = v;
-    return true;
+    return parse_whole_number(text, low, high, value);
 }
 
 bool parse_times(const std::string& list, std::vector<std::int32_t>& times, std::string* error) {
@@ -122,6 +117,11 @@ bool parse_capture_options(int argc, const char* const* argv, CaptureOptions& op
             return fail(error, "-o (a video) and --png-at (stills) do not go together");
         if (options.crf_given && !options.output.ends_with(".mp4"))
             return fail(error, "--crf sets the quality of H.264 in a .mp4; a .mkv is lossless");
+        // The container and the size it takes belong to the command line.
+        VideoContainer container{};
+        std::string reason;
+        if (!choose_container(options.output, options.width, options.height, &container, &reason))
+            return fail(error, reason);
         if (options.from_ms >= options.to_ms)
             return fail(error, "--from must come before --to (" + std::to_string(options.from_ms) +
                                    " ms is not before " + std::to_string(options.to_ms) + " ms)");
@@ -159,8 +159,9 @@ const char* capture_usage() {
            "  -j, --jobs N     N worker processes, each drawing pieces of the span with\n"
            "                   its share of the renderer's threads; the pieces and the\n"
            "                   sound are joined without encoding again, so the video is\n"
-           "                   the one a single process makes. Default: the cores - 1,\n"
-           "                   at most one per 10 s of show (1 draws it all in one).\n"
+           "                   the one a single process makes. Default: the CPUs it may\n"
+           "                   use (affinity, CPU quota) - 1, at most one per 10 s of\n"
+           "                   show (1 draws it all in one).\n"
            "\n"
            "Stills: DIR/frame-MS.png of the first frame at or after each MS asked for.\n"
            "  --png-at MS[,MS...]  show times in milliseconds (0 to 245000)\n"
@@ -190,7 +191,14 @@ const char* capture_usage() {
            "  --version        the program's version and the font files it draws with\n"
            "A value can also follow its option after '=' (--fps=30).\n"
            "\n"
+           "The video is written under a hidden name beside FILE (.FILE.nolv-PID-XXXXXX)\n"
+           "and named FILE when complete; a capture killed outright (SIGKILL) takes its\n"
+           "workers and ffmpeg with it and leaves that file (and .FILE.nolv-PID-pieces-*),\n"
+           "which the next capture of the same FILE removes.\n"
+           "\n"
            "Progress goes to stderr. Any failure (ffmpeg missing or failing, an unwritable\n"
-           "FILE, a full disk) ends with a one-line message and exit status 1; an\n"
-           "incomplete FILE is removed. A command line it does not understand: status 2.\n";
+           "FILE, a full disk, SIGINT, SIGTERM or SIGHUP) ends with a one-line message and\n"
+           "exit status 1; an incomplete FILE is removed. A command line it does not\n"
+           "understand (an unknown option, a FILE that is not .mp4 or .mkv, an odd size\n"
+           "for .mp4): status 2.\n";
 }

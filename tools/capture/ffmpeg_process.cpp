@@ -3,7 +3,6 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
 #include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,8 +12,7 @@
 #include <cstring>
 
 #include "cli/interruption.h"
-
-extern char** environ;
+#include "tools/capture/tied_child.h"
 
 namespace {
 constexpr std::size_t kept_error_bytes = 8192;
@@ -74,23 +72,10 @@ bool FfmpegProcess::start(const std::vector<std::string>& arguments, bool audio_
         if (error) *error = std::string("cannot make pipes for ffmpeg: ") + std::strerror(errno);
         return false;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, video[0], 0);
-    if (audio_pipe) posix_spawn_file_actions_adddup2(&actions, audio[0], audio_descriptor);
-    posix_spawn_file_actions_adddup2(&actions, errors[1], 2);
-    // A process group of its own: Ctrl-C at the terminal reaches only the
-    // capture tool, which then ends ffmpeg (and whatever it started) itself.
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    std::vector<char*> argv;
-    for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    const int spawned = posix_spawnp(&pid_, argv[0], &actions, &attributes, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    posix_spawnattr_destroy(&attributes);
+    std::vector<std::pair<int, int>> descriptors = {{video[0], 0}, {errors[1], 2}};
+    if (audio_pipe) descriptors.emplace_back(audio[0], audio_descriptor);
+    int spawned = 0;
+    pid_ = start_tied_child(arguments, descriptors, &spawned);
     for (int fd : {video[0], audio[0], errors[1]})
         if (fd >= 0) close(fd);
     video_fd_ = video[1];
@@ -100,8 +85,7 @@ bool FfmpegProcess::start(const std::vector<std::string>& arguments, bool audio_
     audio_broken_ = false;
     audio_queue_.clear();
     audio_sent_ = 0;
-    if (spawned != 0) {
-        pid_ = -1;
+    if (pid_ < 0) {
         abort();
         if (error)
             *error = spawned == ENOENT

@@ -2,7 +2,8 @@
 // One ffmpeg process fed through pipes: raw video on its standard input,
 // raw audio (when asked for) on descriptor 3, its standard error kept so
 // the last thing it said can be shown when it fails. Started from an
-// argument vector with posix_spawnp, never through a shell.
+// argument vector, never through a shell, in a process group of its own and
+// tied to the capture: it is killed when the capture dies (tied_child.h).
 //
 // ffmpeg reads its two inputs in the order of their time stamps, a packet
 // at a time, and blocks on whichever it wants next (and, once its output

@@ -13,6 +13,7 @@
 #include "tools/capture/capture_music.h"
 #include "cli/interruption.h"
 #include "tools/capture/pixel_pack_ring.h"
+#include "tools/capture/usable_cpus.h"
 #include "tools/capture/warm_up_plan.h"
 #include "toolkit/parallel_range.h"
 
@@ -39,20 +40,20 @@ constexpr int read_back_depth = 3;
 // The steps are short: beyond a few threads the helpers mostly wait.
 int warm_up_threads(int asked) {
     if (asked > 0) return asked;
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    return std::clamp(usable_cpus(), 1, 8);
 }
 
-bool start_up(OffscreenGL& gl, std::string* error) {
-    if (!show_create_resources(gl.width(), gl.height(), error)) return false;
-    show_draw_waiting_frame(gl.width(), gl.height());
-    show_init_scenes();
+bool start_up(OffscreenGL& gl, Show& show, std::string* error) {
+    if (!show.create_resources(gl.width(), gl.height(), error)) return false;
+    show.draw_waiting_frame(gl.width(), gl.height());
+    show.init_scenes();
     return true;
 }
 
 class FrameLoop {
 public:
-    FrameLoop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink)
-        : gl_(gl), settings_(settings), sink_(sink) {
+    FrameLoop(OffscreenGL& gl, Show& show, const FrameLoopSettings& settings, FrameSink& sink)
+        : gl_(gl), show_(show), settings_(settings), sink_(sink) {
         overlay_.visible = settings.overlay;
         overlay_.music = settings.music != nullptr;
         ring_.create(gl.width(), gl.height(), read_back_depth);
@@ -91,12 +92,13 @@ private:
     void draw(std::int64_t frame, std::int32_t t) {
         const std::int64_t wanted = sink_.next_wanted(frame);
         if (wanted == frame) {
-            show_draw_frame(t, gl_.width(), gl_.height(), overlay_);
+            show_.draw_frame(t, gl_.width(), gl_.height(), overlay_);
         } else if (settings_.fast_warm_up) {
             if (wanted != plan_.target()) plan_.aim_at(wanted, settings_.fps);
-            show_warm_up_frame(t, gl_.width(), gl_.height(), overlay_, plan_.drawn_in(frame), plan_.unseen_in(frame));
+            show_.warm_up_frame(t, gl_.width(), gl_.height(), overlay_, plan_.drawn_in(frame),
+                                plan_.unseen_in(frame));
         } else {
-            show_draw_frame(t, gl_.width(), gl_.height(), overlay_);
+            show_.draw_frame(t, gl_.width(), gl_.height(), overlay_);
             glFlush();  // frames nobody reads must not pile up in the renderer
         }
     }
@@ -129,6 +131,7 @@ private:
     }
 
     OffscreenGL& gl_;
+    Show& show_;
     const FrameLoopSettings& settings_;
     FrameSink& sink_;
     OverlayInfo overlay_;
@@ -138,20 +141,27 @@ private:
 }  // namespace
 
 bool run_frame_loop(OffscreenGL& gl, const FrameLoopSettings& settings, FrameSink& sink, std::string* error) {
-    if (!start_up(gl, error)) return false;
+    // A signal during the start-up so far: the scenes need not be built.
+    if (interrupted()) {
+        if (error) *error = "interrupted at " + sink.position(0);
+        return false;
+    }
+    Show show;
+    show.set_pixel_scale(settings.pixel_scale);
+    if (!start_up(gl, show, error)) return false;
     if (settings.music != nullptr && !settings.music->start()) {
-        show_release();
+        show.release();
         if (error) *error = "cannot start the song";
         return false;
     }
     bool drawn = false;
-    if (settings.fast_warm_up) start_parallel_helpers(warm_up_threads(settings.warm_up_threads));
+    if (settings.fast_warm_up) show.scenes().helpers().start(warm_up_threads(settings.warm_up_threads));
     {
-        FrameLoop loop(gl, settings, sink);
+        FrameLoop loop(gl, show, settings, sink);
         drawn = loop.run(error);
     }
-    stop_parallel_helpers();
-    show_release();
+    show.scenes().helpers().stop();
+    show.release();
     if (drawn && !sink.finished()) {
         if (error) *error = "the show ended before every frame asked for was reached";
         return false;

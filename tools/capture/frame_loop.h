@@ -53,6 +53,9 @@ struct FrameLoopSettings {
     // Threads that step the particles of a fast warm-up together; 0: as
     // many as the machine has cores, 8 at most.
     int warm_up_threads = 0;
+    // The scenes' line widths and point sizes are scaled by it
+    // (drawing_pixel_scale of the picture's layout).
+    float pixel_scale = 1;
 };
 
 // Runs the whole sequence in gl (already created and current). Stops after

@@ -15,6 +15,7 @@
 #include "tools/capture/output_file.h"
 #include "tools/capture/output_frame.h"
 #include "tools/capture/parallel_capture.h"
+#include "tools/capture/pieces_folder.h"
 #include "tools/capture/still_writer.h"
 #include "tools/capture/video_format.h"
 #include "tools/capture/video_writer.h"
@@ -24,6 +25,11 @@ namespace {
 constexpr const char* program = "nolvemarisca-capture";
 
 int fail(const std::string& what) { return report_failure(program, what); }
+
+void report_removed(const std::vector<std::string>& names) {
+    for (const std::string& name : names)
+        print_progress("capture: removed %s, left by a capture that was killed\n", name.c_str());
+}
 
 FrameLoopSettings loop_settings(const CaptureOptions& options) {
     FrameLoopSettings settings;
@@ -38,17 +44,19 @@ int capture_stills(const CaptureOptions& options) {
     if (!check_output_dir(options.png_dir, &error)) return fail(error);
     StillWriter stills(options.png_at, options.png_dir, options.fps);
     if (!options.replace && !stills.check_none_exists(&error)) return fail(error);
+    report_removed(stills.remove_leftovers());
     const std::int32_t last = last_frame_time_ms(options.fps);
     if (options.png_at.back() > last)
         return fail("no frame at or after " + std::to_string(options.png_at.back()) + " ms: at " +
                     frame_rate_text(options.fps) + " fps the show's last frame is at " + std::to_string(last) + " ms");
-    catch_interruptions();
     print_progress("%s\n", describe_show_fonts().c_str());
     const CaptureLayout layout = capture_layout(options.width, options.height, options.supersample);
     OffscreenGL gl;
     if (!create_drawing_context(gl, layout, &error)) return fail(error);
     OutputFrameSink output(layout, stills);
-    if (!run_frame_loop(gl, loop_settings(options), output, &error)) return fail(error);
+    FrameLoopSettings settings = loop_settings(options);
+    settings.pixel_scale = drawing_pixel_scale(layout);
+    if (!run_frame_loop(gl, settings, output, &error)) return fail(error);
     return 0;
 }
 
@@ -76,9 +84,7 @@ int capture_video(const CaptureOptions& options) {
     if (span.first_frame >= span.end_frame)
         return fail("no frame falls between " + std::to_string(options.from_ms) + " and " +
                     std::to_string(options.to_ms) + " ms at " + frame_rate_text(options.fps) + " fps");
-    // A vanished ffmpeg shows as a write error on its pipe, not a signal.
-    std::signal(SIGPIPE, SIG_IGN);
-    catch_interruptions();
+    report_removed(remove_capture_leftovers(options.output));
 
     print_progress("%s\n", describe_show_fonts().c_str());
     const int jobs = options.jobs > 0 ? options.jobs : default_jobs(span);
@@ -98,6 +104,7 @@ int capture_video(const CaptureOptions& options) {
     FrameLoopSettings settings = loop_settings(options);
     settings.progress = false;
     settings.music = options.audio ? &music : nullptr;
+    settings.pixel_scale = drawing_pixel_scale(layout);
     OutputFrameSink output(layout, writer);
     if (!run_frame_loop(gl, settings, output, &error)) {
         ffmpeg.abort();
@@ -122,6 +129,10 @@ int main(int argc, char** argv) {
         return exit_success;
     }
     set_quiet(options.quiet);
+    // From here on a signal ends the run at its next step, with one line.
+    catch_interruptions();
+    // A vanished ffmpeg shows as a write error on its pipe, not a signal.
+    std::signal(SIGPIPE, SIG_IGN);
     if (options.version) {
         print_version(program);
         if (!options.quiet) std::printf("%s\n", describe_show_fonts().c_str());

@@ -62,6 +62,11 @@ bool check_output_file(const std::string& path, bool replace, std::string* error
 
 OutputFile::~OutputFile() { discard(); }
 
+std::string OutputFile::target_of(const std::string& path) {
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 ? resolved(path) : path;
+}
+
 bool OutputFile::open(const std::string& path, bool replace, std::string* error) {
     if (!check_output_file(path, replace, error)) return false;
     output_ = path;
@@ -77,14 +82,13 @@ bool OutputFile::open(const std::string& path, bool replace, std::string* error)
         if (!reserve_output_file(path, error)) return false;
         reserved_ = true;
     }
-    target_ = existed_ ? resolved(path) : path;
-    const std::string temporary = create_temporary_beside(target_);
-    if (temporary.empty()) {
+    target_ = target_of(path);
+    if (!temporary_.create_file(target_)) {
         if (error) *error = "cannot write the video beside " + path + ": " + std::strerror(errno);
         if (reserved_) unlink(path.c_str());
         return false;
     }
-    writing_ = temporary;
+    writing_ = temporary_.path();
     open_ = true;
     return true;
 }
@@ -105,12 +109,14 @@ bool OutputFile::commit(std::string* error) {
         return false;
     }
     open_ = false;
+    temporary_.release();
     return true;
 }
 
 std::string OutputFile::discard() {
     if (!open_) return {};
     open_ = false;
+    temporary_.release();
     if (in_place_) return " (" + output_ + " is incomplete)";
     unlink(writing_.c_str());
     if (reserved_) unlink(output_.c_str());

@@ -1,10 +1,12 @@
 #pragma once
 // The video file as the capture tool sees it before and after ffmpeg.
-// ffmpeg writes a new hidden file beside the output (".NAME.XXXXXX", as
-// rsync does), renamed over the output only once the video is complete: a
-// failed or interrupted run leaves the output as it found it. An output
-// that is not a plain file (a device, a pipe) is written in place.
+// ffmpeg writes a new hidden file beside the output (cli/temporary_file.h),
+// renamed over the output only once the video is complete: a failed or
+// interrupted run leaves the output as it found it. An output that is not
+// a plain file (a device, a pipe) is written in place.
 #include <string>
+
+#include "cli/temporary_file.h"
 
 // False with a reason when path cannot be created or written (a missing
 // folder, no permission), or already exists and may not be replaced.
@@ -18,6 +20,9 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
+    // The file or folder a video of path is written beside (the file a
+    // symbolic link at path names).
+    static std::string target_of(const std::string& path);
     // Checks path and makes the file ffmpeg is to write; false with a
     // reason. Without replace the name is taken now, empty, so that a file
     // made meanwhile is not replaced.
@@ -36,6 +41,7 @@ private:
     std::string output_;   // the name asked for
     std::string target_;   // the file it names (through a symbolic link)
     std::string writing_;  // what ffmpeg writes
+    TemporaryBeside temporary_;
     bool in_place_ = false;
     bool existed_ = false;
     bool reserved_ = false;  // output_ is the empty file this run made

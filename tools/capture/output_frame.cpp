@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "toolkit/pixel_size.h"
 #include "tools/capture/supersample_filter.h"
 
 namespace {
@@ -55,6 +54,7 @@ bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::s
         if (layout.supersample > 1) *error += " (try a smaller --supersample)";
         return false;
     }
-    set_pixel_scale(layout.pixel_scale());
     return true;
 }
+
+float drawing_pixel_scale(const CaptureLayout& layout) { return layout.pixel_scale(); }

@@ -31,8 +31,10 @@ struct CaptureLayout {
 CaptureLayout capture_layout(int output_width, int output_height, int supersample);
 
 // The context for the picture as drawn: the output's 4:3 area at the
-// supersampling factor, with the scenes' pixel sizes scaled to match.
+// supersampling factor.
 bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::string* error);
+// The factor the scenes' pixel sizes are scaled by in that picture.
+float drawing_pixel_scale(const CaptureLayout& layout);
 
 // A sink in front of another: hands it output frames made from the drawn
 // frames the frame loop reads back (rows bottom-up either way).

@@ -25,6 +25,7 @@
 #include "tools/capture/output_frame.h"
 #include "tools/capture/piece_sink.h"
 #include "tools/capture/pieces_folder.h"
+#include "tools/capture/usable_cpus.h"
 
 namespace {
 constexpr const char* program = "nolvemarisca-capture";
@@ -36,7 +37,8 @@ constexpr const char* program = "nolvemarisca-capture";
 constexpr int useful_renderer_threads = 1;
 constexpr int cores_kept = 1;
 
-int cores() { return int(std::max(1u, std::thread::hardware_concurrency())); }
+// The CPUs this process may use, not the machine's: see usable_cpus.h.
+int cores() { return usable_cpus(); }
 
 // --- the workers --------------------------------------------------------
 
@@ -65,6 +67,7 @@ int run_worker(const CaptureOptions& options, const VideoRequest& request, JobBo
     settings.progress = false;
     settings.music = with_music ? &music : nullptr;
     settings.warm_up_threads = threads;
+    settings.pixel_scale = drawing_pixel_scale(layout);
     OutputFrameSink output(layout, sink);
     if (!run_frame_loop(gl, settings, output, &error) || !sink.ok(&error)) {
         sink.abort();
@@ -239,7 +242,7 @@ public:
 
 private:
     std::string cause(int worker, int status) const {
-        const std::string failure = board_.failure_of(worker);
+        std::string failure = board_.failure_of(worker);
         if (!failure.empty()) return failure;
         if (WIFSIGNALED(status))
             return "worker " + std::to_string(worker + 1) + " was killed by signal " + std::to_string(WTERMSIG(status));

@@ -14,7 +14,7 @@
 
 struct CaptureOptions;
 
-// How many workers a machine takes by default for a span: the cores
+// How many workers a span takes by default: the CPUs this process may use
 // divided by the threads the renderer puts to use in one worker, no more
 // than one per ten seconds of show, at least one.
 int default_jobs(const VideoSpan& span);

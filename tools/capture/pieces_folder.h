@@ -1,8 +1,12 @@
 #pragma once
 // The folder the pieces of a parallel capture are written to: a new hidden
-// folder beside the output (".NAME.pieces-XXXXXX"), so that the pieces
-// land on the disk the video goes to, removed with everything in it.
+// folder beside the output (".NAME.nolv-PID-pieces-XXXXXX", see
+// cli/temporary_file.h), so that the pieces land on the disk the video goes
+// to, removed with everything in it.
 #include <string>
+#include <vector>
+
+#include "cli/temporary_file.h"
 
 class PiecesFolder {
 public:
@@ -19,4 +23,10 @@ public:
 
 private:
     std::string path_;
+    TemporaryBeside folder_;
 };
+
+// What captures of output that were killed left beside it: the hidden
+// video file and the pieces folder (with the files a capture puts there;
+// a folder holding anything else stays). The names of what was removed.
+std::vector<std::string> remove_capture_leftovers(const std::string& output);

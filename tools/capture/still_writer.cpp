@@ -48,11 +48,12 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
         // Written under a temporary name and renamed: an interrupted or
         // failed run never leaves a truncated still under the final name.
         const std::string path = path_for(times_[next_]);
-        const std::string temporary = create_temporary_beside(path);
-        if (temporary.empty()) {
+        TemporaryBeside file;
+        if (!file.create_file(path)) {
             if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
             return false;
         }
+        const std::string& temporary = file.path();
         if (!write_png(temporary, width, height, rgba, RowOrder::BOTTOM_UP, error)) {
             unlink(temporary.c_str());
             // The reason names the still, not its temporary name.
@@ -68,6 +69,13 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
         print_progress("capture: frame %lld at %d ms -> %s\n", static_cast<long long>(frame), int(t), path.c_str());
     }
     return true;
+}
+
+std::vector<std::string> StillWriter::remove_leftovers() const {
+    std::vector<std::string> removed;
+    for (const std::int32_t ms : times_)
+        for (std::string& name : remove_leftover_files(path_for(ms))) removed.push_back(std::move(name));
+    return removed;
 }
 
 bool check_output_dir(const std::string& dir, std::string* error) {

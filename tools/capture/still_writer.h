@@ -21,6 +21,9 @@ public:
     std::string path_for(std::int32_t ms) const;
     // False with a reason when one of the stills is there already.
     bool check_none_exists(std::string* error) const;
+    // Removes what killed runs left beside the stills (cli/temporary_file.h);
+    // the names removed.
+    std::vector<std::string> remove_leftovers() const;
 
 private:
     std::vector<std::int32_t> times_;

@@ -17,6 +17,8 @@
 #include "platform/offscreen_gl.h"
 #include "platform/png_writer.h"
 #include "scenes/lorenz_sphere.h"
+#include "toolkit/pixel_size.h"
+#include "toolkit/random.h"
 
 namespace {
 constexpr int SUPERSAMPLE = 4;
@@ -69,7 +71,7 @@ void draw_curve(std::span<const Vec3> curve, int points) {
     glEnd();
 }
 
-void draw_icon(int pixels, const IconStyle& style) {
+void draw_icon(const LorenzSphere& lorenz, int pixels, const IconStyle& style) {
     glViewport(0, 0, pixels, pixels);
     glClearColor(0, 0, 0, 0);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -86,7 +88,7 @@ void draw_icon(int pixels, const IconStyle& style) {
     fill_disc(DISC_RADIUS, 0.8f, 0.05f, 0.05f);
     fill_disc(DISC_RADIUS - style.ring_width * unit_per_pixel, 1, 1, 1);
     glLineWidth(style.line_width * SUPERSAMPLE);
-    draw_curve(lorenz_curve_points(), style.curve_points);
+    draw_curve(lorenz.curve_points(), style.curve_points);
 }
 
 // Averages each SUPERSAMPLE x SUPERSAMPLE block, weighting colour by
@@ -140,11 +142,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nolv_make_icon: %s\n", error.c_str());
         return 1;
     }
-    init_lorenz_sphere();
-    draw_icon(size * SUPERSAMPLE, style_for(size));
+    ShowRandom random;  // the dots are not drawn: any state serves
+    const PixelScale pixels;  // the curve is drawn by the icon itself
+    LorenzSphere lorenz(random, pixels);
+    lorenz.init();
+    draw_icon(lorenz, size * SUPERSAMPLE, style_for(size));
     std::vector<std::uint8_t> rgba;
     gl.read_pixels(rgba);
-    release_lorenz_sphere();
+    lorenz.release();
     const std::vector<std::uint8_t> icon = downsample(rgba, size);
     if (!write_png(argv[1], size, size, icon.data(), RowOrder::BOTTOM_UP, &error, PngAlpha::KEEP)) {
         std::fprintf(stderr, "nolv_make_icon: %s\n", error.c_str());

@@ -75,7 +75,9 @@ Rendition render_libxmp(const Bytes& module, const RenderRequest& request) {
 
 Rendition render_libopenmpt(const Bytes& module, const RenderRequest& request) {
     Rendition r;
-    const openmpt_module_initial_ctl ctls[] = {{"play.at_end", "stop"}, {nullptr, nullptr}};
+    // No dither: it draws from a generator of its own, so the same module
+    // would not give the same samples twice.
+    const openmpt_module_initial_ctl ctls[] = {{"play.at_end", "stop"}, {"dither", "0"}, {nullptr, nullptr}};
     int error = 0;
     openmpt_module* mod = openmpt_module_create_from_memory2(module.data(), module.size(), nullptr, nullptr, nullptr,
                                                              nullptr, &error, nullptr, ctls);

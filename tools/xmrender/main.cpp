@@ -2,13 +2,15 @@
 // program) with the show's own player to a WAV file, or describes it.
 #include "cli/console.h"
 #include "cli/interruption.h"
-#include "music/show_streams.h"
-#include "music/xm_loader.h"
+#include "cli/temporary_file.h"
 #include "resources/embedded_resources.h"
 #include "tools/xmrender/module_info.h"
 #include "tools/xmrender/render_options.h"
 #include "tools/xmrender/song_render.h"
 #include "tools/xmrender/wav_writer.h"
+
+#include <nolv/xm.hpp>
+#include <sys/stat.h>
 
 #include <cerrno>
 #include <chrono>
@@ -17,6 +19,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,31 +49,26 @@ private:
     bool shown_ = false;
 };
 
-XmSong* load_song(const RenderOptions& o, std::string& source) {
+std::optional<nolv::xm::Song> load_song(const RenderOptions& o, std::string& source) {
+    std::string error, warning;
+    std::optional<nolv::xm::Song> song;
     if (o.embedded) {
         source = "the embedded song";
-        if (!find_embedded_resource("XM", 101)) {
+        const auto resource = find_embedded_resource("XM", 101);
+        if (!resource) {
             std::fprintf(stderr, "xmrender: no song is embedded in this build (resource XM 101 is missing)\n");
-            return nullptr;
+            return std::nullopt;
         }
-        install_resource_stream();
-        XmSong* song = xm_load("XM");
-        if (!song) std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), xm_last_error());
-        return song;
-    }
-    source = o.input;
-    if (std::FILE* f = std::fopen(o.input.c_str(), "rb")) {
-        std::fclose(f);
+        song = nolv::xm::Song::load_memory(resource->data, resource->size, &error, &warning);
     } else {
-        std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), std::strerror(errno));
-        return nullptr;
+        source = o.input;
+        song = nolv::xm::Song::load_file(o.input, &error, &warning);
     }
-    install_file_stream();
-    XmSong* song = xm_load(o.input.c_str());
     if (!song)
-        std::fprintf(stderr, "xmrender: %s: %s\n", source.c_str(), xm_last_error());
-    else if (*xm_last_warning())
-        std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), xm_last_warning());
+        // A file's reason names it ("PATH: REASON"); the embedded song's does not.
+        std::fprintf(stderr, "xmrender: %s%s\n", o.embedded ? (source + ": ").c_str() : "", error.c_str());
+    else if (!warning.empty())
+        std::fprintf(stderr, "xmrender: %s: warning: %s\n", source.c_str(), warning.c_str());
     return song;
 }
 
@@ -91,12 +89,12 @@ RenderLimits limits_of(const RenderOptions& o) {
     limits.start_order = o.start_order;
     limits.rate = o.rate;
     limits.interpolation = o.interpolation;
-    limits.profile = o.profile == "show" ? PlaybackProfile::show : PlaybackProfile::tracker;
+    limits.profile = o.profile == "show" ? nolv::xm::Profile::show : nolv::xm::Profile::tracker;
     return limits;
 }
 
 // Plays the song silently to its repeat and prints what it holds.
-int print_info(const RenderOptions& o, XmSong& song, const std::string& source) {
+int print_info(const RenderOptions& o, const nolv::xm::Song& song, const std::string& source) {
     PlayedLength length;
     length.rate = o.rate;
     RenderCallbacks callbacks;
@@ -107,7 +105,7 @@ int print_info(const RenderOptions& o, XmSong& song, const std::string& source) 
     limits.loops = 0;
     render_song(song, limits, callbacks);
     const std::vector<std::uint8_t> bytes = module_bytes(o);
-    print_module_info(stdout, o.embedded ? source : o.input, bytes.size(), song,
+    print_module_info(stdout, o.embedded ? source : o.input, bytes.size(), song.info(),
                       read_module_texts(bytes.data(), bytes.size()), length);
     return std::fflush(stdout) == 0 ? exit_success : report_failure("xmrender", "cannot write the information");
 }
@@ -119,16 +117,28 @@ std::uint64_t most_frames(const RenderLimits& limits) {
     return std::uint64_t{20} * 60 * std::uint64_t(limits.rate) * std::uint64_t(limits.loops + 1);
 }
 
-int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) {
+// A file -n keeps: anything but a pipe or device, which is not replaced
+// but written to.
+bool existing_file(const std::string& path) {
+    struct stat info {};
+    return path != "-" && lstat(path.c_str(), &info) == 0 && (S_ISREG(info.st_mode) || S_ISLNK(info.st_mode)) &&
+           (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode));
+}
+
+int render_wav(const RenderOptions& o, const nolv::xm::Song& song, const std::string& source) {
     const std::string target = o.output == "-" ? "standard output" : o.output;
     const RenderLimits limits = limits_of(o);
+    if (!o.replace && existing_file(o.output))
+        return report_failure("xmrender", o.output + " already exists (-y replaces it)");
+    if (o.output != "-")
+        for (const std::string& name : remove_leftover_files(o.output))
+            print_progress("xmrender: removed %s, left by a render that was killed\n", name.c_str());
     WavWriter wav;
+    wav.set_replace(o.replace);
     if (!wav.open(o.output, o.rate, most_frames(limits)))
         return report_failure("xmrender", target + ": cannot write the file: " + wav.error());
     Progress progress(o.rate);
     RenderCallbacks callbacks;
-    // Ctrl-C stops the render at the next stretch; the partial file goes.
-    catch_interruptions();
     callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) {
         return !interrupted() && wav.write(frames, count);
     };
@@ -152,6 +162,19 @@ int render_wav(const RenderOptions& o, XmSong& song, const std::string& source) 
     return exit_success;
 }
 
+// Loads the module and writes its WAV, or its description.
+int render_one(const RenderOptions& o) {
+    std::string source;
+    const std::optional<nolv::xm::Song> song = load_song(o, source);
+    if (!song) return exit_failure;
+    const int orders = song->info().orders;
+    if (o.start_order >= orders)
+        return report_failure("xmrender", source + " has " + std::to_string(orders) +
+                                              " order positions; --start-order " + std::to_string(o.start_order) +
+                                              " is past its end");
+    return o.info ? print_info(o, *song, source) : render_wav(o, *song, source);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -167,18 +190,15 @@ int main(int argc, char** argv) {
         return exit_success;
     }
     set_quiet(options->quiet);
-    std::string source;
-    XmSong* song = load_song(*options, source);
-    if (!song) return exit_failure;
+    // Ctrl-C stops the render at the next stretch; the partial file goes.
+    catch_interruptions();
+    if (options->embedded) return render_one(*options);
+    // Each input on its own: one that fails does not stop the others, a
+    // signal does.
     int status = exit_success;
-    if (options->start_order >= song->song_length)
-        status = report_failure("xmrender", source + " has " + std::to_string(song->song_length) +
-                                                " order positions; --start-order " +
-                                                std::to_string(options->start_order) + " is past its end");
-    else if (options->info)
-        status = print_info(*options, *song, source);
-    else
-        status = render_wav(*options, *song, source);
-    xm_free(song);
+    for (const std::string& input : options->inputs) {
+        if (interrupted()) break;
+        if (render_one(options_for_input(*options, input)) != exit_success) status = exit_failure;
+    }
     return status;
 }

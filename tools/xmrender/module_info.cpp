@@ -1,7 +1,5 @@
 #include "tools/xmrender/module_info.h"
 
-#include "music/xm_song.h"
-
 namespace {
 
 // "Key.........: " padded with dots to one width, as openmpt123 does.
@@ -21,10 +19,10 @@ std::string duration(std::int64_t frames, std::int32_t rate) {
 
 std::string quoted(const std::string& name) { return "\"" + name + "\""; }
 
-std::string loop_text(const XmSong& song, const PlayedLength& length) {
+std::string loop_text(const nolv::xm::SongInfo& song, const PlayedLength& length) {
     if (length.loop_order < 0) return "not within 20 minutes";
     std::string text = "yes, back to order " + std::to_string(length.loop_order);
-    if (length.loop_order == song.restart_position) text += " (the restart position)";
+    if (length.loop_order == song.restart_order) text += " (the restart position)";
     return text;
 }
 
@@ -46,8 +44,8 @@ void print_instruments(std::FILE* out, const ModuleTexts& texts) {
 
 }  // namespace
 
-void print_module_info(std::FILE* out, const std::string& source, std::size_t file_bytes, const XmSong& song,
-                       const ModuleTexts& texts, const PlayedLength& length) {
+void print_module_info(std::FILE* out, const std::string& source, std::size_t file_bytes,
+                       const nolv::xm::SongInfo& song, const ModuleTexts& texts, const PlayedLength& length) {
     char version[16];
     std::snprintf(version, sizeof version, "%d.%02x", texts.version >> 8, texts.version & 0xFF);
     line(out, "Filename", source);
@@ -57,12 +55,12 @@ void print_module_info(std::FILE* out, const std::string& source, std::size_t fi
     line(out, "Title", texts.title);
     line(out, "Duration", duration(length.frames, length.rate));
     line(out, "Loops", loop_text(song, length));
-    line(out, "Channels", std::to_string(song.channel_count));
-    line(out, "Orders", std::to_string(song.song_length) + ", restart at " + std::to_string(song.restart_position));
-    line(out, "Patterns", std::to_string(song.pattern_count));
-    line(out, "Frequencies", (song.flags & linear_frequencies) ? "linear" : "Amiga");
+    line(out, "Channels", std::to_string(song.channels));
+    line(out, "Orders", std::to_string(song.orders) + ", restart at " + std::to_string(song.restart_order));
+    line(out, "Patterns", std::to_string(song.patterns));
+    line(out, "Frequencies", song.linear_frequencies ? "linear" : "Amiga");
     line(out, "Tempo",
-         std::to_string(song.default_tempo) + " ticks a row, " + std::to_string(song.default_bpm) + " BPM");
-    line(out, "Instruments", std::to_string(song.instrument_count));
+         std::to_string(song.initial_speed) + " ticks a row, " + std::to_string(song.initial_bpm) + " BPM");
+    line(out, "Instruments", std::to_string(song.instruments.size()));
     print_instruments(out, texts);
 }

@@ -6,9 +6,9 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/xmrender/module_names.h"
+#include <nolv/xm.hpp>
 
-struct XmSong;
+#include "tools/xmrender/module_names.h"
 
 struct PlayedLength {
     std::int64_t frames = 0;  // until the song repeats, or the 20-minute cap
@@ -16,5 +16,5 @@ struct PlayedLength {
     int loop_order = -1;  // order position the song comes back to; -1: it does not
 };
 
-void print_module_info(std::FILE* out, const std::string& source, std::size_t file_bytes, const XmSong& song,
-                       const ModuleTexts& texts, const PlayedLength& length);
+void print_module_info(std::FILE* out, const std::string& source, std::size_t file_bytes,
+                       const nolv::xm::SongInfo& song, const ModuleTexts& texts, const PlayedLength& length);

@@ -5,12 +5,18 @@
 #include <string>
 #include <vector>
 
-#include "music/mixer.h"
+#include <nolv/xm.hpp>
+
+using nolv::xm::Interpolation;
 
 struct RenderOptions {
-    std::string input;              // module file; empty with embedded
-    bool embedded = false;          // the song linked into the program
-    std::string output;             // WAV file, "-" for standard output
+    std::vector<std::string> inputs;  // module files, each rendered on its own
+    std::string input;                // the one being rendered; empty with embedded
+    bool embedded = false;            // the song linked into the program
+    // WAV file, "-" for standard output; with several inputs empty: each
+    // goes to its own default_output_name.
+    std::string output;
+    bool replace = true;            // -y (the default); -n refuses an existing file
     std::optional<double> seconds;  // fixed length instead of "until the song repeats"
     bool rows = false;              // print "order row" at every row start
     bool info = false;              // describe the module instead of rendering it
@@ -31,6 +37,10 @@ extern const char* const xmrender_usage;
 // The WAV written without -o: the input's name with ".wav" added, beside
 // it (song.xm -> song.xm.wav), as openmpt123 --render names its files.
 std::string default_output_name(const RenderOptions& options);
+
+// The options for one of the inputs: input set, and the output unless -o
+// named it.
+RenderOptions options_for_input(const RenderOptions& options, const std::string& input);
 
 // The options, or nothing with error set to a one-line reason.
 std::optional<RenderOptions> parse_render_options(const std::vector<std::string>& args, std::string& error);

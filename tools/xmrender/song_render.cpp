@@ -1,55 +1,29 @@
 #include "tools/xmrender/song_render.h"
 
-#include "music/mixer.h"
-#include "music/player.h"
-#include "music/song_walk.h"
-#include "music/xm_song.h"
-
 #include <algorithm>
 #include <vector>
 
-RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks) {
-    XmPlayer player(song, limits.rate, limits.profile);
-    player.order = limits.start_order;
-    set_interpolation(player.mixer, limits.interpolation);
+RenderEnd render_song(const nolv::xm::Song& song, const RenderLimits& limits, const RenderCallbacks& callbacks) {
+    nolv::xm::Player player(song, limits.rate, limits.profile);
+    player.set_interpolation(limits.interpolation);
+    if (limits.start_order != 0) player.start_at_order(limits.start_order);
     const bool until_repeat = limits.frames < 0;
-    // Until the song repeats, each pass may take at most 20 minutes.
-    const std::int64_t pass_cap = std::int64_t{20} * 60 * limits.rate;
-    std::int64_t wanted = until_repeat ? pass_cap : limits.frames;
-    int passes_left = limits.loops;
-    // One tick at most: 2.5 s of frames at 1 BPM, the slowest tempo there could be.
-    const std::size_t tick_room = static_cast<std::size_t>(limits.rate) * 5 / 2 + 1;
-    std::vector<float> mix(tick_room * 2);
-    std::vector<std::int16_t> pcm(tick_room * 2);
-    OrderHistory history;
-    LoopStates loop_states;
-    bool first_row = true;
+    player.set_repeat(until_repeat ? limits.loops : -1);
+    if (callbacks.row_start)
+        player.on_row_start([&](int order, int row, std::int64_t) { callbacks.row_start(order, row); });
+    constexpr int block = 4096;
+    std::vector<std::int16_t> pcm(2 * block);
     std::int64_t done = 0;
-    while (done < wanted) {
-        const bool row_start = player.tick_samples_left == 0 && player.tick == 0;
-        // A row start enters an order position when the sequencer planned
-        // one: the pattern's end, a position jump or a pattern break.
-        const bool entering = row_start && (first_row || player.next_order >= 0);
-        std::int32_t frames = player.render_tick(mix.data());
-        if (row_start) {
-            if (entering) loop_states.clear();
-            // Pattern loops that never end: the song goes no further, so it
-            // ends here as it would at a repeat.
-            if (until_repeat && loop_states.repeats(player)) return RenderEnd::song_repeats;
-            if (history.enter(player.order, entering)) {
-                if (callbacks.repeats) callbacks.repeats(player.order);
-                if (until_repeat && passes_left-- == 0) return RenderEnd::song_repeats;
-                history.begin_pass(player.order);
-                if (until_repeat) wanted = done + pass_cap;
-            }
-            first_row = false;
-            if (callbacks.row_start) callbacks.row_start(player.order, player.row);
-        }
-        frames = static_cast<std::int32_t>(std::min<std::int64_t>(frames, wanted - done));
-        convert_block(pcm.data(), mix.data(), frames);
-        if (callbacks.frames && !callbacks.frames(pcm.data(), frames)) return RenderEnd::write_failed;
-        done += frames;
+    while (until_repeat || done < limits.frames) {
+        const int wanted = until_repeat ? block : static_cast<int>(std::min<std::int64_t>(block, limits.frames - done));
+        const int n = player.render(pcm.data(), wanted);
+        if (n <= 0) break;
+        if (callbacks.frames && !callbacks.frames(pcm.data(), n)) return RenderEnd::write_failed;
+        done += n;
         if (callbacks.progress) callbacks.progress(done);
     }
-    return until_repeat ? RenderEnd::cap_reached : RenderEnd::length_reached;
+    if (!until_repeat) return RenderEnd::length_reached;
+    const nolv::xm::Position at = player.position();
+    if (at.loop_order >= 0 && callbacks.repeats) callbacks.repeats(at.loop_order);
+    return at.ended == NOLV_XM_ENDED_LIMIT ? RenderEnd::cap_reached : RenderEnd::song_repeats;
 }

@@ -1,14 +1,12 @@
 #pragma once
-// Renders a loaded song tick by tick with a player of its own, noting each
-// row start, until a fixed length or until the song comes back to an order
-// position it has already played (or has come back so many times).
+// Renders a loaded song with a player of its own through the library,
+// noting each row start, until a fixed length or until the song comes back
+// to an order position it has already played (or has come back so many
+// times): the library's one rule for a pass through the song.
+#include <nolv/xm.hpp>
+
 #include <cstdint>
 #include <functional>
-
-#include "music/mixer.h"
-#include "music/player.h"
-
-struct XmSong;
 
 constexpr std::int32_t render_rate = 44100;  // the default, as the show plays
 constexpr std::int64_t render_cap_frames = std::int64_t{20} * 60 * render_rate;
@@ -22,8 +20,8 @@ struct RenderLimits {
     int loops = 0;
     int start_order = 0;  // order position played first; below the song length
     std::int32_t rate = render_rate;
-    Interpolation interpolation = Interpolation::linear;
-    PlaybackProfile profile = PlaybackProfile::show;
+    nolv::xm::Interpolation interpolation = nolv::xm::Interpolation::linear;
+    nolv::xm::Profile profile = nolv::xm::Profile::show;
 };
 
 enum class RenderEnd { length_reached, song_repeats, cap_reached, write_failed };
@@ -33,12 +31,12 @@ struct RenderCallbacks {
     std::function<bool(const std::int16_t* frames, std::int32_t count)> frames;
     // The start of every rendered row.
     std::function<void(int order, int row)> row_start;
-    // After each tick with the frames rendered so far.
+    // After each stretch with the frames rendered so far.
     std::function<void(std::int64_t frames_done)> progress;
-    // Where the song comes back to an order position it has played: the
-    // start of its loop.
+    // Where the song came back to an order position it had played (the
+    // start of its loop), told once at the end of a render until it repeats.
     std::function<void(int order)> repeats;
 };
 
 // Plays the song from its start with a player of its own and renders it.
-RenderEnd render_song(const XmSong& song, const RenderLimits& limits, const RenderCallbacks& callbacks);
+RenderEnd render_song(const nolv::xm::Song& song, const RenderLimits& limits, const RenderCallbacks& callbacks);

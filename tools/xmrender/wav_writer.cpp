@@ -1,5 +1,6 @@
 #include "tools/xmrender/wav_writer.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,9 +35,24 @@ void put_u64(unsigned char* p, std::uint64_t v) {
     put_u32(p + 4, static_cast<std::uint32_t>(v >> 32));
 }
 
-bool plain_file_or_none(const std::string& path) {
+enum class Target { new_or_plain_file, seekable_in_place, stream };
+
+Target target_kind(const std::string& path) {
     struct stat info {};
-    return stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode);
+    if (stat(path.c_str(), &info) != 0 || S_ISREG(info.st_mode)) return Target::new_or_plain_file;
+    return S_ISBLK(info.st_mode) || S_ISDIR(info.st_mode) ? Target::seekable_in_place : Target::stream;
+}
+
+// rename, or without replace one that fails with EEXIST when to exists;
+// 0 or -1 with errno.
+int name_file(const std::string& from, const std::string& to, bool replace) {
+    if (replace) return std::rename(from.c_str(), to.c_str());
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without RENAME_NOREPLACE: a new link fails the same way.
+    if (link(from.c_str(), to.c_str()) != 0) return -1;
+    unlink(from.c_str());
+    return 0;
 }
 
 }  // namespace
@@ -58,23 +74,31 @@ bool WavWriter::open(const std::string& path, std::int32_t rate, std::uint64_t m
     ok_ = true;
     errno_ = 0;
     rf64_ = false;
-    ds64_room_ = !to_stdout_ && most_frames > (riff_limit_ - (plain_header - 8)) / bytes_per_frame;
+    const Target kind = to_stdout_ ? Target::stream : target_kind(path);
+    streaming_ = kind == Target::stream;
     if (to_stdout_) {
         file_ = stdout;
-    } else {
-        writing_ = plain_file_or_none(path) ? create_temporary_beside(path) : path;
-        if (writing_.empty()) return fail(errno);
-        file_ = std::fopen(writing_.c_str(), "wb");
+    } else if (kind == Target::new_or_plain_file) {
+        if (!temporary_.create_file(path)) return fail(errno);
+        writing_ = temporary_.path();
+        const int fd = temporary_.take_descriptor();  // the lock lasts until fclose
+        file_ = fdopen(fd, "wb");
         if (!file_) {
             fail(errno);
-            if (writing_ != path_) unlink(writing_.c_str());
+            ::close(fd);
+            unlink(writing_.c_str());
             return false;
         }
+    } else {
+        writing_ = path;
+        file_ = std::fopen(path.c_str(), "wb");
+        if (!file_) return fail(errno);
     }
+    ds64_room_ = !streaming_ && most_frames > (riff_limit_ - (plain_header - 8)) / bytes_per_frame;
     unsigned char h[roomy_header] = {};
     unsigned char* p = h;
     std::memcpy(p, "RIFF", 4);
-    if (to_stdout_) put_u32(p + 4, unknown_size);
+    if (streaming_) put_u32(p + 4, unknown_size);
     std::memcpy(p + 8, "WAVE", 4);
     p += 12;
     if (ds64_room_) {
@@ -91,7 +115,7 @@ bool WavWriter::open(const std::string& path, std::int32_t rate, std::uint64_t m
     put_u16(p + 20, bytes_per_frame);
     put_u16(p + 22, 16);
     std::memcpy(p + 24, "data", 4);
-    if (to_stdout_) put_u32(p + 28, unknown_size);
+    if (streaming_) put_u32(p + 28, unknown_size);
     const std::size_t size = std::size_t(p + 32 - h);
     if (std::fwrite(h, 1, size, file_) != size) return fail(errno);
     return true;
@@ -150,10 +174,10 @@ bool WavWriter::close() {
         if (std::fflush(file) != 0) fail(errno);
         return ok_;
     }
-    if (ok_) fill_sizes();
+    if (ok_ && !streaming_) fill_sizes();
     file_ = nullptr;
     if (std::fclose(file) != 0) fail(errno);
-    if (ok_ && writing_ != path_ && std::rename(writing_.c_str(), path_.c_str()) != 0) fail(errno);
+    if (ok_ && writing_ != path_ && name_file(writing_, path_, replace_) != 0) fail(errno);
     if (!ok_ && writing_ != path_) unlink(writing_.c_str());
     writing_.clear();
     return ok_;

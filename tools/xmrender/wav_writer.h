@@ -5,12 +5,15 @@
 // leaves no partial file and the output as it was. A render that may pass
 // the 4 GiB a RIFF size holds keeps room in the header (a JUNK chunk, as
 // ffmpeg does) and becomes RF64 (EBU Tech 3306) only when it does. To
-// standard output (path "-"), which cannot be rewound, both sizes stay
-// 0xFFFFFFFF, "as long as the stream", which streaming readers (sox,
-// ffmpeg) take. An output that is not a plain file is written in place.
+// standard output (path "-") and to any other output that cannot be rewound
+// (a pipe, a FIFO, a character device such as /dev/null or a terminal),
+// both sizes stay 0xFFFFFFFF, "as long as the stream", which streaming
+// readers (sox, ffmpeg) take; such outputs are written in place.
 #include <cstdint>
 #include <cstdio>
 #include <string>
+
+#include "cli/temporary_file.h"
 
 class WavWriter {
 public:
@@ -22,6 +25,9 @@ public:
     // Discards a file that was not closed.
     ~WavWriter();
 
+    // Without replace, close fails (EEXIST) rather than replace a file
+    // that appeared under the output's name meanwhile.
+    void set_replace(bool replace) { replace_ = replace; }
     // most_frames: the longest the file can become.
     bool open(const std::string& path, std::int32_t rate, std::uint64_t most_frames = 0);
     // frames stereo frames (2 values each).
@@ -43,10 +49,13 @@ private:
     std::uint64_t riff_limit_;
     std::FILE* file_ = nullptr;
     std::string path_, writing_;  // the output and the file being written
+    TemporaryBeside temporary_;
     bool to_stdout_ = false;
+    bool streaming_ = false;  // the sizes stay open: the output cannot be rewound
     bool ds64_room_ = false;  // the header keeps room for an RF64 ds64 chunk
     bool rf64_ = false;
     std::uint64_t frames_ = 0;
     bool ok_ = true;
+    bool replace_ = true;
     int errno_ = 0;
 };

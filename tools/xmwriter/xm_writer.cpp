@@ -232,7 +232,8 @@ Pattern make_pattern(int rows, int channels) {
     Pattern p;
     p.rows = rows;
     p.channels = channels;
-    p.cells.assign(static_cast<std::size_t>(std::max(rows, 0) * std::max(channels, 0)), Cell{});
+    p.cells.assign(static_cast<std::size_t>(std::max(rows, 0)) * static_cast<std::size_t>(std::max(channels, 0)),
+                   Cell{});
     return p;
 }
 

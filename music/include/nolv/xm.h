@@ -1,114 +1,230 @@
-// nolv-xm: a player for FastTracker 2 extended modules (.xm).
-//
-//     std::string error;
-//     std::unique_ptr<nolv::xm::Song> song = nolv::xm::Song::load_file("tune.xm", &error);
-//     if (!song) { /* error says why */ }
-//     nolv::xm::Player player(*song, 44100);
-//     std::int16_t frames[2 * 1024];
-//     player.render(frames, 1024);  // 1024 stereo frames, left then right
-//
-// A Song is what the file holds and never changes while it plays; any
-// number of Players may play songs (the same one too) side by side, each on
-// its own thread if need be. Playback loops without end, as trackers do.
-// Ticks fall at exact frames, so the samples do not depend on how the
-// frames are asked for.
-#pragma once
+/* nolv-xm: a player for FastTracker 2 extended modules (.xm), C99.
+ *
+ *     nolv_xm_song* song;
+ *     nolv_xm_load_report report;
+ *     if (nolv_xm_song_load_file("tune.xm", &song, &report) != NOLV_XM_OK) {
+ *         fprintf(stderr, "%s\n", report.message);
+ *         return 1;
+ *     }
+ *     nolv_xm_player* player;
+ *     nolv_xm_player_create(song, 44100, NOLV_XM_PROFILE_TRACKER, &player);
+ *     int16_t frames[2 * 1024];
+ *     int n;
+ *     while ((n = nolv_xm_render_int16(player, frames, 1024)) > 0)
+ *         fwrite(frames, 4, (size_t)n, out);   (n stereo frames, left then right)
+ *     nolv_xm_player_free(player);
+ *     nolv_xm_song_free(song);
+ *
+ * Ownership: every handle a call hands out belongs to the caller, who frees
+ * it with the matching _free call (NULL is accepted there). A player reads
+ * its song and does not own it: the song must outlive every player of it.
+ * Loading copies what it needs; the bytes given to a load from memory are
+ * read during the call only.
+ *
+ * Threads: a song never changes after loading, so any number of players on
+ * any threads may play one song at once. A player is used by one thread at a
+ * time (one player per thread, or the caller's own lock). No call keeps
+ * state outside the handles given to it.
+ *
+ * Limits: rates 8000..192000 frames a second (others are brought into that
+ * range); modules of at most 32 channels, 128 instruments, 256 samples an
+ * instrument, 256 orders, 256 rows a pattern; one pass through a song is
+ * followed for at most 20 minutes (a song that only loops inside its
+ * patterns would never come round an order position). Text buffers are the
+ * sizes given below, always NUL-terminated. */
+#ifndef NOLV_XM_H
+#define NOLV_XM_H
 
-#include <cstddef>
-#include <cstdint>
-#include <memory>
-#include <string>
-#include <vector>
+#include <stddef.h>
+#include <stdint.h>
 
-struct XmSong;
-class XmPlayer;
+#define NOLV_XM_VERSION_MAJOR 1
+#define NOLV_XM_VERSION_MINOR 0
+#define NOLV_XM_VERSION_PATCH 0
+/* major * 10000 + minor * 100 + patch, as nolv_xm_version() returns it. */
+#define NOLV_XM_VERSION (NOLV_XM_VERSION_MAJOR * 10000 + NOLV_XM_VERSION_MINOR * 100 + NOLV_XM_VERSION_PATCH)
 
-namespace nolv::xm {
+#if defined(NOLV_XM_BUILDING) && defined(__GNUC__)
+#define NOLV_XM_API __attribute__((visibility("default")))
+#else
+#define NOLV_XM_API
+#endif
 
-// How the effects are played: as FastTracker 2 plays a module (tracker, the
-// default), or as the Nolvemarisca show plays its own song (show).
-enum class Profile { tracker, show };
+#ifdef __cplusplus
+extern "C" {
+#endif
 
-struct SampleInfo {
-    std::string name;
-    std::uint32_t frames = 0;
-    bool looped = false;
+typedef struct nolv_xm_song nolv_xm_song;
+typedef struct nolv_xm_player nolv_xm_player;
+
+/* The version of the library in use (NOLV_XM_VERSION of the build), and as
+ * text ("1.0.0"; static storage). */
+NOLV_XM_API int nolv_xm_version(void);
+NOLV_XM_API const char* nolv_xm_version_string(void);
+
+/* What a call returns: NOLV_XM_OK or one of the errors, all negative. */
+enum {
+    NOLV_XM_OK = 0,
+    NOLV_XM_ERROR_ARGUMENT = -1,   /* a handle or pointer is NULL, or a value is out of its range */
+    NOLV_XM_ERROR_FILE = -2,       /* the file cannot be read */
+    NOLV_XM_ERROR_FORMAT = -3,     /* not an extended module, or one too damaged to play */
+    NOLV_XM_ERROR_MEMORY = -4,     /* out of memory */
+    NOLV_XM_ERROR_NOT_REACHED = -5 /* a seek target the song never plays */
 };
+/* A fixed text for a status ("unknown status" for others; static storage). */
+NOLV_XM_API const char* nolv_xm_status_message(int status);
 
-struct InstrumentInfo {
-    std::string name;
-    std::vector<SampleInfo> samples;
+/* How the effects are played: as FastTracker 2 plays a module (tracker),
+ * or as the Nolvemarisca show plays its own song (show). */
+enum { NOLV_XM_PROFILE_TRACKER = 0, NOLV_XM_PROFILE_SHOW = 1 };
+
+/* ---- Songs ---------------------------------------------------------- */
+
+#define NOLV_XM_MESSAGE_SIZE 256
+/* What a load says beyond its status. */
+typedef struct nolv_xm_load_report {
+    int status;                         /* as returned */
+    char message[NOLV_XM_MESSAGE_SIZE]; /* why the load failed; "" after a load */
+    /* What a loaded song had mended (a file ending inside its instruments or
+     * sample data: what is there is kept, the rest is silent); "" if nothing. */
+    char warning[NOLV_XM_MESSAGE_SIZE];
+} nolv_xm_load_report;
+
+/* Loads a module into *song (NULL on failure). report may be NULL. A file's
+ * message begins with its path ("PATH: REASON"); only a regular file of at
+ * most 256 MiB is read: a folder, a device, a pipe or a larger file is
+ * refused unread. */
+NOLV_XM_API int nolv_xm_song_load_file(const char* path, nolv_xm_song** song, nolv_xm_load_report* report);
+NOLV_XM_API int nolv_xm_song_load_memory(const void* data, size_t size, nolv_xm_song** song,
+                                         nolv_xm_load_report* report);
+NOLV_XM_API void nolv_xm_song_free(nolv_xm_song* song);
+
+#define NOLV_XM_TITLE_SIZE 21 /* 20 stored bytes and the NUL */
+#define NOLV_XM_NAME_SIZE 23  /* 22 stored bytes and the NUL */
+
+typedef struct nolv_xm_song_info {
+    char title[NOLV_XM_TITLE_SIZE]; /* without its padding */
+    int channels;
+    int orders; /* order positions that are played */
+    int patterns;
+    int restart_order;
+    int initial_speed; /* ticks per row */
+    int initial_bpm;
+    int linear_frequencies; /* 1: linear frequency table, 0: Amiga periods */
+    int instruments;
+} nolv_xm_song_info;
+
+typedef struct nolv_xm_instrument_info {
+    char name[NOLV_XM_NAME_SIZE];
+    int samples;
+} nolv_xm_instrument_info;
+
+typedef struct nolv_xm_sample_info {
+    char name[NOLV_XM_NAME_SIZE];
+    uint32_t frames;
+    int looped; /* 1 for a forward or ping-pong loop */
+} nolv_xm_sample_info;
+
+NOLV_XM_API int nolv_xm_song_get_info(const nolv_xm_song* song, nolv_xm_song_info* info);
+/* instrument 0..instruments-1, sample 0..samples-1. */
+NOLV_XM_API int nolv_xm_song_get_instrument(const nolv_xm_song* song, int instrument, nolv_xm_instrument_info* info);
+NOLV_XM_API int nolv_xm_song_get_sample(const nolv_xm_song* song, int instrument, int sample,
+                                        nolv_xm_sample_info* info);
+
+/* Frames of one pass through the song at rate: from the start until it
+ * comes back to an order position it has played or its pattern loops can
+ * never end. A player with repeat count 0 renders exactly these frames.
+ * Negative on an argument error. */
+NOLV_XM_API int64_t nolv_xm_song_play_frames(const nolv_xm_song* song, int rate, int profile);
+/* The same pass in seconds. Under the tracker profile ticks last their exact
+ * length (each starts at the frame its time falls in), so this is the same
+ * at every rate within one frame; the show profile keeps its own truncated
+ * tick lengths and gives frames / rate. Negative on an argument error. */
+NOLV_XM_API double nolv_xm_song_play_seconds(const nolv_xm_song* song, int rate, int profile);
+
+/* ---- Players -------------------------------------------------------- */
+
+/* Plays song from its start at rate frames a second with the profile, into
+ * *player (NULL on failure). Defaults: linear interpolation, repeat count 0,
+ * separation 100 %, gain 0 dB, no row callback. */
+NOLV_XM_API int nolv_xm_player_create(const nolv_xm_song* song, int rate, int profile, nolv_xm_player** player);
+NOLV_XM_API void nolv_xm_player_free(nolv_xm_player* player);
+/* The rate the player plays at (the one asked for, brought into range). */
+NOLV_XM_API int nolv_xm_player_get_rate(const nolv_xm_player* player);
+
+/* How a voice reads between the frames of its sample. */
+enum {
+    NOLV_XM_INTERPOLATION_NONE = 0,   /* the frame at or before the position */
+    NOLV_XM_INTERPOLATION_LINEAR = 1, /* between the two frames around it (as the show plays) */
+    NOLV_XM_INTERPOLATION_CUBIC = 2,  /* 4-point Catmull-Rom spline */
+    NOLV_XM_INTERPOLATION_SINC = 3    /* 8-tap Kaiser-windowed sinc */
 };
+NOLV_XM_API int nolv_xm_player_set_interpolation(nolv_xm_player* player, int interpolation);
 
-struct SongInfo {
-    std::string title;
-    int channels = 0;
-    int orders = 0;  // order positions that are played
-    int patterns = 0;
-    int restart_order = 0;
-    int initial_speed = 0;  // ticks per row
-    int initial_bpm = 0;
-    bool linear_frequencies = false;
-    std::vector<InstrumentInfo> instruments;
-};
+/* How often the song's loop is played after the first pass: 0 plays the
+ * song once, N plays its loop N more times, -1 without end. Rendering then
+ * writes fewer frames than asked at the end, and 0 after it. Other negative
+ * values are an argument error. */
+NOLV_XM_API int nolv_xm_player_set_repeat(nolv_xm_player* player, int repeat_count);
 
-class Song {
-public:
-    // None when the module cannot be loaded; *error (when given) says why.
-    static std::unique_ptr<Song> load_file(const std::string& path, std::string* error = nullptr);
-    static std::unique_ptr<Song> load_memory(const void* data, std::size_t size, std::string* error = nullptr);
-    ~Song();
-    Song(const Song&) = delete;
-    Song& operator=(const Song&) = delete;
+/* Stereo separation 0..100 %: 100 as the song pans (the default), 0 mono. */
+NOLV_XM_API int nolv_xm_player_set_separation(nolv_xm_player* player, int percent);
 
-    SongInfo info() const;
-    // Frames of one pass through the song at rate: from the start until it
-    // comes back to an order position it has played or its pattern loops
-    // can never end (at most 20 minutes).
-    std::int64_t play_length(int rate = 44100, Profile profile = Profile::tracker) const;
+/* Gain in dB applied to the output, -60..+24 (0 is the default, unchanged). */
+NOLV_XM_API int nolv_xm_player_set_gain(nolv_xm_player* player, double decibels);
 
-private:
-    explicit Song(XmSong* song);
-    XmSong* song_;
-    friend class Player;
-};
+/* Called while rendering whenever a row starts: its order position and
+ * row, and the frame (since the start or the last seek's target) the row's
+ * first tick begins at. The call comes from the rendering thread, inside
+ * nolv_xm_render_*; it must not call into the same player. NULL removes it. */
+typedef void (*nolv_xm_row_callback)(void* user, int order, int row, int64_t frame);
+NOLV_XM_API int nolv_xm_player_set_row_callback(nolv_xm_player* player, nolv_xm_row_callback callback, void* user);
 
-struct Position {
-    int order = 0;  // position in the order table
-    int row = 0;
-};
+/* The next frames, interleaved stereo (left, right), with at most frames
+ * frames: floats in [-1, 1] at 0 dB (full scale is 1; louder passages may go
+ * beyond it: they are not clipped), or 16-bit samples rounded to the nearest
+ * and clipped. Returns the frames written: all asked for while the song
+ * plays, fewer at its end (see the repeat count), then 0; negative on an
+ * argument error. Frames past the returned count are left as they were. */
+NOLV_XM_API int nolv_xm_render_float(nolv_xm_player* player, float* stereo, int frames);
+NOLV_XM_API int nolv_xm_render_int16(nolv_xm_player* player, int16_t* stereo, int frames);
 
-class Player {
-public:
-    // Plays song from its start at rate frames a second (8000..192000; other
-    // rates are brought into that range). The song must outlive the player.
-    // At 44100 Hz, play_length() frames of it are what xmrender writes.
-    explicit Player(const Song& song, int rate = 44100, Profile profile = Profile::tracker);
-    ~Player();
-    Player(const Player&) = delete;
-    Player& operator=(const Player&) = delete;
+typedef struct nolv_xm_position {
+    int order;   /* order position of the row playing now */
+    int row;     /* the row the last rendered frame belongs to */
+    int pattern; /* the pattern at that order position */
+    int speed;   /* ticks per row */
+    int bpm;
+    int playing_channels; /* channels sounding now (a note fading out counts) */
+    int playing_voices;   /* voices sounding: a channel's note fading under the next is a second one */
+    int64_t frame;        /* frames rendered since the start or the last seek's target */
+    /* Why rendering has ended (see the repeat count): NOLV_XM_PLAYING while
+     * it goes on, NOLV_XM_ENDED_REPEATS when the song came round for the last
+     * time, NOLV_XM_ENDED_LIMIT when a pass reached 20 minutes first. */
+    int ended;
+    int loop_order; /* the order position the song last came back to; -1 before */
+} nolv_xm_position;
+enum { NOLV_XM_PLAYING = 0, NOLV_XM_ENDED_REPEATS = 1, NOLV_XM_ENDED_LIMIT = 2 };
+NOLV_XM_API int nolv_xm_player_get_position(const nolv_xm_player* player, nolv_xm_position* position);
 
-    // The next frames, interleaved stereo: floats on the 16-bit scale
-    // (±32768 is full scale, not clipped), or clipped 16-bit samples.
-    void render(float* stereo, int frames);
-    void render(std::int16_t* stereo, int frames);
+/* Starts the song afresh at order position `order` (0..orders-1): the
+ * song's start state (speed, tempo, volumes) as if the song began there,
+ * the frame count from 0. */
+NOLV_XM_API int nolv_xm_player_start_at_order(nolv_xm_player* player, int order);
 
-    int rate() const;
-    // Frames rendered since the start or the last seek's target.
-    std::int64_t frame() const { return frame_; }
-    // The row playing now: the one the last rendered frame belongs to.
-    Position position() const;
+/* Plays from the start of row `row` of order position `order`, as if the
+ * song had played up to there (every effect memory as it would be).
+ * NOLV_XM_ERROR_NOT_REACHED, with playback at the start, when one pass
+ * through the song never reaches it. */
+NOLV_XM_API int nolv_xm_player_seek_row(nolv_xm_player* player, int order, int row);
+/* Plays from `seconds` into the song, as if played up to there. Negative
+ * seconds and NaN mean 0; a time at or past the song's end (all the passes
+ * of the repeat count; one pass when it repeats without end) leaves the
+ * player at its end, at once. Takes as long as mixing up to the target. */
+NOLV_XM_API int nolv_xm_player_seek_seconds(nolv_xm_player* player, double seconds);
 
-    // Plays from the start of row `row` of order position `order`, as if the
-    // song had played up to there (every effect memory as it would be).
-    // False, with playback at the start, when the song never reaches it.
-    bool seek(int order, int row);
-    // Plays from `seconds` into the song (negative: 0).
-    void seek_seconds(double seconds);
+#ifdef __cplusplus
+}
+#endif
 
-private:
-    std::unique_ptr<XmPlayer> player_;
-    std::int64_t frame_ = 0;
-};
-
-}  // namespace nolv::xm
+#endif /* NOLV_XM_H */

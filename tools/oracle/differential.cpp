@@ -1,0 +1,142 @@
+#include "tools/oracle/differential.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace oracle {
+
+namespace {
+
+// Pearson correlation of one side (0 left, 1 right) over frames [from, to).
+// Two silent stretches correlate fully; silence against sound does not.
+double side_correlation(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b, int side,
+                        std::size_t from, std::size_t to) {
+    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
+    const double n = static_cast<double>(to - from);
+    for (std::size_t i = from; i < to; ++i) {
+        const double x = a[i * 2 + side], y = b[i * 2 + side];
+        sa += x;
+        sb += y;
+        saa += x * x;
+        sbb += y * y;
+        sab += x * y;
+    }
+    const double va = saa - sa * sa / n, vb = sbb - sb * sb / n;
+    const double quiet = n * 4.0;  // below about 2 LSB of RMS: silence
+    if (va < quiet && vb < quiet) return 1;
+    if (va < quiet || vb < quiet) return 0;
+    return (sab - sa * sb / n) / std::sqrt(va * vb);
+}
+
+double correlation(const Rendition& a, const Rendition& b, std::size_t from, std::size_t to) {
+    return std::min(side_correlation(a.pcm, b.pcm, 0, from, to), side_correlation(a.pcm, b.pcm, 1, from, to));
+}
+
+std::string position(const RowStart& r) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%02X:%02X", r.order, r.row);
+    return text;
+}
+
+// The walks agree over their common part; beyond it only the end of one
+// of them, or one row cut at the limit, may differ.
+bool same_walk(const Rendition& a, const Rendition& b, std::string& why) {
+    const std::size_t common = std::min(a.rows.size(), b.rows.size());
+    for (std::size_t i = 0; i < common; ++i) {
+        if (a.rows[i] == b.rows[i]) continue;
+        why = "walk parts at row start " + std::to_string(i) + ": " + position(a.rows[i]) + " / " + position(b.rows[i]);
+        return false;
+    }
+    const std::size_t longer = std::max(a.rows.size(), b.rows.size());
+    if (longer - common <= 1 || a.ended || b.ended) return true;
+    why = "walk lengths " + std::to_string(a.rows.size()) + " / " + std::to_string(b.rows.size());
+    return false;
+}
+
+}  // namespace
+
+Agreement agreement(const Rendition& a, const Rendition& b, const DifferentialRequest& request) {
+    Agreement g;
+    if (!same_walk(a, b, g.why)) {
+        g.same = false;
+        g.worst = 0;
+        return g;
+    }
+    const std::size_t frames = std::min(a.pcm.size(), b.pcm.size()) / 2;
+    if (frames == 0) return g;
+    g.worst = correlation(a, b, 0, frames);
+    const std::size_t window = static_cast<std::size_t>(std::llround(request.window * rate));
+    for (std::size_t from = 0; window > 0 && from + window <= frames; from += window) {
+        const double c = correlation(a, b, from, from + window);
+        if (c < request.threshold && g.first_window < 0) g.first_window = static_cast<double>(from) / rate;
+        g.worst = std::min(g.worst, c);
+    }
+    g.same = g.worst >= request.threshold;
+    if (!g.same) {
+        char text[96];
+        std::snprintf(text, sizeof text, "sound %.4f, first window below at %.2f s", g.worst, g.first_window);
+        g.why = text;
+    }
+    return g;
+}
+
+Verdict judge(const Bytes& module, const DifferentialRequest& request) {
+    Verdict v;
+    RenderRequest r;
+    r.audio_seconds = request.seconds;
+    r.sequence_seconds = request.seconds;
+    r.profile = request.profile;
+    // libxmp draws its random waveforms from the C library's generator:
+    // seeded the same for every module, a module always sounds the same.
+    std::srand(1);
+    const Rendition xmp = render_libxmp(module, r);
+    const Rendition mpt = render_libopenmpt(module, r);
+    const Rendition ours = render_ours(module, r);
+    v.loaded = xmp.loaded && mpt.loaded && ours.loaded;
+    if (!v.loaded) return v;
+    v.peers = agreement(xmp, mpt, request);
+    if (!v.peers.same) return v;
+    const Agreement with_xmp = agreement(ours, xmp, request);
+    const Agreement with_mpt = agreement(ours, mpt, request);
+    v.ours = with_xmp.worst <= with_mpt.worst ? with_xmp : with_mpt;
+    v.ours.same = with_xmp.same && with_mpt.same;
+    return v;
+}
+
+}  // namespace oracle
+
+namespace oracle {
+
+namespace {
+
+double rms(const Rendition& r, std::size_t from, std::size_t to) {
+    double sum = 0;
+    for (std::size_t i = from; i < to; ++i) sum += static_cast<double>(r.pcm[2 * i]) * r.pcm[2 * i];
+    return to > from ? std::sqrt(sum / static_cast<double>(to - from)) : 0;
+}
+
+}  // namespace
+
+std::string window_table(const Bytes& module, const DifferentialRequest& request) {
+    RenderRequest r;
+    r.audio_seconds = r.sequence_seconds = request.seconds;
+    r.profile = request.profile;
+    std::srand(1);
+    const Rendition xmp = render_libxmp(module, r), mpt = render_libopenmpt(module, r), ours = render_ours(module, r);
+    std::string out = "  from s   xmp~mpt  ours~xmp  ours~mpt   rms ours   xmp    mpt\n";
+    const std::size_t frames = std::min({xmp.pcm.size(), mpt.pcm.size(), ours.pcm.size()}) / 2;
+    const std::size_t window = static_cast<std::size_t>(std::llround(request.window * rate));
+    for (std::size_t from = 0; window > 0 && from + window <= frames; from += window) {
+        char line[128];
+        std::snprintf(line, sizeof line, "  %6.2f  %8.4f  %8.4f  %8.4f  %9.0f %6.0f %6.0f\n",
+                      static_cast<double>(from) / rate, correlation(xmp, mpt, from, from + window),
+                      correlation(ours, xmp, from, from + window), correlation(ours, mpt, from, from + window),
+                      rms(ours, from, from + window), rms(xmp, from, from + window), rms(mpt, from, from + window));
+        out += line;
+    }
+    return out;
+}
+
+}  // namespace oracle

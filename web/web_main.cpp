@@ -1,0 +1,135 @@
+// Nolvemarisca in a web page: the page's form, then the show in its canvas
+// with its music, by the same run sequence as the desktop program. The
+// page's address chooses like the desktop's command line (web/page.js).
+#include <emscripten.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <vector>
+
+#include "music/audio_output.h"
+#include "music/music_control.h"
+#include "music/show_streams.h"
+#include "music/wave_out.h"
+#include "music/xm_loader.h"
+#include "platform/web/audio.h"
+#include "platform/web/page.h"
+#include "shell/run_sequence.h"
+#include "shell/scene_table.h"
+#include "shell/show.h"
+#include "web/start_warm_up.h"
+
+using namespace nolv::xm::detail;
+
+namespace {
+class PagePlatform final : public ShowPlatform {
+public:
+    bool run_setup_dialog(const SetupChoices& initial, DisplaySettings* settings, std::string* error) override {
+        PageChoices chosen, start;
+        start.width = initial.width, start.height = initial.height;
+        start.fullscreen = initial.fullscreen, start.music = initial.music;
+        if (!run_page_form(start, &chosen)) {
+            *error = "the page's setup form cannot be shown";
+            return false;
+        }
+        settings->width = chosen.width, settings->height = chosen.height;
+        settings->fullscreen = chosen.fullscreen, settings->music = chosen.music;
+        settings->run = chosen.run;
+        return true;
+    }
+    std::unique_ptr<DisplayWindow> create_gl_window(const DisplaySettings& settings, std::string* error) override {
+        return create_page_window(settings.width, settings.height, settings.fullscreen, error);
+    }
+    ClockSource& clock_source() override { return page_clock_source(); }
+    void report_failure(const std::string& message) override { report_on_page("nolvemarisca: " + message); }
+};
+
+// The show's player on the page's Web Audio device.
+class PageMusic final : public ShowMusic {
+public:
+    ~PageMusic() override { set_wave_out_device(nullptr); }
+    bool load(std::string* error) override {
+        set_wave_out_device(&device_);
+        if (music_load()) return true;
+        if (error) *error = music_load_error();
+        return false;
+    }
+    void play(std::int32_t start_ms) override { music_play_from(start_ms); }
+    void seek(std::int32_t ahead_ms) override { music_seek(ahead_ms); }
+    void set_paused(bool paused) override { music_pause(paused); }
+    void shutdown() override { music_shutdown(); }
+    int current_order() override { return ::current_order(music_song()); }
+    int current_row() override { return ::current_row(music_song()); }
+
+private:
+    WebAudioOut device_;
+};
+
+// The show's drawing (as gl_show_drawing() draws it), with the scenes
+// brought to the start time before the clock starts (web/start_warm_up.h).
+class PageDrawing final : public ShowDrawing {
+public:
+    explicit PageDrawing(std::int32_t start_ms) : start_ms_(start_ms) {}
+    bool create_resources(int width, int height, std::string* error) override {
+        width_ = width, height_ = height;
+        return show_create_resources(width, height, error);
+    }
+    void draw_waiting_frame(int width, int height) override { show_draw_waiting_frame(width, height); }
+    void init_scenes() override {
+        show_init_scenes(scenes_);
+        if (start_ms_ > 0) warm_up_to(scenes_, start_ms_, width_, height_);
+    }
+    void draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) override {
+        show_draw_frame(scenes_, t, width, height, overlay);
+    }
+    void release() override { show_release(scenes_); }
+
+private:
+    SceneSet scenes_;
+    std::int32_t start_ms_;
+    int width_ = 0, height_ = 0;
+};
+
+CommandLine page_command_line() {
+    const PageParameters p = page_parameters();
+    CommandLine line;
+    line.start_ms = p.start_ms;
+    line.choices.fullscreen = false;
+    if (p.no_music) {
+        line.show_dialog = false;
+        line.choices.music = false;
+    }
+    return line;
+}
+}  // namespace
+
+// The page's sound check: the first `frames` stereo frames as the page's
+// device hears them (the ring's blocks in playing order), 16-bit, into a
+// buffer the caller frees; none when the song cannot be loaded.
+extern "C" EMSCRIPTEN_KEEPALIVE std::int16_t* nolv_render_offline(int frames) {
+    static ManualWaveOut device;  // plays nothing: the blocks are pulled
+    set_wave_out_device(&device);
+    install_resource_stream();
+    if (!audio_open(music_output_rate)) return nullptr;
+    XmSong* song = xm_load("XM");
+    if (!song || !xm_play_offline(song)) return nullptr;
+    const int block = block_frames();
+    const int blocks = (frames + block - 1) / block;
+    auto* out = static_cast<std::int16_t*>(std::malloc(std::size_t(blocks) * block * 2 * sizeof(std::int16_t)));
+    for (int b = 0; b < blocks; ++b) pull_block(out + std::size_t(b) * block * 2);
+    xm_stop(song);
+    xm_free(song);
+    audio_close();
+    set_wave_out_device(nullptr);
+    return out;
+}
+
+int main() {
+    const CommandLine options = page_command_line();
+    PagePlatform platform;
+    PageMusic music;
+    PageDrawing drawing(options.start_ms);
+    const int code = run_show(platform, drawing, music, options);
+    page_show_ended();
+    return code;
+}
