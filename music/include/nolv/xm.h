@@ -165,8 +165,8 @@ NOLV_XM_API int nolv_xm_player_set_interpolation(nolv_xm_player* player, int int
  * song once, N plays its loop N more times, -1 without end. Rendering then
  * writes fewer frames than asked at the end, and 0 after it. Other negative
  * values are an argument error. Set it before rendering: passes are only
- * followed while the count is 0 or more (following them costs a small
- * allocation at some row starts; -1 costs nothing). */
+ * followed while the count is 0 or more (their record grows to its size in
+ * the first pass and allocates no more after that). */
 NOLV_XM_API int nolv_xm_player_set_repeat(nolv_xm_player* player, int repeat_count);
 
 /* Stereo separation 0..100 %: 100 as the song pans (the default), 0 mono. */
