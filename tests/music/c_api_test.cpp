@@ -192,15 +192,17 @@ TEST(CApi, SeparationAndGainShapeTheOutput) {
     EXPECT_GT(left, 1.5 * right);  // the song itself is not centred
 }
 
-// At 120 BPM a tick is 918.75 frames at 44100 Hz: the pass lasts the same
-// in seconds at every rate, within one frame.
-TEST(CApi, PlayLengthIsTheSameInSecondsAtEveryRate) {
+// At 120 BPM a tick is 918.75 frames at 44100 Hz. Ticks are whole frames,
+// as libxmp and libopenmpt play the tracker's modules: the 24 ticks of the
+// pass last 24 * floor(2.5 * rate / 120) frames at each rate, and the render
+// is as long as the length reported.
+TEST(CApi, PlayLengthIsWholeTicksAtEveryRate) {
     const std::vector<std::uint8_t> bytes = small_module(120);
     nolv_xm_song* song = nullptr;
     ASSERT_EQ(nolv_xm_song_load_memory(bytes.data(), bytes.size(), &song, nullptr), NOLV_XM_OK);
-    const double exact = 2 * 4 * 3 * 2.5 / 120;
     for (int rate : {22050, 44100, 48000, 96000}) {
-        EXPECT_NEAR(nolv_xm_song_play_seconds(song, rate, NOLV_XM_PROFILE_TRACKER), exact, 1.0 / rate) << rate;
+        const double whole_ticks = 2 * 4 * 3 * std::floor(2.5 * rate / 120) / rate;
+        EXPECT_NEAR(nolv_xm_song_play_seconds(song, rate, NOLV_XM_PROFILE_TRACKER), whole_ticks, 0.1 / rate) << rate;
         Loaded l(bytes, rate);
         EXPECT_EQ(static_cast<std::int64_t>(l.render_all().size()) / 2,
                   nolv_xm_song_play_frames(song, rate, NOLV_XM_PROFILE_TRACKER))
