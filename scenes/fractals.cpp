@@ -13,7 +13,9 @@
 namespace {
 constexpr double SQRT3 = 1.7320508075688772;
 
-void seed_from_progress(ShowRandom& random, float q) { random.crt_srand(static_cast<std::uint32_t>(static_cast<int>(16100.0 * q))); }
+void seed_from_progress(ShowRandom& random, float q) {
+    random.crt_srand(static_cast<std::uint32_t>(static_cast<int>(16100.0 * q)));
+}
 
 // --- three similarity maps ------------------------------------------------
 struct SimilarityMaps {

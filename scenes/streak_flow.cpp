@@ -66,8 +66,7 @@ Vec3 streak_flow_velocity(const Vec3& u, float p) { return flow_velocity(u, flow
 
 void StreakFlow::init() {
     particles_ = std::make_unique<CursorList<StreakParticle>>();
-    for (int i = 0; i < FLOW_PARTICLES; ++i)
-        particles_->append(flow_birth.make(random_));
+    for (int i = 0; i < FLOW_PARTICLES; ++i) particles_->append(flow_birth.make(random_));
     camera_path_ = std::make_unique<SplinePath>();
     for (const auto& key : flow_camera_keys) camera_path_->add_point(Vec3(key[0], key[1], key[2]));
 }

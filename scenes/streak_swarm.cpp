@@ -58,8 +58,7 @@ Vec3 streak_swarm_velocity(const Vec3& u, float p) { return swarm_velocity(u, sw
 
 void StreakSwarm::init() {
     particles_ = std::make_unique<CursorList<StreakParticle>>();
-    for (int i = 0; i < SWARM_PARTICLES; ++i)
-        particles_->append(swarm_birth.make(random_));
+    for (int i = 0; i < SWARM_PARTICLES; ++i) particles_->append(swarm_birth.make(random_));
 }
 
 // The step of this frame: the change of progress since the last.

@@ -61,8 +61,8 @@ void compose_title_text(const char* message, const char* decoy, int n, char* out
     out[TITLE_SLOT] = '\0';
 }
 
-void draw_title_line(const Fonts& fonts, Vec3 position, Vec3 colour, float scale, float p, float a, float b,
-                     float gain, const char* message, const char* decoy) {
+void draw_title_line(const Fonts& fonts, Vec3 position, Vec3 colour, float scale, float p, float a, float b, float gain,
+                     const char* message, const char* decoy) {
     const float alpha = sine_hump(p, a, b, 1.0f) * gain;
     if (alpha <= 0.001) return;
     const int n = title_reveal_count(p, a, b);
@@ -88,6 +88,5 @@ void TitleScene::render(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     for (const TitleLine& line : title_lines)
-        draw_title_line(fonts_, line.position, Vec3(0, 0, 0), 2.0f, p, line.a, line.b, fade, line.message,
-                        line.decoy);
+        draw_title_line(fonts_, line.position, Vec3(0, 0, 0), 2.0f, p, line.a, line.b, fade, line.message, line.decoy);
 }

@@ -19,8 +19,8 @@ private:
 };
 
 // One line whose own span of p is [a, b], faded by gain.
-void draw_title_line(const Fonts& fonts, Vec3 position, Vec3 colour, float scale, float p, float a, float b,
-                     float gain, const char* message, const char* decoy);
+void draw_title_line(const Fonts& fonts, Vec3 position, Vec3 colour, float scale, float p, float a, float b, float gain,
+                     const char* message, const char* decoy);
 
 // Characters of the message shown at p within [a, b] (0 to 27, or 32).
 int title_reveal_count(float p, float a, float b);

@@ -1,6 +1,5 @@
 #include "shell/show_drawing.h"
 
-
 namespace {
 class GlShowDrawing final : public ShowDrawing {
 public:

@@ -93,7 +93,8 @@ void BM_warm_up_frame(benchmark::State& state, const StatefulScene& stateful, fl
     const PixelScale pixels;
     ParallelHelpers helpers;
     helpers.start(8);
-    std::unique_ptr<Scene> made = scene_table[find_scene(stateful.name)].make(SceneResources{random, show.fonts(), pixels, helpers});
+    std::unique_ptr<Scene> made =
+        scene_table[find_scene(stateful.name)].make(SceneResources{random, show.fonts(), pixels, helpers});
     Scene& scene = *made;
     random.seed_random(4711);
     random.crt_srand(815);

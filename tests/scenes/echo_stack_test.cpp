@@ -104,4 +104,3 @@ TEST_F(EchoStackScene, EchoBuildsUpOverSixteenFrames) {
     for (const InkSummary& s : frames) EXPECT_EQ(s.coloured, 0);
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
-

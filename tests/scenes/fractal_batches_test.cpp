@@ -19,7 +19,7 @@ void vertex2f(void*, double x, double y) { glVertex2f(static_cast<float>(x), sta
 struct Walk {
     const char* name;
     void (*draw)(ShowRandom& random, const PixelScale& pixels, float q);  // the scene's own drawer
-    void (*points)(ShowRandom& random, float q, FractalSink sink);  // its walk
+    void (*points)(ShowRandom& random, float q, FractalSink sink);        // its walk
     void (*vertex)(void*, double, double);
     float point_size, gain;
 };

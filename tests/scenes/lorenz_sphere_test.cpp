@@ -136,4 +136,3 @@ TEST_F(LorenzScene, BlackCurveAndGreyDotsInTheMiddle) {
     EXPECT_GT(middle.ink, early.ink);  // the curve draws itself
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
-

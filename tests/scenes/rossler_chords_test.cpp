@@ -128,4 +128,3 @@ TEST_F(RosslerScene, ChordsFromBothCameras) {
     }
     EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
 }
-

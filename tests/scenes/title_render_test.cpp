@@ -61,4 +61,3 @@ TEST_F(TitleRenderTest, FramesOutsideTheLinesAreWhite) {
         EXPECT_EQ(darkest_at(p, &dark), 255) << p;
     }
 }
-

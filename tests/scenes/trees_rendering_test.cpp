@@ -75,4 +75,3 @@ TEST_F(TreesRendering, NoBlueWhileEveryOpenTreeHolds) {
     EXPECT_GT(n.grey, 50) << "p = " << p;
     EXPECT_EQ(n.blue, 0) << "p = " << p;
 }
-

@@ -95,8 +95,7 @@ private:
             show_.draw_frame(t, gl_.width(), gl_.height(), overlay_);
         } else if (settings_.fast_warm_up) {
             if (wanted != plan_.target()) plan_.aim_at(wanted, settings_.fps);
-            show_.warm_up_frame(t, gl_.width(), gl_.height(), overlay_, plan_.drawn_in(frame),
-                                plan_.unseen_in(frame));
+            show_.warm_up_frame(t, gl_.width(), gl_.height(), overlay_, plan_.drawn_in(frame), plan_.unseen_in(frame));
         } else {
             show_.draw_frame(t, gl_.width(), gl_.height(), overlay_);
             glFlush();  // frames nobody reads must not pile up in the renderer

@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "nolv_make_icon: %s\n", error.c_str());
         return 1;
     }
-    ShowRandom random;  // the dots are not drawn: any state serves
+    ShowRandom random;        // the dots are not drawn: any state serves
     const PixelScale pixels;  // the curve is drawn by the icon itself
     LorenzSphere lorenz(random, pixels);
     lorenz.init();
