@@ -64,7 +64,7 @@ grep -q "last frame is at 245000 ms" "$work/err"
 if "$capture" --png-at soon --png-dir "$work/a" 2>/dev/null; then
   echo "bad time accepted"; exit 1
 fi
-"$capture" --help | grep -q -- "--png-at"
+grep -q -- "--png-at" <<<"$("$capture" --help)"
 
 # A full disk (as root, a 5 MB file system nearly full): one line with the
 # reason, exit 1, nothing left.

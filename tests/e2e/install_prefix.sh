@@ -11,7 +11,7 @@ cmake --install "$bin" --prefix "$prefix" >/dev/null
 for program in nolvemarisca nolvemarisca-capture xmrender; do
   [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not installed"; exit 1; }
 done
-"$prefix/bin/nolvemarisca" --version | grep -q '^nolvemarisca ' || { echo "the installed show does not run"; exit 1; }
+grep -q '^nolvemarisca ' <<<"$("$prefix/bin/nolvemarisca" --version)" || { echo "the installed show does not run"; exit 1; }
 
 entry="$prefix/share/applications/nolvemarisca.desktop"
 [ -f "$entry" ] || { echo "no desktop entry"; exit 1; }
