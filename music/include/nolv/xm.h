@@ -136,10 +136,11 @@ NOLV_XM_API int nolv_xm_song_get_sample(const nolv_xm_song* song, int instrument
  * never end. A player with repeat count 0 renders exactly these frames.
  * Negative on an argument error. */
 NOLV_XM_API int64_t nolv_xm_song_play_frames(const nolv_xm_song* song, int rate, int profile);
-/* The same pass in seconds. Under the tracker profile ticks last their exact
- * length (each starts at the frame its time falls in), so this is the same
- * at every rate within one frame; the show profile keeps its own truncated
- * tick lengths and gives frames / rate. Negative on an argument error. */
+/* The same pass in seconds. Under the tracker profile this is the tracker's
+ * own time, each tick 2.5 / bpm seconds, and so the same at every rate; a
+ * render plays whole-frame ticks, as FastTracker 2 and the other players do,
+ * so its frames fall short of seconds * rate by less than one frame a tick.
+ * The show profile gives frames / rate. Negative on an argument error. */
 NOLV_XM_API double nolv_xm_song_play_seconds(const nolv_xm_song* song, int rate, int profile);
 
 /* ---- Players -------------------------------------------------------- */
