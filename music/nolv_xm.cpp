@@ -182,8 +182,8 @@ double walk_seconds(nolv_xm_player& p, std::int64_t limit) {
     double seconds = 0.0;
     while (frames < limit && next_tick(p, false, frames)) {
         frames += p.player.tick_samples_left;
-        seconds += p.player.bpm > 0 ? 2.5 / p.player.bpm
-                                    : static_cast<double>(p.player.tick_samples_left) / p.player.rate();
+        seconds +=
+            p.player.bpm > 0 ? 2.5 / p.player.bpm : static_cast<double>(p.player.tick_samples_left) / p.player.rate();
         p.player.tick_samples_left = 0;
     }
     return frames < limit ? seconds : static_cast<double>(limit) / p.player.rate();
