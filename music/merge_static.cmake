@@ -16,9 +16,10 @@ foreach(line IN LISTS lines)
     list(APPEND renamed "${CMAKE_MATCH_1}")
   endif()
 endforeach()
-# The groups' names (a constructor's group is named after none of its symbols).
+# The groups' names (a constructor's group is named after none of its
+# symbols); GNU readelf calls them COMDAT groups, llvm-readelf (unknown).
 execute_process(COMMAND ${READELF} -gW ${OUTPUT} OUTPUT_VARIABLE groups COMMAND_ERROR_IS_FATAL ANY)
-string(REGEX MATCHALL "COMDAT group section [^\n]*\\[[^]\n]+\\] contains" signatures "${groups}")
+string(REGEX MATCHALL "group section [^\n]*\\[[^]\n]+\\] contains" signatures "${groups}")
 foreach(signature IN LISTS signatures)
   string(REGEX REPLACE ".*\\[([^]]+)\\] contains$" "\\1" name "${signature}")
   list(FIND renamed "${name}" known)

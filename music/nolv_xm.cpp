@@ -174,6 +174,21 @@ std::int64_t walk_frames(nolv_xm_player& p, std::int64_t limit) {
     return std::min(frames, limit);
 }
 
+// The same walk in the tracker's own time: a tick lasts 2.5 / bpm seconds
+// at every rate. The frames of a render fall short of it by the fractions
+// of a frame that whole ticks leave out (less than one a tick).
+double walk_seconds(nolv_xm_player& p, std::int64_t limit) {
+    std::int64_t frames = 0;
+    double seconds = 0.0;
+    while (frames < limit && next_tick(p, false, frames)) {
+        frames += p.player.tick_samples_left;
+        seconds +=
+            p.player.bpm > 0 ? 2.5 / p.player.bpm : static_cast<double>(p.player.tick_samples_left) / p.player.rate();
+        p.player.tick_samples_left = 0;
+    }
+    return frames < limit ? seconds : static_cast<double>(limit) / p.player.rate();
+}
+
 // The row about to start at a tick boundary, when one is.
 bool at_row_start(const XmPlayer& p, int* order, int* row) {
     if (p.tick != 0 || p.tick_samples_left != 0) return false;
@@ -192,8 +207,9 @@ bool sounding(const MixVoice& v) {
     return v.sample && (v.left_level != 0 || v.right_level != 0 || v.ramp_frames_left != 0);
 }
 
+// The call's result, or NOLV_XM_ERROR_MEMORY when it ran out of memory.
 template <typename Call>
-int guarded(Call call) {
+auto guarded(Call call) -> decltype(call()) {
     try {
         return call();
     } catch (const std::bad_alloc&) {
@@ -297,8 +313,15 @@ int64_t nolv_xm_song_play_frames(const nolv_xm_song* song, int rate, int profile
 }
 
 double nolv_xm_song_play_seconds(const nolv_xm_song* song, int rate, int profile) {
-    const std::int64_t frames = nolv_xm_song_play_frames(song, rate, profile);
-    return frames < 0 ? static_cast<double>(frames) : static_cast<double>(frames) / clamp_rate(rate);
+    if (!song || !valid_profile(profile)) return NOLV_XM_ERROR_ARGUMENT;
+    if (profile == NOLV_XM_PROFILE_SHOW) {
+        const std::int64_t frames = nolv_xm_song_play_frames(song, rate, profile);
+        return frames < 0 ? static_cast<double>(frames) : static_cast<double>(frames) / clamp_rate(rate);
+    }
+    return guarded([&]() -> double {
+        nolv_xm_player p(*song->song, clamp_rate(rate), profile_of(profile));
+        return walk_seconds(p, pass_limit_seconds * p.player.rate());
+    });
 }
 
 int nolv_xm_player_create(const nolv_xm_song* song, int rate, int profile, nolv_xm_player** player) {

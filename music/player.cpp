@@ -37,7 +37,6 @@ void XmPlayer::restart() {
     song_start_state(*this);
     tick_buffered_ = false;
     buffered_offset_ = 0;
-    tick_fraction_ = 0;
 }
 
 int32_t XmPlayer::finetune(int32_t sample_index) const {
@@ -52,19 +51,7 @@ void XmPlayer::step_tick() { song_tick(*this); }
 
 void XmPlayer::begin_tick() {
     song_tick(*this);
-    tick_samples_left = tracker() ? exact_tick_frames() : samples_per_tick;
-}
-
-int32_t XmPlayer::exact_tick_frames() {
-    // 2.5 * rate / bpm frames, with the fraction carried from tick to tick
-    // in 32-bit fixed point: each tick starts at the frame its time falls in.
-    if (bpm <= 0) return samples_per_tick;
-    const uint64_t numerator = uint64_t{5} * static_cast<uint32_t>(rate());
-    const uint64_t denominator = uint64_t{2} * static_cast<uint32_t>(bpm);
-    const uint64_t fraction = ((numerator % denominator) << 32) / denominator;
-    const uint64_t sum = uint64_t{tick_fraction_} + fraction;
-    tick_fraction_ = static_cast<uint32_t>(sum);
-    return static_cast<int32_t>(numerator / denominator + (sum >> 32));
+    tick_samples_left = samples_per_tick;
 }
 
 void XmPlayer::mix_rest_of_tick(float* destination) {

@@ -46,9 +46,11 @@ public:
     // One tick of the sequencer without mixing (tests step the song with it).
     void step_tick();
     // At a tick boundary (tick_samples_left == 0): one tick of the sequencer,
-    // then tick_samples_left is the new tick's length. The show profile
-    // plays samples_per_tick frames a tick; the tracker profile carries the
-    // fraction of the exact length, so a song lasts the same at every rate.
+    // then tick_samples_left is the new tick's length: samples_per_tick
+    // frames, whole, in both profiles. libxmp and libopenmpt play FastTracker
+    // 2 modules with whole ticks too; a tracker profile that carried the
+    // fraction of 2.5 * rate / bpm drifted from both by a few frames a second
+    // and no longer sounded like them (on 166 of 262 random modules).
     void begin_tick();
 
     const XmSong& song() const { return *song_; }
@@ -82,7 +84,6 @@ public:
     Mixer mixer{};
 
 private:
-    int32_t exact_tick_frames();
     // Mixes the current tick's frames not yet rendered, in one piece, into
     // destination (zeroed first).
     void mix_rest_of_tick(float* destination);
@@ -94,7 +95,6 @@ private:
     std::vector<float> tick_buffer_;
     int32_t buffered_offset_ = 0;  // frames of tick_buffer_ already handed out
     bool tick_buffered_ = false;
-    uint32_t tick_fraction_ = 0;  // of a frame, carried by exact_tick_frames
     std::vector<float> pcm_scratch_;
 };
 

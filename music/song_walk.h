@@ -2,10 +2,10 @@
 // When a song has been played through once: the one rule every renderer
 // (the library's players, its play length and seeks, xmrender) ends a pass
 // with. SongPass asks it at every row start, after the row's first tick.
+#include <algorithm>
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
-#include <set>
 #include <vector>
 
 #include "music/player.h"
@@ -38,23 +38,74 @@ private:
 
 // Knows the row starts played since the song last entered an order
 // position, each with the state that decides where the song goes next (the
-// row, every channel's pattern-loop row and count, the break row). A row
+// row, the break row, every channel's pattern-loop row and count). A row
 // start with a state seen before means pattern loops that can never end.
+// The states lie end to end in one array, found again through an
+// open-addressing table of their indices; both keep their room across
+// clears, so a player following its passes stops allocating once warm.
 class LoopStates {
 public:
     // True when this row start repeats one since the last clear.
     bool repeats(const XmPlayer& player) {
-        std::vector<std::int32_t> state{player.row, player.break_row};
-        for (int i = 0; i < played_channels(player.song()); ++i) {
-            state.push_back(player.channels[i].loop_row);
-            state.push_back(player.channels[i].loop_count);
+        const int channels = played_channels(player.song());
+        size_ = 2 + 2 * static_cast<std::size_t>(channels);
+        const std::size_t start = states_.size();
+        states_.push_back(player.row);
+        states_.push_back(player.break_row);
+        for (int i = 0; i < channels; ++i) {
+            states_.push_back(player.channels[i].loop_row);
+            states_.push_back(player.channels[i].loop_count);
         }
-        return !seen_.insert(std::move(state)).second;
+        if (slots_.size() < 2 * (count_ + 1)) grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash(start) & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == empty) {
+                slots_[i] = start / size_;
+                ++count_;
+                return false;
+            }
+            if (std::equal(states_.begin() + static_cast<std::ptrdiff_t>(slots_[i] * size_),
+                           states_.begin() + static_cast<std::ptrdiff_t>(slots_[i] * size_ + size_),
+                           states_.begin() + static_cast<std::ptrdiff_t>(start))) {
+                states_.resize(start);
+                return true;
+            }
+        }
     }
-    void clear() { seen_.clear(); }
+    void clear() {
+        states_.clear();
+        std::fill(slots_.begin(), slots_.end(), empty);
+        count_ = 0;
+    }
 
 private:
-    std::set<std::vector<std::int32_t>> seen_;
+    static constexpr std::size_t empty = ~std::size_t{0};
+
+    // FNV-1a over the state's values.
+    std::uint64_t hash(std::size_t start) const {
+        std::uint64_t h = 14695981039346656037u;
+        for (std::size_t k = start; k < start + size_; ++k) {
+            h ^= static_cast<std::uint32_t>(states_[k]);
+            h *= 1099511628211u;
+        }
+        return h ^ (h >> 29);
+    }
+    // Twice the room (at least 64 slots), every state stored so far placed
+    // again (all but the newest, which the caller places).
+    void grow() {
+        slots_.assign(std::max<std::size_t>(64, slots_.size() * 2), empty);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t n = 0; n + 1 < states_.size() / size_; ++n) {
+            std::size_t i = hash(n * size_) & mask;
+            while (slots_[i] != empty) i = (i + 1) & mask;
+            slots_[i] = n;
+        }
+    }
+
+    std::vector<std::int32_t> states_;
+    std::vector<std::size_t> slots_;  // state indices; empty where none
+    std::size_t count_ = 0;
+    std::size_t size_ = 0;  // values a state
 };
 
 // What the next tick of a song does.

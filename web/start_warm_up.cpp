@@ -13,7 +13,7 @@ std::int32_t warm_up_frame_time(std::int64_t frame) { return std::int32_t(frame 
 
 std::int64_t warm_up_first_frame_at(std::int32_t ms) { return (std::int64_t(ms) * FPS + 999) / 1000; }
 
-void warm_up_to(SceneSet& scenes, std::int32_t start_ms, int width, int height) {
+void warm_up_to(Show& show, std::int32_t start_ms, int width, int height) {
     const std::int64_t target = warm_up_first_frame_at(start_ms);
     // Each scene's last frame before the target (-1: none in its window).
     std::int64_t last[SCENE_COUNT];
@@ -30,6 +30,6 @@ void warm_up_to(SceneSet& scenes, std::int32_t start_ms, int width, int height) 
             const int forgotten_after = scene_table[i].forgotten_after;
             if (forgotten_after > 0 && last[i] - frame >= forgotten_after) unseen |= 1u << i;
         }
-        show_warm_up_frame(scenes, warm_up_frame_time(frame), width, height, overlay, drawn, unseen);
+        show.warm_up_frame(warm_up_frame_time(frame), width, height, overlay, drawn, unseen);
     }
 }

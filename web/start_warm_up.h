@@ -6,11 +6,11 @@
 // last frame before MS so that the GL settings it leaves are the same.
 #include <cstdint>
 
-class SceneSet;
+class Show;
 
 // Frame n of the warm-up is at n * 1000 / 60 ms (whole ms); the frames
 // before the first one at or after start_ms run.
-void warm_up_to(SceneSet& scenes, std::int32_t start_ms, int width, int height);
+void warm_up_to(Show& show, std::int32_t start_ms, int width, int height);
 
 // The frame of a 60 fps show at or after ms, and a frame's show time.
 std::int64_t warm_up_first_frame_at(std::int32_t ms);

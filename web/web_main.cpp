@@ -15,7 +15,6 @@
 #include "platform/web/audio.h"
 #include "platform/web/page.h"
 #include "shell/run_sequence.h"
-#include "shell/scene_table.h"
 #include "shell/show.h"
 #include "web/start_warm_up.h"
 
@@ -72,20 +71,20 @@ public:
     explicit PageDrawing(std::int32_t start_ms) : start_ms_(start_ms) {}
     bool create_resources(int width, int height, std::string* error) override {
         width_ = width, height_ = height;
-        return show_create_resources(width, height, error);
+        return show_.create_resources(width, height, error);
     }
-    void draw_waiting_frame(int width, int height) override { show_draw_waiting_frame(width, height); }
+    void draw_waiting_frame(int width, int height) override { show_.draw_waiting_frame(width, height); }
     void init_scenes() override {
-        show_init_scenes(scenes_);
-        if (start_ms_ > 0) warm_up_to(scenes_, start_ms_, width_, height_);
+        show_.init_scenes();
+        if (start_ms_ > 0) warm_up_to(show_, start_ms_, width_, height_);
     }
     void draw_frame(std::int32_t t, int width, int height, const OverlayInfo& overlay) override {
-        show_draw_frame(scenes_, t, width, height, overlay);
+        show_.draw_frame(t, width, height, overlay);
     }
-    void release() override { show_release(scenes_); }
+    void release() override { show_.release(); }
 
 private:
-    SceneSet scenes_;
+    Show show_;
     std::int32_t start_ms_;
     int width_ = 0, height_ = 0;
 };

@@ -8,6 +8,7 @@
 #
 #   bench/frame_times/live_scenes.sh [--build DIR] [--size WxH] [--samples "0 4"]
 #                                    [--rounds N] [--scenes "3 11 12"] [--keep DIR]
+#   bench/frame_times/live_scenes.sh --records DIR [--samples "0 4"] [--scenes ...]
 #
 # With several --samples values the runs interleave: every scene window is
 # run once per value, one after the other, and the next round runs them in
@@ -15,7 +16,9 @@
 # falls on all of them alike. --scenes picks scenes by their row in the
 # timeline (1 to 13; default all). Without DISPLAY a private Xvfb is
 # started. LP_NUM_THREADS (Mesa's llvmpipe) and other settings of the
-# renderer pass through the environment. --keep DIR keeps the records.
+# renderer pass through the environment. --keep DIR keeps the records;
+# --records DIR prints the figures of records kept before (of several runs
+# together, their files named apart by round) without running the show.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/../.." && pwd)
 build=$here/build
@@ -24,6 +27,7 @@ samples_values="0"
 rounds=1
 scene_rows="1 2 3 4 5 6 7 8 9 10 11 12 13"
 keep=
+records_only=
 while [ $# -gt 0 ]; do
   case $1 in
     --build) build=$2; shift 2 ;;
@@ -32,11 +36,12 @@ while [ $# -gt 0 ]; do
     --rounds) rounds=$2; shift 2 ;;
     --scenes) scene_rows=$2; shift 2 ;;
     --keep) keep=$2; shift 2 ;;
-    *) sed -n '2,20p' "$0" >&2; exit 2 ;;
+    --records) keep=$2; records_only=1; shift 2 ;;
+    *) sed -n '2,23p' "$0" >&2; exit 2 ;;
   esac
 done
 show="$build/shell/nolvemarisca"
-[ -x "$show" ] || { echo "live_scenes.sh: build nolvemarisca first ($show)" >&2; exit 1; }
+[ -n "$records_only" ] || [ -x "$show" ] || { echo "live_scenes.sh: build nolvemarisca first ($show)" >&2; exit 1; }
 work=$(mktemp -d)
 records=${keep:-$work}
 mkdir -p "$records"
@@ -53,7 +58,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
+if [ -z "$records_only" ] && [ -z "${DISPLAY:-}" ]; then
   for n in $(seq 170 199); do
     [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
     Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
@@ -86,7 +91,8 @@ run_window() {
 }
 
 order=($samples_values)
-echo "live frame times at $size, LP_NUM_THREADS=${LP_NUM_THREADS:-(default)}; load before: $(uptime | sed 's/.*load/load/')"
+[ -n "$records_only" ] && rounds=0
+[ -n "$records_only" ] || echo "live frame times at $size, LP_NUM_THREADS=${LP_NUM_THREADS:-(default)}; load before: $(uptime | sed 's/.*load/load/')"
 for ((round = 1; round <= rounds; round++)); do
   for row in $scene_rows; do
     for samples in "${order[@]}"; do
@@ -98,7 +104,7 @@ for ((round = 1; round <= rounds; round++)); do
   for ((i = ${#order[@]} - 1; i >= 0; i--)); do reversed+=("${order[i]}"); done
   order=("${reversed[@]}")
 done
-echo "load after: $(uptime | sed 's/.*load/load/')"
+[ -n "$records_only" ] || echo "load after: $(uptime | sed 's/.*load/load/')"
 
 # stats: frame times on stdin, one a line; prints "mean p99 count".
 stats() {

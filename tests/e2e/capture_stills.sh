@@ -64,7 +64,9 @@ grep -q "last frame is at 245000 ms" "$work/err"
 if "$capture" --png-at soon --png-dir "$work/a" 2>/dev/null; then
   echo "bad time accepted"; exit 1
 fi
-grep -q -- "--png-at" <<<"$("$capture" --help)"
+# grep -c reads the whole text: with -q it may stop reading first, and the
+# program writing the rest then ends on SIGPIPE, which pipefail reports.
+"$capture" --help | grep -c -- "--png-at" >/dev/null
 
 # A full disk (as root, a 5 MB file system nearly full): one line with the
 # reason, exit 1, nothing left.

@@ -56,5 +56,5 @@ grep -q "drawing up to the span: frame 0 of 101 (show time 0 ms)$" "$work/log" |
 grep -Eq "drawing up to the span: frame 100 of 101 \(show time 10000 ms\), ETA [0-9]+:[0-5][0-9]$" "$work/log" ||
   fail "no warm-up line with an ETA: $(cat "$work/log")"
 
-grep -q -- "--no-audio" <<<"$("$capture" --help)" || fail "--help does not explain --no-audio"
+"$capture" --help | grep -c -- "--no-audio" >/dev/null || fail "--help does not explain --no-audio"
 echo "capture video: ok"

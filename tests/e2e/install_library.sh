@@ -60,7 +60,7 @@ cmake -S "$src" -B "$work/shared" -DNOLV_LIBRARY_ONLY=ON -DBUILD_SHARED_LIBS=ON 
 cmake --build "$work/shared" -j4 >/dev/null
 cmake --install "$work/shared" --prefix "$work/shared-prefix" >/dev/null
 shared_lib="$work/shared-prefix/lib/libnolv-xm.so.1"
-readelf -d "$shared_lib" | grep -q 'SONAME.*\[libnolv-xm\.so\.1\]' || fail "the shared library has no SONAME libnolv-xm.so.1"
+readelf -d "$shared_lib" | grep -c 'SONAME.*\[libnolv-xm\.so\.1\]' >/dev/null || fail "the shared library has no SONAME libnolv-xm.so.1"
 others=$(nm -D --defined-only "$shared_lib" | awk '$3 !~ /^nolv_xm_/')
 [ -z "$others" ] || fail "the shared library exports more than nolv_xm_*: $others"
 LD_LIBRARY_PATH="$work/shared-prefix/lib" python3 "$src/examples/render_wav.py" "$module" "$work/py.wav" >/dev/null

@@ -11,7 +11,7 @@ cmake --install "$bin" --prefix "$prefix" >/dev/null
 for program in nolvemarisca nolvemarisca-capture xmrender; do
   [ -x "$prefix/bin/$program" ] || { echo "bin/$program is not installed"; exit 1; }
 done
-grep -q '^nolvemarisca ' <<<"$("$prefix/bin/nolvemarisca" --version)" || { echo "the installed show does not run"; exit 1; }
+"$prefix/bin/nolvemarisca" --version | grep -c '^nolvemarisca ' >/dev/null || { echo "the installed show does not run"; exit 1; }
 
 entry="$prefix/share/applications/nolvemarisca.desktop"
 [ -f "$entry" ] || { echo "no desktop entry"; exit 1; }
@@ -21,7 +21,7 @@ grep -qx "Icon=nolvemarisca" "$entry" || { echo "Icon is not named nolvemarisca"
 
 # The programs are installed stripped: no symbol table, no debug sections.
 for program in nolvemarisca nolvemarisca-capture xmrender; do
-  if readelf -S "$prefix/bin/$program" | grep -qE '\.symtab|\.debug_'; then
+  if readelf -S "$prefix/bin/$program" | grep -cE '\.symtab|\.debug_' >/dev/null; then
     echo "bin/$program is not stripped"; exit 1
   fi
 done
@@ -49,9 +49,9 @@ for program in nolvemarisca nolvemarisca-capture xmrender; do
     grep -qE -- "$want" <<<"$text" || { echo "the man page of $program lacks '$want'"; exit 1; }
   done
 done
-man -l "$prefix/share/man/man1/nolvemarisca.1" 2>/dev/null | grep -q 'Keys during the show' ||
+man -l "$prefix/share/man/man1/nolvemarisca.1" 2>/dev/null | grep -c 'Keys during the show' >/dev/null ||
   { echo "the show's man page does not list its keys"; exit 1; }
-man -l "$prefix/share/man/man1/nolvemarisca.1" 2>/dev/null | grep -q 'SDL_AUDIODRIVER' ||
+man -l "$prefix/share/man/man1/nolvemarisca.1" 2>/dev/null | grep -c 'SDL_AUDIODRIVER' >/dev/null ||
   { echo "the show's man page does not name SDL_AUDIODRIVER"; exit 1; }
 
 # The icon at every size of the hicolor theme: a PNG with alpha, the

@@ -28,7 +28,7 @@ fi
 
 out=$(env -u DISPLAY "$bin" --help) || fail "--help failed"
 echo "$out" | grep -q -- "--no-dialog" || fail "--help does not list --no-dialog"
-grep -q "^nolvemarisca [0-9]" <<<"$(env -u DISPLAY "$bin" --version)" || fail "--version"
+env -u DISPLAY "$bin" --version | grep -c "^nolvemarisca [0-9]" >/dev/null || fail "--version"
 rc=0; env -u DISPLAY "$bin" --size 800x600 2>/dev/null || rc=$?
 [ "$rc" -eq 2 ] || fail "a bad option gave exit code $rc"
 echo "ok"

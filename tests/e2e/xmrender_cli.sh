@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
-grep -q 'xmrender INPUT.xm \[-o OUTPUT.wav\]' <<<"$("$xmrender" --help)" || fail "--help shows no usage"
+"$xmrender" --help | grep -c 'xmrender INPUT.xm \[-o OUTPUT.wav\]' >/dev/null || fail "--help shows no usage"
 
 # A failed load: one line naming the file and the reason, non-zero exit.
 printf 'Extended Modulo: not really' > "$work/bad.xm"

@@ -192,15 +192,20 @@ TEST(CApi, SeparationAndGainShapeTheOutput) {
     EXPECT_GT(left, 1.5 * right);  // the song itself is not centred
 }
 
-// At 120 BPM a tick is 918.75 frames at 44100 Hz: the pass lasts the same
-// in seconds at every rate, within one frame.
-TEST(CApi, PlayLengthIsTheSameInSecondsAtEveryRate) {
+// At 120 BPM a tick is 918.75 frames at 44100 Hz. The pass lasts the same
+// in seconds at every rate (24 ticks of 2.5 / 120 s), while a render plays
+// whole-frame ticks, as libxmp and libopenmpt play the tracker's modules:
+// 24 * floor(2.5 * rate / 120) frames, as many as the length in frames says.
+TEST(CApi, PlayLengthIsTheSameInSecondsAtEveryRateAndRendersWholeTicks) {
     const std::vector<std::uint8_t> bytes = small_module(120);
     nolv_xm_song* song = nullptr;
     ASSERT_EQ(nolv_xm_song_load_memory(bytes.data(), bytes.size(), &song, nullptr), NOLV_XM_OK);
     const double exact = 2 * 4 * 3 * 2.5 / 120;
     for (int rate : {22050, 44100, 48000, 96000}) {
-        EXPECT_NEAR(nolv_xm_song_play_seconds(song, rate, NOLV_XM_PROFILE_TRACKER), exact, 1.0 / rate) << rate;
+        EXPECT_NEAR(nolv_xm_song_play_seconds(song, rate, NOLV_XM_PROFILE_TRACKER), exact, 1e-9) << rate;
+        EXPECT_EQ(nolv_xm_song_play_frames(song, rate, NOLV_XM_PROFILE_TRACKER),
+                  std::int64_t{2 * 4 * 3} * (5 * rate / (2 * 120)))
+            << rate;
         Loaded l(bytes, rate);
         EXPECT_EQ(static_cast<std::int64_t>(l.render_all().size()) / 2,
                   nolv_xm_song_play_frames(song, rate, NOLV_XM_PROFILE_TRACKER))

@@ -59,7 +59,6 @@ TEST(AggregateInit, ReseedsBothGeneratorsSoEarlierDrawsDoNotMatter) {
 
 TEST(AggregateInit, LeavesTheShowGeneratorTwoDrawsPerWalkerPastItsSeed) {
     ShowRandom random;
-    PixelScale pixels;
     const AggregateRun run = run_initialiser(5u, 5u);
     random.seed_random(16981);
     for (int i = 0; i < 2 * AGGREGATE_ENTRY_COUNT; ++i) random.random_unit();

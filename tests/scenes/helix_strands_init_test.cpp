@@ -37,7 +37,6 @@ float distance(const Vec3& a, const Vec3& b) { return (a - b).length(); }
 
 TEST(HelixStrandsInit, DrawsElevenUnitsAndTwoCrtValuesPerStrand) {
     ShowRandom random;
-    PixelScale pixels;
     const std::uint32_t seed = 4242u;
     const HelixRun run = run_initialiser(seed);
 

@@ -14,7 +14,6 @@
 namespace {
 std::uint32_t state_after_draws(std::uint32_t seed, int draws) {
     ShowRandom random;
-    PixelScale pixels;
     random.seed_random(seed);
     for (int i = 0; i < draws; ++i) random.random_unit();
     return random.random_state();

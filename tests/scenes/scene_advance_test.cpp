@@ -52,7 +52,6 @@ struct Outcome {
 template <typename Draw>
 Outcome run_frames(OffscreenGL& gl, ParallelHelpers& helpers, const char* name, Draw draw) {
     ShowRandom random;
-    PixelScale pixels;
     std::unique_ptr<Scene> scene = make_scene(name, random, helpers);
     random.seed_random(4711);
     random.crt_srand(815);
@@ -90,7 +89,6 @@ TEST_F(SceneAdvance, LeavesTheStateDrawingWouldLeave) {
     helpers.start(3);
     for (const char* name : stateful_scenes) {
         ShowRandom random;
-        PixelScale pixels;
         ASSERT_NE(make_scene(name, random, helpers), nullptr) << name;
         const Outcome every = run_frames(gl, helpers, name, [](std::size_t) { return true; });
         const Outcome some = run_frames(gl, helpers, name, drawn);

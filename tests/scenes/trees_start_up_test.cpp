@@ -13,7 +13,6 @@ constexpr long ALL_TREE_DRAWS = TREE_DRAWS * BRANCH_TREE_COUNT;  // 680,200
 
 std::uint32_t state_after(std::uint32_t seed, long draws) {
     ShowRandom random;
-    PixelScale pixels;
     random.seed_random(seed);
     for (long k = 0; k < draws; ++k) random.random_unit();
     return random.random_state();

@@ -136,10 +136,11 @@ NOLV_XM_API int nolv_xm_song_get_sample(const nolv_xm_song* song, int instrument
  * never end. A player with repeat count 0 renders exactly these frames.
  * Negative on an argument error. */
 NOLV_XM_API int64_t nolv_xm_song_play_frames(const nolv_xm_song* song, int rate, int profile);
-/* The same pass in seconds. Under the tracker profile ticks last their exact
- * length (each starts at the frame its time falls in), so this is the same
- * at every rate within one frame; the show profile keeps its own truncated
- * tick lengths and gives frames / rate. Negative on an argument error. */
+/* The same pass in seconds. Under the tracker profile this is the tracker's
+ * own time, each tick 2.5 / bpm seconds, and so the same at every rate; a
+ * render plays whole-frame ticks, as FastTracker 2 and the other players do,
+ * so its frames fall short of seconds * rate by less than one frame a tick.
+ * The show profile gives frames / rate. Negative on an argument error. */
 NOLV_XM_API double nolv_xm_song_play_seconds(const nolv_xm_song* song, int rate, int profile);
 
 /* ---- Players -------------------------------------------------------- */
@@ -164,7 +165,9 @@ NOLV_XM_API int nolv_xm_player_set_interpolation(nolv_xm_player* player, int int
 /* How often the song's loop is played after the first pass: 0 plays the
  * song once, N plays its loop N more times, -1 without end. Rendering then
  * writes fewer frames than asked at the end, and 0 after it. Other negative
- * values are an argument error. */
+ * values are an argument error. Set it before rendering: passes are only
+ * followed while the count is 0 or more (their record grows to its size in
+ * the first pass and allocates no more after that). */
 NOLV_XM_API int nolv_xm_player_set_repeat(nolv_xm_player* player, int repeat_count);
 
 /* Stereo separation 0..100 %: 100 as the song pans (the default), 0 mono. */
@@ -218,9 +221,11 @@ NOLV_XM_API int nolv_xm_player_start_at_order(nolv_xm_player* player, int order)
  * through the song never reaches it. */
 NOLV_XM_API int nolv_xm_player_seek_row(nolv_xm_player* player, int order, int row);
 /* Plays from `seconds` into the song, as if played up to there. Negative
- * seconds and NaN mean 0; a time at or past the song's end (all the passes
- * of the repeat count; one pass when it repeats without end) leaves the
- * player at its end, at once. Takes as long as mixing up to the target. */
+ * seconds and NaN mean 0. A time at or past the end of all the passes of
+ * the repeat count leaves the player at that end at once (rendering gives
+ * 0 frames); when the song repeats without end a time past its first pass
+ * plays on from that pass's end. Otherwise it takes as long as mixing up to
+ * the target. */
 NOLV_XM_API int nolv_xm_player_seek_seconds(nolv_xm_player* player, double seconds);
 
 #ifdef __cplusplus

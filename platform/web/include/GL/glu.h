@@ -29,7 +29,8 @@ enum : GLenum {
 
 struct GLUtesselator;
 typedef GLUtesselator GLUtesselatorObj;
-typedef void (*_GLUfuncptr)();
+// The name is GLU's own: the tessellation callbacks are cast to it.
+typedef void (*_GLUfuncptr)();  // NOLINT(bugprone-reserved-identifier)
 
 extern "C" {
 void gluPerspective(GLdouble fovy, GLdouble aspect, GLdouble z_near, GLdouble z_far);
