@@ -66,9 +66,10 @@ configure() {  # dir, cmake options...
   cmake -S "$here" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNOLV_BENCH=OFF "$@" >/dev/null
 }
 
-# Every test binary the build defines (Makefile generator: "... name" lines).
+# Every test binary the build defines (Makefile generator: "... name" lines):
+# the gtest folders' NAME_tests and single programs such as c_api_c99_test.
 test_targets() {
-  cmake --build "$1" --target help | sed -n 's/^\.\.\. \([A-Za-z0-9_]*_tests\)$/\1/p'
+  cmake --build "$1" --target help | sed -n 's/^\.\.\. \([A-Za-z0-9_]*_tests\{0,1\}\)$/\1/p'
 }
 
 # The product code stays free of warnings: every target (show, tools,
