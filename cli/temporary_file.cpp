@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <cstdlib>
 
@@ -145,6 +146,13 @@ bool remove_leftover(const Leftover& leftover) {
 }
 
 std::string leftover_name(const Leftover& leftover) { return name_of(leftover.path); }
+
+std::string link_target(const std::string& path) {
+    struct stat info {};
+    char buffer[PATH_MAX];
+    if (lstat(path.c_str(), &info) != 0) return path;
+    return realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : path;
+}
 
 std::vector<std::string> remove_leftover_files(const std::string& target) {
     std::vector<std::string> removed;

@@ -60,5 +60,10 @@ bool remove_leftover(const Leftover& leftover);
 // A leftover's name without its folder, for a progress line.
 std::string leftover_name(const Leftover& leftover);
 
+// The file an output named path is: path itself (made absolute when it
+// exists), or the file a symbolic link at path names. A tool writes beside
+// that file and renames over it, so that the link stays a link.
+std::string link_target(const std::string& path);
+
 // Removes the leftover files (not folders) beside target; their names.
 std::vector<std::string> remove_leftover_files(const std::string& target);
