@@ -131,7 +131,7 @@ int render_wav(const RenderOptions& o, const nolv::xm::Song& song, const std::st
     if (!o.replace && existing_file(o.output))
         return report_failure("xmrender", o.output + " already exists (-y replaces it)");
     if (o.output != "-")
-        for (const std::string& name : remove_leftover_files(o.output))
+        for (const std::string& name : remove_leftover_files(link_target(o.output)))
             print_progress("xmrender: removed %s, left by a render that was killed\n", name.c_str());
     WavWriter wav;
     wav.set_replace(o.replace);

@@ -79,7 +79,8 @@ bool WavWriter::open(const std::string& path, std::int32_t rate, std::uint64_t m
     if (to_stdout_) {
         file_ = stdout;
     } else if (kind == Target::new_or_plain_file) {
-        if (!temporary_.create_file(path)) return fail(errno);
+        path_ = link_target(path);  // a link stays a link: its file is replaced
+        if (!temporary_.create_file(path_)) return fail(errno);
         writing_ = temporary_.path();
         const int fd = temporary_.take_descriptor();  // the lock lasts until fclose
         file_ = fdopen(fd, "wb");
