@@ -65,5 +65,10 @@ std::string leftover_name(const Leftover& leftover);
 // that file and renames over it, so that the link stays a link.
 std::string link_target(const std::string& path);
 
+// Gives the finished file from its output's name to: rename, or without
+// replace one that fails with EEXIST when to exists meanwhile. 0, or -1
+// with errno.
+int name_output(const std::string& from, const std::string& to, bool replace);
+
 // Removes the leftover files (not folders) beside target; their names.
 std::vector<std::string> remove_leftover_files(const std::string& target);
