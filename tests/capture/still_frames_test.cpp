@@ -75,6 +75,29 @@ TEST(StillWriter, ThroughALinkTheFileItNamesIsReplaced) {
     EXPECT_EQ(rmdir(dir.c_str()), 0) << "nothing else is left in the folder";
 }
 
+// -n: a file that appears under a still's name before the still is
+// written is not replaced, and the run fails saying so.
+TEST(StillWriter, WithoutReplaceAFileMadeMeanwhileStays) {
+    const std::string dir = make_temp_dir();
+    StillWriter stills({10}, dir, 60);
+    stills.set_replace(false);
+    std::string error;
+    ASSERT_TRUE(stills.check_none_exists(&error)) << error;
+    std::FILE* f = std::fopen((dir + "/frame-10.png").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("made meanwhile", f);
+    std::fclose(f);
+    const std::vector<std::uint8_t> rgba(2 * 2 * 4, 255);
+    ASSERT_TRUE(stills.claim(1, 16));
+    EXPECT_FALSE(stills.take(1, 16, rgba.data(), 2, 2, &error));
+    EXPECT_EQ(error, dir + "/frame-10.png already exists (-y replaces it)");
+    struct stat info {};
+    ASSERT_EQ(stat((dir + "/frame-10.png").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 14);
+    std::remove((dir + "/frame-10.png").c_str());
+    EXPECT_EQ(rmdir(dir.c_str()), 0) << "nothing else is left in the folder";
+}
+
 TEST(StillWriter, ChecksTheOutputFolder) {
     std::string error;
     EXPECT_TRUE(check_output_dir("/tmp", &error)) << error;

@@ -62,8 +62,9 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
             if (at != std::string::npos) error->replace(at, temporary.size(), path);
             return false;
         }
-        if (rename(temporary.c_str(), target.c_str()) != 0) {
-            if (error) *error = "cannot name " + path + ": " + std::strerror(errno);
+        if (name_output(temporary, target, replace_) != 0) {
+            if (error) *error = errno == EEXIST ? path + " already exists (-y replaces it)"
+                                                : "cannot name " + path + ": " + std::strerror(errno);
             unlink(temporary.c_str());
             return false;
         }
