@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdio>
+#include <climits>
 #include <cerrno>
 #include <cstdlib>
 
@@ -145,6 +147,23 @@ bool remove_leftover(const Leftover& leftover) {
 }
 
 std::string leftover_name(const Leftover& leftover) { return name_of(leftover.path); }
+
+std::string link_target(const std::string& path) {
+    struct stat info {};
+    char buffer[PATH_MAX];
+    if (lstat(path.c_str(), &info) != 0) return path;
+    return realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : path;
+}
+
+int name_output(const std::string& from, const std::string& to, bool replace) {
+    if (replace) return std::rename(from.c_str(), to.c_str());
+    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return -1;
+    // A file system without RENAME_NOREPLACE: a new link fails the same way.
+    if (link(from.c_str(), to.c_str()) != 0) return -1;
+    unlink(from.c_str());
+    return 0;
+}
 
 std::vector<std::string> remove_leftover_files(const std::string& target) {
     std::vector<std::string> removed;

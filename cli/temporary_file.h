@@ -60,5 +60,15 @@ bool remove_leftover(const Leftover& leftover);
 // A leftover's name without its folder, for a progress line.
 std::string leftover_name(const Leftover& leftover);
 
+// The file an output named path is: path itself (made absolute when it
+// exists), or the file a symbolic link at path names. A tool writes beside
+// that file and renames over it, so that the link stays a link.
+std::string link_target(const std::string& path);
+
+// Gives the finished file from its output's name to: rename, or without
+// replace one that fails with EEXIST when to exists meanwhile. 0, or -1
+// with errno.
+int name_output(const std::string& from, const std::string& to, bool replace);
+
 // Removes the leftover files (not folders) beside target; their names.
 std::vector<std::string> remove_leftover_files(const std::string& target);

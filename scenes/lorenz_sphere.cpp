@@ -17,11 +17,8 @@ Vec3 lorenz_step(const Vec3& s) {
 }
 
 void LorenzSphere::init() {
-    lorenz_curve_count_ = LORENZ_POINTS;
-    sphere_dot_count_ = LORENZ_DOTS;
-
-    lorenz_curve_ = trace_attractor(lorenz_curve_count_, lorenz_step);
-    sphere_dots_ = random_sphere_dots(random_, sphere_dot_count_, 5.0f);
+    lorenz_curve_ = trace_attractor(LORENZ_POINTS, lorenz_step);
+    sphere_dots_ = random_sphere_dots(random_, LORENZ_DOTS, 5.0f);
 }
 
 void LorenzSphere::render(float p) {
@@ -37,10 +34,11 @@ void LorenzSphere::render(float p) {
     draw_sphere_dots(pixels_, sphere_dots_, fade);
 
     glLineWidth(pixels_.size(2.5f));
-    const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * lorenz_curve_count_);
+    const auto count = static_cast<std::int32_t>(lorenz_curve_.size());
+    const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * count);
     glBegin(GL_LINE_STRIP);
     for (int i = 0; i < n; ++i) {
-        const double phase = 15.0f * double(p) + 2000.0f * double(i) / lorenz_curve_count_;
+        const double phase = 15.0f * double(p) + 2000.0f * double(i) / count;
         glColor4f(0, 0, 0, static_cast<float>(0.7f * double(fade) * (std::sin(phase) + 1.0) * 0.5f));
         glVertex3fv(&lorenz_curve_[i].x);
     }
@@ -50,6 +48,4 @@ void LorenzSphere::render(float p) {
 void LorenzSphere::release() {
     lorenz_curve_ = std::vector<Vec3>();
     sphere_dots_ = std::vector<Vec3>();
-    lorenz_curve_count_ = 0;
-    sphere_dot_count_ = 0;
 }

@@ -36,8 +36,6 @@ private:
     const PixelScale& pixels_;
     // The trajectory, scaled by 0.1, in drawing order.
     std::vector<Vec3> lorenz_curve_;
-    std::int32_t lorenz_curve_count_ = 0;
     // Points on the sphere of radius 5.
     std::vector<Vec3> sphere_dots_;
-    std::int32_t sphere_dot_count_ = 0;
 };

@@ -23,13 +23,13 @@ void RosslerChords::draw_view(const Vec3& eye, const Vec3& centre, float p, floa
 
     draw_sphere_dots(pixels_, rossler_dots_, opacity);
 
-    const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * rossler_curve_count_);
+    const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * curve_count());
     glLineWidth(pixels_.size(1));
     glColor4f(0, 0, 0, static_cast<float>(0.4f * double(opacity)));
     glBegin(GL_LINES);
     for (int i = 0; i < n; ++i) {
         glVertex3fv(&rossler_curve_[i].x);
-        glVertex3fv(&rossler_curve_[(i + ROSSLER_CHORD_SPAN) % rossler_curve_count_].x);
+        glVertex3fv(&rossler_curve_[(i + ROSSLER_CHORD_SPAN) % curve_count()].x);
     }
     glEnd();
 }
@@ -41,20 +41,17 @@ Vec3 rossler_step(const Vec3& s) {
 
 Vec3 RosslerChords::ride_eye(float p) const {
     if (rossler_curve_.empty()) return Vec3();
-    const float pos = static_cast<float>(double(rossler_curve_count_) * p * double(0.01f) + ride_start_index);
+    const float pos = static_cast<float>(double(curve_count()) * p * double(0.01f) + ride_start_index);
     const int idx = static_cast<int>(pos);
     const float frac = pos - static_cast<float>(idx);
-    const Vec3& p0 = rossler_curve_[idx % rossler_curve_count_];
-    const Vec3& p1 = rossler_curve_[(idx + 1) % rossler_curve_count_];
+    const Vec3& p0 = rossler_curve_[idx % curve_count()];
+    const Vec3& p1 = rossler_curve_[(idx + 1) % curve_count()];
     return p0 + (p1 - p0) * frac;
 }
 
 void RosslerChords::init() {
-    rossler_curve_count_ = ROSSLER_POINTS;
-    rossler_dot_count_ = ROSSLER_DOTS;
-
-    rossler_curve_ = trace_attractor(rossler_curve_count_, rossler_step);
-    rossler_dots_ = random_sphere_dots(random_, rossler_dot_count_, 5.0f);
+    rossler_curve_ = trace_attractor(ROSSLER_POINTS, rossler_step);
+    rossler_dots_ = random_sphere_dots(random_, ROSSLER_DOTS, 5.0f);
 }
 
 void RosslerChords::render(float p) {
@@ -81,6 +78,4 @@ void RosslerChords::render(float p) {
 void RosslerChords::release() {
     rossler_curve_ = std::vector<Vec3>();
     rossler_dots_ = std::vector<Vec3>();
-    rossler_curve_count_ = 0;
-    rossler_dot_count_ = 0;
 }

@@ -43,11 +43,10 @@ private:
     ShowRandom& random_;
     const PixelScale& pixels_;
     void draw_view(const Vec3& eye, const Vec3& centre, float p, float opacity) const;
+    std::int32_t curve_count() const { return static_cast<std::int32_t>(rossler_curve_.size()); }
 
     // The trajectory, scaled by 0.1, in drawing order.
     std::vector<Vec3> rossler_curve_;
-    std::int32_t rossler_curve_count_ = 0;
     // Points on the sphere of radius 5.
     std::vector<Vec3> rossler_dots_;
-    std::int32_t rossler_dot_count_ = 0;
 };

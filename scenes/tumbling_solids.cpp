@@ -103,14 +103,13 @@ void TumblingSolids::init() {
     random_.crt_srand(KIND_SEED);
     random_.seed_random(SHAPE_SEED);
     solid_objects_.reserve(SOLID_OBJECT_COUNT);
-    SplinePath* curve = new SplinePath();
+    SplinePath curve;
     // A closed curve: the last key point repeats the first.
     const Vec3 first = random_on_sphere(random_, 1.0f);
-    curve->add_point(first);
-    for (int k = 0; k < CURVE_INNER_POINTS; ++k) curve->add_point(random_on_sphere(random_, 1.0f));
-    curve->add_point(first);
-    for (int i = 0; i < SOLID_OBJECT_COUNT; ++i) solid_objects_.push_back(make_object(random_, *curve, i));
-    delete curve;
+    curve.add_point(first);
+    for (int k = 0; k < CURVE_INNER_POINTS; ++k) curve.add_point(random_on_sphere(random_, 1.0f));
+    curve.add_point(first);
+    for (int i = 0; i < SOLID_OBJECT_COUNT; ++i) solid_objects_.push_back(make_object(random_, curve, i));
 }
 
 void TumblingSolids::render(float p) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "music/audio_output.h"
@@ -100,6 +101,19 @@ CommandLine page_command_line() {
     }
     return line;
 }
+
+// The song's first frames, in whole blocks, into a buffer the caller frees;
+// none when it cannot play or the buffer cannot be had.
+std::int16_t* pull_blocks(XmSong* song, int frames) {
+    if (!xm_play_offline(song)) return nullptr;
+    const int block = block_frames();
+    const int blocks = (frames + block - 1) / block;
+    auto* out = static_cast<std::int16_t*>(std::malloc(std::size_t(blocks) * block * 2 * sizeof(std::int16_t)));
+    if (out)
+        for (int b = 0; b < blocks; ++b) pull_block(out + std::size_t(b) * block * 2);
+    xm_stop(song);
+    return out;
+}
 }  // namespace
 
 // The page's sound check: the first `frames` stereo frames as the page's
@@ -109,16 +123,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE std::int16_t* nolv_render_offline(int frames) {
     static ManualWaveOut device;  // plays nothing: the blocks are pulled
     set_wave_out_device(&device);
     install_resource_stream();
-    if (!audio_open(music_output_rate)) return nullptr;
-    XmSong* song = xm_load("XM");
-    if (!song || !xm_play_offline(song)) return nullptr;
-    const int block = block_frames();
-    const int blocks = (frames + block - 1) / block;
-    auto* out = static_cast<std::int16_t*>(std::malloc(std::size_t(blocks) * block * 2 * sizeof(std::int16_t)));
-    for (int b = 0; b < blocks; ++b) pull_block(out + std::size_t(b) * block * 2);
-    xm_stop(song);
-    xm_free(song);
-    audio_close();
+    std::int16_t* out = nullptr;
+    if (audio_open(music_output_rate)) {
+        if (XmSong* song = xm_load("XM")) {
+            out = pull_blocks(song, frames);
+            xm_free(song);
+        }
+        audio_close();
+    }
     set_wave_out_device(nullptr);
     return out;
 }

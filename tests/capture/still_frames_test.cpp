@@ -50,6 +50,54 @@ TEST(StillWriter, WritesTheFirstFrameAtOrAfterEachTime) {
     rmdir(dir.c_str());
 }
 
+// A still whose name is a symbolic link: the file it names gets the
+// picture, and the link stays.
+TEST(StillWriter, ThroughALinkTheFileItNamesIsReplaced) {
+    const std::string dir = make_temp_dir();
+    const std::string named = dir + "/named.png";
+    std::FILE* f = std::fopen(named.c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("an earlier file", f);
+    std::fclose(f);
+    ASSERT_EQ(symlink("named.png", (dir + "/frame-10.png").c_str()), 0);
+    StillWriter stills({10}, dir, 60);
+    const std::vector<std::uint8_t> rgba(2 * 2 * 4, 255);
+    std::string error;
+    ASSERT_TRUE(stills.claim(1, 16));
+    ASSERT_TRUE(stills.take(1, 16, rgba.data(), 2, 2, &error)) << error;
+    struct stat info {};
+    ASSERT_EQ(lstat((dir + "/frame-10.png").c_str(), &info), 0);
+    EXPECT_TRUE(S_ISLNK(info.st_mode));
+    ASSERT_EQ(stat(named.c_str(), &info), 0);
+    EXPECT_GT(info.st_size, 15) << "the file the link names holds the picture";
+    std::remove((dir + "/frame-10.png").c_str());
+    std::remove(named.c_str());
+    EXPECT_EQ(rmdir(dir.c_str()), 0) << "nothing else is left in the folder";
+}
+
+// -n: a file that appears under a still's name before the still is
+// written is not replaced, and the run fails saying so.
+TEST(StillWriter, WithoutReplaceAFileMadeMeanwhileStays) {
+    const std::string dir = make_temp_dir();
+    StillWriter stills({10}, dir, 60);
+    stills.set_replace(false);
+    std::string error;
+    ASSERT_TRUE(stills.check_none_exists(&error)) << error;
+    std::FILE* f = std::fopen((dir + "/frame-10.png").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("made meanwhile", f);
+    std::fclose(f);
+    const std::vector<std::uint8_t> rgba(2 * 2 * 4, 255);
+    ASSERT_TRUE(stills.claim(1, 16));
+    EXPECT_FALSE(stills.take(1, 16, rgba.data(), 2, 2, &error));
+    EXPECT_EQ(error, dir + "/frame-10.png already exists (-y replaces it)");
+    struct stat info {};
+    ASSERT_EQ(stat((dir + "/frame-10.png").c_str(), &info), 0);
+    EXPECT_EQ(info.st_size, 14);
+    std::remove((dir + "/frame-10.png").c_str());
+    EXPECT_EQ(rmdir(dir.c_str()), 0) << "nothing else is left in the folder";
+}
+
 TEST(StillWriter, ChecksTheOutputFolder) {
     std::string error;
     EXPECT_TRUE(check_output_dir("/tmp", &error)) << error;

@@ -53,6 +53,20 @@ for sig in INT TERM HUP; do
   [ "$(cat "$work/out/earlier.wav")" = "an earlier file" ] || fail "SIG$sig: the earlier file changed"
 done
 
+# SIGINT between two inputs (--info plays each module through without a
+# stop of its own): exit 1 and one line naming the input not reached, not
+# exit 0 with the rest left out.
+mkdir "$work/many"
+for i in $(seq 20); do ln -s "$NOLV_BINARY_DIR/resources/song.xm" "$work/many/m$i.xm"; done
+"$xmrender" --info "$work/many"/m*.xm >"$work/info" 2>"$work/err" &
+pid=$!
+for _ in $(seq 100); do grep -q '^Filename' "$work/info" && break; sleep 0.05; done
+kill -INT "$pid"
+rc=0; wait "$pid" || rc=$?
+described=$(grep -c '^Filename' "$work/info" || true)
+[ "$rc" = 1 ] && [ "$(wc -l < "$work/err")" = 1 ] && grep -q '^xmrender: interrupted before .*/m[0-9]*\.xm$' "$work/err" ||
+  fail "SIGINT between inputs: exit $rc after $described of 20: $(cat "$work/err")"
+
 # Under nohup (SIGHUP ignored when it starts) a closed terminal does not
 # stop the render.
 nohup "$xmrender" --embedded --seconds 20000 -o /dev/null >/dev/null 2>"$work/err" &

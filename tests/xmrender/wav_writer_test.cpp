@@ -183,6 +183,27 @@ TEST_F(WavWriterFiles, WithoutReplaceAFileMadeMeanwhileStays) {
     EXPECT_EQ(read_all(dir_ + "/new.wav").size(), 44u);
 }
 
+// An output that is a symbolic link: the file it names gets the WAV, the
+// link stays, and nothing is left in either folder.
+TEST_F(WavWriterFiles, ThroughALinkTheFileItNamesIsReplaced) {
+    const std::string named = dir_ + "/named";
+    std::filesystem::create_directory(named);
+    {
+        std::FILE* f = std::fopen((named + "/real.wav").c_str(), "wb");
+        std::fputs("an earlier file", f);
+        std::fclose(f);
+    }
+    std::filesystem::create_symlink("named/real.wav", path_);
+    WavWriter wav;
+    ASSERT_TRUE(wav.open(path_, 44100));
+    ASSERT_TRUE(write_frames(wav, 5));
+    ASSERT_TRUE(wav.close()) << wav.error();
+    EXPECT_TRUE(std::filesystem::is_symlink(path_));
+    EXPECT_EQ(read_all(named + "/real.wav").size(), 44u + 20u);
+    EXPECT_EQ(entries(named), std::vector<std::string>{"real.wav"});
+    EXPECT_EQ(entries(dir_).size(), 2u);  // the link and the folder
+}
+
 TEST_F(WavWriterFiles, APipeIsStreamedWithTheSizesLeftOpen) {
     const std::string fifo = dir_ + "/fifo";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);

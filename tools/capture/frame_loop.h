@@ -13,11 +13,6 @@
 class OffscreenGL;
 class CaptureMusic;
 
-// Show time of frame n at the capture rate: n * den * 1000 / num ms,
-// truncated to whole ms.
-std::int32_t frame_time_ms(std::int64_t frame, FrameRate fps);
-// The first frame whose show time is at or after ms.
-std::int64_t first_frame_at(std::int32_t ms, FrameRate fps);
 // Show time of the last frame the show draws at this rate: the first whose
 // time passes the last show millisecond.
 std::int32_t last_frame_time_ms(FrameRate fps);

@@ -73,3 +73,14 @@ std::string frame_rate_text(FrameRate rate) {
 }
 
 std::int64_t frames_in_seconds(FrameRate rate, int seconds) { return rate.num * seconds / rate.den; }
+
+std::int32_t frame_time_ms(std::int64_t frame, FrameRate fps) {
+    return static_cast<std::int32_t>(frame * fps.den * 1000 / fps.num);
+}
+
+// The time truncated to whole ms reaches ms exactly when the exact time
+// n * den * 1000 / num does: n * den * 1000 >= ms * num.
+std::int64_t first_frame_at(std::int32_t ms, FrameRate fps) {
+    const std::int64_t per_frame = fps.den * 1000;
+    return (std::int64_t(ms) * fps.num + per_frame - 1) / per_frame;
+}

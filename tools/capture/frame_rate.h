@@ -24,5 +24,11 @@ bool parse_frame_rate(const std::string& text, FrameRate* rate, std::string* err
 // "60" for a whole rate, else "30000/1001", as ffmpeg reads it too.
 std::string frame_rate_text(FrameRate rate);
 
+// Show time of frame n at the rate: n * den * 1000 / num ms, truncated to
+// whole ms.
+std::int32_t frame_time_ms(std::int64_t frame, FrameRate fps);
+// The first frame whose show time is at or after ms.
+std::int64_t first_frame_at(std::int32_t ms, FrameRate fps);
+
 // Frames in whole seconds, rounded down (for progress every so often).
 std::int64_t frames_in_seconds(FrameRate rate, int seconds);

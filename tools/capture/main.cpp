@@ -43,6 +43,7 @@ int capture_stills(const CaptureOptions& options) {
     std::string error;
     if (!check_output_dir(options.png_dir, &error)) return fail(error);
     StillWriter stills(options.png_at, options.png_dir, options.fps);
+    stills.set_replace(options.replace);
     if (!options.replace && !stills.check_none_exists(&error)) return fail(error);
     report_removed(stills.remove_leftovers());
     const std::int32_t last = last_frame_time_ms(options.fps);

@@ -5,20 +5,12 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
 #include <cstring>
 
 #include "cli/temporary_file.h"
 
 namespace {
 std::string already_there(const std::string& path) { return path + " already exists (-y replaces it)"; }
-
-// path itself, or the file a symbolic link at path names.
-std::string resolved(const std::string& path) {
-    char buffer[PATH_MAX];
-    return realpath(path.c_str(), buffer) != nullptr ? std::string(buffer) : path;
-}
 
 // Creates path, empty, unless it exists: the name is then ours.
 bool reserve_output_file(const std::string& path, std::string* error) {
@@ -62,11 +54,6 @@ bool check_output_file(const std::string& path, bool replace, std::string* error
 
 OutputFile::~OutputFile() { discard(); }
 
-std::string OutputFile::target_of(const std::string& path) {
-    struct stat info {};
-    return lstat(path.c_str(), &info) == 0 ? resolved(path) : path;
-}
-
 bool OutputFile::open(const std::string& path, bool replace, std::string* error) {
     if (!check_output_file(path, replace, error)) return false;
     output_ = path;
@@ -82,7 +69,7 @@ bool OutputFile::open(const std::string& path, bool replace, std::string* error)
         if (!reserve_output_file(path, error)) return false;
         reserved_ = true;
     }
-    target_ = target_of(path);
+    target_ = link_target(path);
     if (!temporary_.create_file(target_)) {
         if (error) *error = "cannot write the video beside " + path + ": " + std::strerror(errno);
         if (reserved_) unlink(path.c_str());

@@ -20,9 +20,6 @@ public:
     OutputFile(const OutputFile&) = delete;
     OutputFile& operator=(const OutputFile&) = delete;
 
-    // The file or folder a video of path is written beside (the file a
-    // symbolic link at path names).
-    static std::string target_of(const std::string& path);
     // Checks path and makes the file ffmpeg is to write; false with a
     // reason. Without replace the name is taken now, empty, so that a file
     // made meanwhile is not replaced.

@@ -7,8 +7,6 @@
 #include <cerrno>
 #include <cstring>
 
-#include "tools/capture/output_file.h"
-
 namespace {
 constexpr const char* kind = "pieces";
 
@@ -58,7 +56,7 @@ std::vector<std::string> remove_capture_leftovers(const std::string& output) {
     // The video is written beside the file a link names, the pieces beside
     // the link.
     std::vector<Leftover> found = leftovers_beside(output, kind);
-    const std::string target = OutputFile::target_of(output);
+    const std::string target = link_target(output);
     if (target != output)
         for (const Leftover& file : leftovers_beside(target))
             if (!file.folder) found.push_back(file);

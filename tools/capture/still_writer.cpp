@@ -48,8 +48,9 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
         // Written under a temporary name and renamed: an interrupted or
         // failed run never leaves a truncated still under the final name.
         const std::string path = path_for(times_[next_]);
+        const std::string target = link_target(path);  // a link stays a link
         TemporaryBeside file;
-        if (!file.create_file(path)) {
+        if (!file.create_file(target)) {
             if (error) *error = "cannot write " + path + ": " + std::strerror(errno);
             return false;
         }
@@ -61,8 +62,9 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
             if (at != std::string::npos) error->replace(at, temporary.size(), path);
             return false;
         }
-        if (rename(temporary.c_str(), path.c_str()) != 0) {
-            if (error) *error = "cannot name " + path + ": " + std::strerror(errno);
+        if (name_output(temporary, target, replace_) != 0) {
+            if (error) *error = errno == EEXIST ? path + " already exists (-y replaces it)"
+                                                : "cannot name " + path + ": " + std::strerror(errno);
             unlink(temporary.c_str());
             return false;
         }
@@ -74,7 +76,7 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
 std::vector<std::string> StillWriter::remove_leftovers() const {
     std::vector<std::string> removed;
     for (const std::int32_t ms : times_)
-        for (std::string& name : remove_leftover_files(path_for(ms))) removed.push_back(std::move(name));
+        for (std::string& name : remove_leftover_files(link_target(path_for(ms)))) removed.push_back(std::move(name));
     return removed;
 }
 

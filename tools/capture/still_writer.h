@@ -18,6 +18,9 @@ public:
     bool finished() const override { return claimed_ >= times_.size(); }
     std::int64_t next_wanted(std::int64_t frame) const override;
 
+    // Without replace, a still fails (EEXIST) rather than replace a file
+    // that appeared under its name meanwhile.
+    void set_replace(bool replace) { replace_ = replace; }
     std::string path_for(std::int32_t ms) const;
     // False with a reason when one of the stills is there already.
     bool check_none_exists(std::string* error) const;
@@ -31,6 +34,7 @@ private:
     FrameRate fps_;
     std::size_t claimed_ = 0;  // first time no frame has been claimed for yet
     std::size_t next_ = 0;     // first time not yet written
+    bool replace_ = true;
 };
 
 // False with a reason when dir is not a folder the tool can write into.

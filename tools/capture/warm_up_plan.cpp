@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "tools/capture/frame_loop.h"
+#include "tools/capture/frame_rate.h"
 
 void WarmUpPlan::aim_at(std::int64_t target, FrameRate fps) {
     target_ = target;

@@ -131,7 +131,7 @@ int render_wav(const RenderOptions& o, const nolv::xm::Song& song, const std::st
     if (!o.replace && existing_file(o.output))
         return report_failure("xmrender", o.output + " already exists (-y replaces it)");
     if (o.output != "-")
-        for (const std::string& name : remove_leftover_files(o.output))
+        for (const std::string& name : remove_leftover_files(link_target(o.output)))
             print_progress("xmrender: removed %s, left by a render that was killed\n", name.c_str());
     WavWriter wav;
     wav.set_replace(o.replace);
@@ -194,11 +194,14 @@ int main(int argc, char** argv) {
     catch_interruptions();
     if (options->embedded) return render_one(*options);
     // Each input on its own: one that fails does not stop the others, a
-    // signal does.
+    // signal does, and is told once: by the render it stopped, or here when
+    // it came between two renders.
     int status = exit_success;
     for (const std::string& input : options->inputs) {
-        if (interrupted()) break;
-        if (render_one(options_for_input(*options, input)) != exit_success) status = exit_failure;
+        if (interrupted()) return report_failure("xmrender", "interrupted before " + input);
+        if (render_one(options_for_input(*options, input)) == exit_success) continue;
+        if (interrupted()) return exit_failure;
+        status = exit_failure;
     }
     return status;
 }

@@ -43,18 +43,6 @@ Target target_kind(const std::string& path) {
     return S_ISBLK(info.st_mode) || S_ISDIR(info.st_mode) ? Target::seekable_in_place : Target::stream;
 }
 
-// rename, or without replace one that fails with EEXIST when to exists;
-// 0 or -1 with errno.
-int name_file(const std::string& from, const std::string& to, bool replace) {
-    if (replace) return std::rename(from.c_str(), to.c_str());
-    if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
-    if (errno != EINVAL && errno != ENOSYS) return -1;
-    // A file system without RENAME_NOREPLACE: a new link fails the same way.
-    if (link(from.c_str(), to.c_str()) != 0) return -1;
-    unlink(from.c_str());
-    return 0;
-}
-
 }  // namespace
 
 WavWriter::~WavWriter() { discard(); }
@@ -79,7 +67,8 @@ bool WavWriter::open(const std::string& path, std::int32_t rate, std::uint64_t m
     if (to_stdout_) {
         file_ = stdout;
     } else if (kind == Target::new_or_plain_file) {
-        if (!temporary_.create_file(path)) return fail(errno);
+        path_ = link_target(path);  // a link stays a link: its file is replaced
+        if (!temporary_.create_file(path_)) return fail(errno);
         writing_ = temporary_.path();
         const int fd = temporary_.take_descriptor();  // the lock lasts until fclose
         file_ = fdopen(fd, "wb");
@@ -177,7 +166,7 @@ bool WavWriter::close() {
     if (ok_ && !streaming_) fill_sizes();
     file_ = nullptr;
     if (std::fclose(file) != 0) fail(errno);
-    if (ok_ && writing_ != path_ && name_file(writing_, path_, replace_) != 0) fail(errno);
+    if (ok_ && writing_ != path_ && name_output(writing_, path_, replace_) != 0) fail(errno);
     if (!ok_ && writing_ != path_) unlink(writing_.c_str());
     writing_.clear();
     return ok_;

@@ -2,7 +2,8 @@
 // Writes 16-bit stereo PCM as a RIFF WAVE file, streaming: the sizes in the
 // header are filled in when the file is closed. The file is written under a
 // temporary name beside the output and renamed when complete: a failed run
-// leaves no partial file and the output as it was. A render that may pass
+// leaves no partial file and the output as it was. Through a symbolic link
+// the file it names is written beside and replaced, the link kept. A render that may pass
 // the 4 GiB a RIFF size holds keeps room in the header (a JUNK chunk, as
 // ffmpeg does) and becomes RF64 (EBU Tech 3306) only when it does. To
 // standard output (path "-") and to any other output that cannot be rewound
