@@ -157,9 +157,12 @@ std::string link_target(const std::string& path) {
 
 int name_output(const std::string& from, const std::string& to, bool replace) {
     if (replace) return std::rename(from.c_str(), to.c_str());
+#ifdef RENAME_NOREPLACE
     if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return -1;
-    // A file system without RENAME_NOREPLACE: a new link fails the same way.
+#endif
+    // A file system (or a C library) without RENAME_NOREPLACE: a new link
+    // fails the same way.
     if (link(from.c_str(), to.c_str()) != 0) return -1;
     unlink(from.c_str());
     return 0;
