@@ -30,6 +30,7 @@ bool LivePlayback::open(WaveOutDevice* device, std::int32_t rate) {
     rate_ = rate;
     if (!device->open(rate_)) return false;
     device_ = device;
+    device_->set_feeder(this);
     frames_per_block_ = (rate_ * 20 / 1000 + 3) & ~3;
     frames_per_ring_ = (1000 / 20) * frames_per_block_ * 2;
     blocks_per_ring_ = frames_per_ring_ / frames_per_block_;
@@ -40,6 +41,7 @@ void LivePlayback::close() {
     stop();
     if (device_ == nullptr) return;
     device_->reset();
+    device_->set_feeder(nullptr);
     device_->close();
     device_ = nullptr;
     ring_ = {};

@@ -1,9 +1,9 @@
 #pragma once
 // The show's one music player: the stream operations installed for loading,
 // the wave-output device a front end installed, the live playback and the
-// loaded song. The show's free functions (music_control.h, audio_output.h,
-// show_streams.h, xm_load) are thin calls on this one instance, so the show,
-// the capture tool and the overlay all read the same playback.
+// loaded song. The free functions of audio_output.h, show_streams.h and
+// xm_load are thin calls on this one instance (tests and the seek benchmark
+// use them; the show's LiveMusic owns a playback of its own).
 #include <cstddef>
 #include <string>
 
@@ -23,7 +23,6 @@ struct ShowPlayer {
     WaveOutDevice* device = nullptr;
     LivePlayback live;
     XmSong* song = nullptr;
-    std::string load_error;      // why the last music_load failed
     std::string loader_error;    // why the last xm_load failed
     std::string loader_warning;  // what the last xm_load mended
 };

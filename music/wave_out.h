@@ -9,6 +9,8 @@
 
 namespace nolv::xm::detail {
 
+class LivePlayback;
+
 class WaveOutDevice {
 public:
     virtual ~WaveOutDevice() = default;
@@ -38,6 +40,9 @@ public:
     // poll_once) each time it has played on, for systems without threads:
     // playback then starts no feeder thread.
     virtual bool drives_feeder() const { return false; }
+    // The playback whose poll such a device calls: LivePlayback::open
+    // passes itself, close() passes none after the reset.
+    virtual void set_feeder(LivePlayback*) {}
     // True once the device has gone away while open (unplugged, lost).
     virtual bool lost() { return false; }
     virtual std::string error() const { return {}; }

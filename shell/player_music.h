@@ -1,6 +1,6 @@
 #pragma once
-// The show's music: the XM player on the sound card, owned by the object
-// make_player_music returns (no instance of its own elsewhere).
+// The show's music on the sound card: the embedded song played live through
+// SDL by the object make_player_music returns (shell/live_music.h).
 #include <memory>
 
 #include "shell/show_music.h"

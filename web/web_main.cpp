@@ -6,15 +6,16 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
-#include "music/audio_output.h"
-#include "music/music_control.h"
-#include "music/show_streams.h"
+#include "music/live_playback.h"
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
 #include "platform/web/audio.h"
 #include "platform/web/page.h"
+#include "resources/embedded_resources.h"
+#include "shell/live_music.h"
 #include "shell/run_sequence.h"
 #include "shell/show.h"
 #include "web/start_warm_up.h"
@@ -42,27 +43,6 @@ public:
     }
     ClockSource& clock_source() override { return page_clock_source(); }
     void report_failure(const std::string& message) override { report_on_page("nolvemarisca: " + message); }
-};
-
-// The show's player on the page's Web Audio device.
-class PageMusic final : public ShowMusic {
-public:
-    ~PageMusic() override { set_wave_out_device(nullptr); }
-    bool load(std::string* error) override {
-        set_wave_out_device(&device_);
-        if (music_load()) return true;
-        if (error) *error = music_load_error();
-        return false;
-    }
-    void play(std::int32_t start_ms) override { music_play_from(start_ms); }
-    void seek(std::int32_t ahead_ms) override { music_seek(ahead_ms); }
-    void set_paused(bool paused) override { music_pause(paused); }
-    void shutdown() override { music_shutdown(); }
-    int current_order() override { return ::current_order(music_song()); }
-    int current_row() override { return ::current_row(music_song()); }
-
-private:
-    WebAudioOut device_;
 };
 
 // The show's drawing (as gl_show_drawing() draws it), with the scenes
@@ -104,14 +84,14 @@ CommandLine page_command_line() {
 
 // The song's first frames, in whole blocks, into a buffer the caller frees;
 // none when it cannot play or the buffer cannot be had.
-std::int16_t* pull_blocks(XmSong* song, int frames) {
-    if (!xm_play_offline(song)) return nullptr;
-    const int block = block_frames();
+std::int16_t* pull_blocks(LivePlayback& live, XmSong* song, int frames) {
+    if (!live.play_offline(song)) return nullptr;
+    const int block = live.block_frames();
     const int blocks = (frames + block - 1) / block;
     auto* out = static_cast<std::int16_t*>(std::malloc(std::size_t(blocks) * block * 2 * sizeof(std::int16_t)));
     if (out)
-        for (int b = 0; b < blocks; ++b) pull_block(out + std::size_t(b) * block * 2);
-    xm_stop(song);
+        for (int b = 0; b < blocks; ++b) live.pull_block(out + std::size_t(b) * block * 2);
+    live.stop();
     return out;
 }
 }  // namespace
@@ -120,25 +100,24 @@ std::int16_t* pull_blocks(XmSong* song, int frames) {
 // device hears them (the ring's blocks in playing order), 16-bit, into a
 // buffer the caller frees; none when the song cannot be loaded.
 extern "C" EMSCRIPTEN_KEEPALIVE std::int16_t* nolv_render_offline(int frames) {
-    static ManualWaveOut device;  // plays nothing: the blocks are pulled
-    set_wave_out_device(&device);
-    install_resource_stream();
+    ManualWaveOut device;  // plays nothing: the blocks are pulled
+    LivePlayback live;
+    const std::optional<EmbeddedResource> bytes = find_embedded_resource("XM", 101);
+    if (!bytes || !live.open(&device, 44100)) return nullptr;
+    std::string why;
     std::int16_t* out = nullptr;
-    if (audio_open(music_output_rate)) {
-        if (XmSong* song = xm_load("XM")) {
-            out = pull_blocks(song, frames);
-            xm_free(song);
-        }
-        audio_close();
+    if (XmSong* song = xm_load_memory(bytes->data, bytes->size, &why)) {
+        out = pull_blocks(live, song, frames);
+        xm_free(song);
     }
-    set_wave_out_device(nullptr);
+    live.close();
     return out;
 }
 
 int main() {
     const CommandLine options = page_command_line();
     PagePlatform platform;
-    PageMusic music;
+    LiveMusic music(std::make_unique<WebAudioOut>(), "");
     PageDrawing drawing(options.start_ms);
     const int code = run_show(platform, drawing, music, options);
     page_show_ended();

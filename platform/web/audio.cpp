@@ -2,7 +2,7 @@
 
 #include <emscripten.h>
 
-#include "music/audio_output.h"
+#include "music/live_playback.h"
 
 using namespace nolv::xm::detail;
 
@@ -17,7 +17,7 @@ EM_JS(int, audio_js_open, (int rate), {
 
 // A ScriptProcessorNode copies the ring to the output from the position on
 // and then lets the feeder re-render what it has played.
-EM_JS(void, audio_js_play, (const short* ring, int frames), {
+EM_JS(void, audio_js_play, (WebAudioOut* device, const short* ring, int frames), {
     const context = Module.nolvAudio;
     const state = Module.nolvAudioState = {position: 0, paused: false, node: null};
     const node = context.createScriptProcessor(8192, 0, 2);
@@ -33,7 +33,7 @@ EM_JS(void, audio_js_play, (const short* ring, int frames), {
             if (++at === frames) at = 0;
         }
         state.position += n;
-        Module._nolv_feeder_poll();
+        Module._nolv_web_audio_poll(device);
     };
     node.connect(context.destination);
     state.node = node;
@@ -51,9 +51,11 @@ EM_JS(void, audio_js_reset, (), {
 
 // Between a stop and the reset the device still plays the ring, with no
 // song to render.
-extern "C" EMSCRIPTEN_KEEPALIVE void nolv_feeder_poll() {
-    if (feeder_running()) feeder_poll_once();
+void WebAudioOut::poll_feeder() {
+    if (feeder_ && feeder_->feeder_running()) feeder_->poll_once();
 }
+
+extern "C" EMSCRIPTEN_KEEPALIVE void nolv_web_audio_poll(WebAudioOut* device) { device->poll_feeder(); }
 
 bool WebAudioOut::open(int rate) {
     const int result = audio_js_open(rate);
@@ -63,7 +65,9 @@ bool WebAudioOut::open(int rate) {
     return false;
 }
 
-void WebAudioOut::play_looping(const std::int16_t* ring, std::uint32_t bytes) { audio_js_play(ring, int(bytes / 4)); }
+void WebAudioOut::play_looping(const std::int16_t* ring, std::uint32_t bytes) {
+    audio_js_play(this, ring, int(bytes / 4));
+}
 
 std::uint64_t WebAudioOut::position_bytes() { return std::uint64_t(audio_js_position()) * 4; }
 void WebAudioOut::pause(bool paused) { audio_js_pause(paused); }

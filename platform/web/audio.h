@@ -13,8 +13,13 @@ public:
     void reset() override;
     void close() override;
     bool drives_feeder() const override { return true; }
+    void set_feeder(nolv::xm::detail::LivePlayback* playback) override { feeder_ = playback; }
     std::string error() const override { return error_; }
+
+    // Web Audio has played on: the feeder re-renders what it played.
+    void poll_feeder();
 
 private:
     std::string error_;
+    nolv::xm::detail::LivePlayback* feeder_ = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "wait_until.h"
 #include "music/audio_output.h"
 #include "music/mixer.h"
-#include "music/music_control.h"
 #include "music/player.h"
 #include "music/wave_out.h"
 
@@ -90,9 +89,9 @@ TEST_F(AudioOutput, PrefillThenQueriesReportBlockZero) {
     EXPECT_EQ(heard_block(), 0);
     // The sequencer is about two seconds ahead; the queries report block 0.
     EXPECT_GT(playing_player()->row, 40);
-    EXPECT_EQ(current_order(song.get()), 0);
-    EXPECT_EQ(current_row(song.get()), 0);
-    EXPECT_EQ(current_row(nullptr), 0);
+    ASSERT_NE(heard_block_info(), nullptr);
+    EXPECT_EQ(heard_block_info()->order.load(), 0);
+    EXPECT_EQ(heard_block_info()->row.load(), 0);
     const std::int16_t* ring = output_ring();
     bool sound = false;
     for (int i = 0; i < ring_frames() * 2; ++i) sound |= ring[i] != 0;
@@ -107,7 +106,6 @@ TEST_F(AudioOutput, FeederRendersTheBlocksJustPlayed) {
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
     EXPECT_EQ(write_block(), 3);
     EXPECT_EQ(heard_block(), 3);
-    EXPECT_EQ(current_row(song.get()), heard_block_info()->row.load());
     // A whole ring later the position wraps: block 1 of the next loop.
     device.set_position_bytes(std::uint64_t(88400 + 884) * 4);
     ASSERT_TRUE(wait_until([] { return write_block() == 1; }));
@@ -137,23 +135,6 @@ TEST_F(AudioOutput, OfflinePullMatchesTheRing) {
         ASSERT_TRUE(std::equal(block.begin(), block.end(), prefill.begin() + b * block_frames() * 2)) << b;
         EXPECT_EQ(heard_block(), (b + 1) % block_count());
     }
-}
-
-TEST(MusicControl, ShutdownWithoutSongOnlyClosesTheDevice) {
-    ManualWaveOut device;
-    set_wave_out_device(&device);
-    install_memory_stream("", 0);
-    ASSERT_TRUE(audio_open(44100));
-    EXPECT_EQ(music_song(), nullptr);
-    music_shutdown();
-    EXPECT_FALSE(device.is_open());
-    set_wave_out_device(nullptr);
-}
-
-TEST(MusicControl, FailedDeviceNamesTheCause) {
-    set_wave_out_device(nullptr);
-    EXPECT_FALSE(music_load());
-    EXPECT_NE(music_load_error().find("sound device"), std::string::npos);
 }
 
 // The device path and the offline renderer (xmrender's) give the same

@@ -11,8 +11,7 @@
 
 #include "loader_modules.h"
 #include "wait_until.h"
-#include "music/audio_output.h"
-#include "music/music_control.h"
+#include "music/live_playback.h"
 #include "music/wave_out.h"
 
 using namespace nolv::xm::detail;
@@ -59,47 +58,51 @@ struct Position {
 class AudioSeek : public ::testing::Test {
 protected:
     void SetUp() override {
-        set_wave_out_device(&device);
         song = load_module(climbing_module());
         ASSERT_TRUE(song);
-        ASSERT_TRUE(audio_open(44100));
+        ASSERT_TRUE(live.open(&device, 44100));
         record_continuous_render(400);
     }
     void TearDown() override {
-        xm_stop(song.get());
-        audio_close();
-        set_wave_out_device(nullptr);
+        live.stop();
+        live.close();
+    }
+    // The order position and row being heard now.
+    Position heard_position() const {
+        const BlockInfo* info = live.heard_block_info();
+        return info ? Position{info->order.load(), info->row.load()} : Position{0, 0};
     }
 
     // The song from its start as the device hears it, block by block, with
     // the position the queries report while each block plays.
     void record_continuous_render(int blocks) {
-        ASSERT_TRUE(xm_play_offline(song.get()));
+        ASSERT_TRUE(live.play_offline(song.get()));
         for (int b = 0; b < blocks; ++b) {
-            positions.push_back({current_order(song.get()), current_row(song.get())});
-            Block block(block_frames() * 2);
-            pull_block(block.data());
+            positions.push_back(heard_position());
+            Block block(live.block_frames() * 2);
+            live.pull_block(block.data());
             continuous.push_back(block);
         }
-        xm_stop(song.get());
+        live.stop();
     }
     // Song block b of the continuous render; silence before the start.
     Block song_block(std::int64_t b) const {
-        return b < 0 ? Block(block_frames() * 2, 0) : continuous.at(static_cast<std::size_t>(b));
+        return b < 0 ? Block(live.block_frames() * 2, 0) : continuous.at(static_cast<std::size_t>(b));
     }
     Block ring_block(std::int64_t ring_index) const {
-        const std::int16_t* first = output_ring() + (ring_index % block_count()) * block_frames() * 2;
-        return Block(first, first + block_frames() * 2);
+        const std::int16_t* first = live.ring() + (ring_index % live.block_count()) * live.block_frames() * 2;
+        return Block(first, first + live.block_frames() * 2);
     }
     // Starts live playback and lets the device get to device_block.
     void play_to(std::int64_t device_block) {
-        ASSERT_TRUE(xm_play(song.get()));
-        ASSERT_TRUE(wait_until([] { return feeder_running(); }));
-        device.set_position_bytes(std::uint64_t(device_block) * block_frames() * 4);
-        ASSERT_TRUE(wait_until([&] { return write_block() == device_block % block_count(); }));
+        ASSERT_TRUE(live.play(song.get(), 0));
+        ASSERT_TRUE(wait_until([this] { return live.feeder_running(); }));
+        device.set_position_bytes(std::uint64_t(device_block) * live.block_frames() * 4);
+        ASSERT_TRUE(wait_until([&] { return live.write_block() == device_block % live.block_count(); }));
     }
 
-    PriorityLoggingWaveOut device;
+    PriorityLoggingWaveOut device;  // outlives live, which plays on it
+    LivePlayback live;
     SongPtr song;
     std::vector<Block> continuous;
     std::vector<Position> positions;
@@ -121,35 +124,36 @@ TEST_F(AudioSeek, RingAfterTheSeekIsTheContinuousRenderThere) {
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "device block " << c.device_block << ", ahead " << c.ahead_blocks);
         play_to(c.device_block);
-        const std::int64_t ahead = c.ahead_blocks * block_frames() + c.extra_frames;
-        xm_seek(ahead);
-        ASSERT_TRUE(wait_until([] { return !xm_seek_pending(); }));
+        const std::int64_t ahead = c.ahead_blocks * live.block_frames() + c.extra_frames;
+        live.seek(ahead);
+        ASSERT_TRUE(wait_until([this] { return !live.seek_pending(); }));
         // The splice is two blocks past the one playing; the nearest block.
         const std::int64_t splice = c.device_block + 2;
-        const std::int64_t first_song_block = splice + c.ahead_blocks + (c.extra_frames > block_frames() / 2 ? 1 : 0);
-        for (int i = 1; i < block_count() - 2; ++i)
+        const std::int64_t first_song_block =
+            splice + c.ahead_blocks + (c.extra_frames > live.block_frames() / 2 ? 1 : 0);
+        for (int i = 1; i < live.block_count() - 2; ++i)
             ASSERT_EQ(ring_block(splice + i), song_block(first_song_block + i)) << "block " << i << " after the splice";
         // The crossfade block ends on the new sound exactly.
         const Block faded = ring_block(splice), wanted = song_block(first_song_block);
         EXPECT_EQ(faded[faded.size() - 2], wanted[wanted.size() - 2]);
         EXPECT_EQ(faded.back(), wanted.back());
         // Playing on into the new sound, the queries report its position.
-        device.set_position_bytes(std::uint64_t(splice + 5) * block_frames() * 4);
-        ASSERT_TRUE(wait_until([&] { return heard_block() == (splice + 5) % block_count(); }));
+        device.set_position_bytes(std::uint64_t(splice + 5) * live.block_frames() * 4);
+        ASSERT_TRUE(wait_until([&] { return live.heard_block() == (splice + 5) % live.block_count(); }));
         const std::int64_t heard = first_song_block + 5;
         const Position expected = heard < 0 ? Position{0, 0} : positions.at(static_cast<std::size_t>(heard));
-        EXPECT_EQ((Position{current_order(song.get()), current_row(song.get())}), expected);
+        EXPECT_EQ(heard_position(), expected);
         // And the blocks rendered since continue the new sound.
-        EXPECT_EQ(ring_block(splice - 2), song_block(first_song_block + block_count() - 2));
-        xm_stop(song.get());
+        EXPECT_EQ(ring_block(splice - 2), song_block(first_song_block + live.block_count() - 2));
+        live.stop();
     }
 }
 
 TEST_F(AudioSeek, CrossfadeRunsFromTheOldSoundToTheNew) {
     play_to(30);
     const Block before = ring_block(32);
-    xm_seek(200 * block_frames());
-    ASSERT_TRUE(wait_until([] { return !xm_seek_pending(); }));
+    live.seek(200 * live.block_frames());
+    ASSERT_TRUE(wait_until([this] { return !live.seek_pending(); }));
     const Block faded = ring_block(32), wanted = song_block(232);
     ASSERT_NE(before, wanted);
     // Each frame lies between the old and the new sample, nearer the old at
@@ -166,20 +170,20 @@ TEST_F(AudioSeek, CrossfadeRunsFromTheOldSoundToTheNew) {
 TEST_F(AudioSeek, SilentRenderRunsAtNormalPriority) {
     play_to(3);
     EXPECT_EQ(device.log, "R");
-    xm_seek(100 * block_frames());
-    ASSERT_TRUE(wait_until([] { return !xm_seek_pending(); }));
+    live.seek(100 * live.block_frames());
+    ASSERT_TRUE(wait_until([this] { return !live.seek_pending(); }));
     EXPECT_EQ(device.log, "RNR");
 }
 
 TEST_F(AudioSeek, PlayFromStartsTheRingAtThatPoint) {
     for (const std::int64_t start_block : {0, 137, -3}) {
         SCOPED_TRACE(start_block);
-        ASSERT_TRUE(xm_play_from(song.get(), start_block * block_frames()));
-        for (int b = 0; b < block_count(); ++b) ASSERT_EQ(ring_block(b), song_block(start_block + b)) << b;
+        ASSERT_TRUE(live.play(song.get(), start_block * live.block_frames()));
+        for (int b = 0; b < live.block_count(); ++b) ASSERT_EQ(ring_block(b), song_block(start_block + b)) << b;
         const Position expected =
             start_block < 0 ? Position{0, 0} : positions.at(static_cast<std::size_t>(start_block));
-        EXPECT_EQ((Position{current_order(song.get()), current_row(song.get())}), expected);
-        xm_stop(song.get());
+        EXPECT_EQ(heard_position(), expected);
+        live.stop();
     }
 }
 
@@ -188,19 +192,19 @@ TEST_F(AudioSeek, PlayFromStartsTheRingAtThatPoint) {
 // sound from the new time is in the ring when the device goes on.
 TEST_F(AudioSeek, SeekWhilePausedIsReadyWhenTheDeviceGoesOn) {
     play_to(30);
-    xm_pause(true);
+    live.pause(true);
     EXPECT_TRUE(device.is_paused());
-    const Position heard{current_order(song.get()), current_row(song.get())};
-    xm_seek(200 * block_frames());
-    ASSERT_TRUE(wait_until([] { return !xm_seek_pending(); }));
-    EXPECT_EQ(heard_block(), 30);
-    EXPECT_EQ((Position{current_order(song.get()), current_row(song.get())}), heard);
-    for (int i = 1; i < block_count() - 2; ++i) ASSERT_EQ(ring_block(32 + i), song_block(232 + i)) << i;
-    xm_pause(false);
+    const Position heard = heard_position();
+    live.seek(200 * live.block_frames());
+    ASSERT_TRUE(wait_until([this] { return !live.seek_pending(); }));
+    EXPECT_EQ(live.heard_block(), 30);
+    EXPECT_EQ(heard_position(), heard);
+    for (int i = 1; i < live.block_count() - 2; ++i) ASSERT_EQ(ring_block(32 + i), song_block(232 + i)) << i;
+    live.pause(false);
     EXPECT_FALSE(device.is_paused());
-    device.set_position_bytes(std::uint64_t(37) * block_frames() * 4);
-    ASSERT_TRUE(wait_until([] { return heard_block() == 37; }));
-    EXPECT_EQ((Position{current_order(song.get()), current_row(song.get())}), positions.at(237));
+    device.set_position_bytes(std::uint64_t(37) * live.block_frames() * 4);
+    ASSERT_TRUE(wait_until([this] { return live.heard_block() == 37; }));
+    EXPECT_EQ(heard_position(), positions.at(237));
 }
 
 }  // namespace
