@@ -63,8 +63,9 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
             return false;
         }
         if (name_output(temporary, target, replace_) != 0) {
-            if (error) *error = errno == EEXIST ? path + " already exists (-y replaces it)"
-                                                : "cannot name " + path + ": " + std::strerror(errno);
+            if (error)
+                *error = errno == EEXIST ? path + " already exists (-y replaces it)"
+                                         : "cannot name " + path + ": " + std::strerror(errno);
             unlink(temporary.c_str());
             return false;
         }
