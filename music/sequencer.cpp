@@ -93,7 +93,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 
     if (is_note(cell.note) && !(player.tracker() && sample.relative_note + cell.note - 1 > tracker_top_note)) {
         channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
-        channel.note_period = note_period_for(song, channel.real_note, note_finetune(player, cell, selection));
+        const int32_t finetune = note_finetune(player, cell, selection);
+        channel.note_period = player.tracker() && !(song.flags & linear_frequencies)
+                                  ? tracker_amiga_period(channel.real_note, finetune)
+                                  : note_period_for(song, channel.real_note, finetune);
         if (!porta_row) channel.period = channel.note_period;
         // The tracker's vibrato, tremolo and auto-vibrato start again with
         // every note.
