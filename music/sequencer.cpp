@@ -58,6 +58,7 @@ void take_instrument(XmPlayer& player, ChannelState& channel, const XmCell& cell
     }
     channel.instrument_index = cell.instrument - 1;
     channel.next_note_instrument = 0;
+    channel.envelopes_wait_for_note = player.tracker() && !is_note(cell.note);
 }
 
 void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell, bool& jumped,
@@ -115,6 +116,9 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
         reset_note_defaults(channel, sample);
         // The tracker's tremor starts its phases again with the instrument.
         if (player.tracker()) channel.tremor_phase_on = channel.tremor_ticks_left = 0;
+    } else if (channel.envelopes_wait_for_note && is_note(cell.note) && !porta_row) {
+        restart_envelopes(channel);
+        channel.envelopes_wait_for_note = 0;
     }
     // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0),
     // and a key off beside an instrument number keeps the volume that the

@@ -362,6 +362,15 @@ const ProfileCase cases[] = {
          m.instruments[0].samples[0].finetune = -32;
          m.instruments[1].samples[0].finetune = 32;
      }},
+    {"an instrument number alone on a channel without a sample: its volume envelope starts with the next note",
+     {{0, 0, {0, 1, 0, 0, 0}}, {2, 0, {C4, 0, 0, 0, 0}}},
+     15, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {64, 56, 48, 40, 32, 24, 16, 8, 0, 0, 0, 0, 0, 0, 0},
+     {64, 56, 48, 40, 32, 24, 16, 8, 0, 0, 0, 0, 64, 56, 48},
+     [](xmwriter::Module& m) {
+         m.instruments[0].volume_envelope.points = {{0, 64}, {8, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+     }},
     {"a note before the channel's first instrument number plays nothing, nor does the number alone after it",
      {{0, 0, {C4, 0, 0, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}},
      7, [](const XmPlayer& p) {
