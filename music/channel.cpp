@@ -19,8 +19,6 @@ ChannelSelection select_instrument(const XmSong& song, const ChannelState& chann
     return {&instrument, sample, channel.instrument_index * max_instrument_samples + slot};
 }
 
-namespace {
-
 void restart_envelopes(ChannelState& channel) {
     for (EnvelopeState* envelope : {&channel.volume_envelope, &channel.panning_envelope}) {
         envelope->point = 0;
@@ -35,8 +33,6 @@ void restart_envelopes(ChannelState& channel) {
     channel.autovibrato_ticks = 0;
     channel.autovibrato_position = 0;
 }
-
-}  // namespace
 
 void reset_note_defaults(ChannelState& channel, const XmSample& sample) {
     channel.volume = sample.volume;

@@ -41,6 +41,9 @@ struct ChannelState {
     // channel's next note takes (0 = none); until then the note playing
     // keeps its instrument.
     uint8_t next_note_instrument;
+    // Tracker profile: an instrument number alone on a channel that had no
+    // sample; its envelopes start with the channel's next note.
+    uint8_t envelopes_wait_for_note;
     uint8_t real_note;      // note - 1 + relative_note, 8-bit wrap
     int32_t note_period;    // period of the last note
     uint8_t last_effect;    // effect of the previous row
@@ -76,6 +79,9 @@ struct ChannelSelection {
 };
 ChannelSelection select_instrument(const XmSong& song, const ChannelState& channel);
 
+// Starts the envelopes, the fadeout and the auto-vibrato again and clears
+// a key off.
+void restart_envelopes(ChannelState& channel);
 // Resets the note state when a cell carries an instrument number.
 void reset_note_defaults(ChannelState& channel, const XmSample& sample);
 

@@ -58,6 +58,7 @@ void take_instrument(XmPlayer& player, ChannelState& channel, const XmCell& cell
     }
     channel.instrument_index = cell.instrument - 1;
     channel.next_note_instrument = 0;
+    channel.envelopes_wait_for_note = player.tracker() && !is_note(cell.note);
 }
 
 void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& cell, bool& jumped,
@@ -93,7 +94,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 
     if (is_note(cell.note) && !(player.tracker() && sample.relative_note + cell.note - 1 > tracker_top_note)) {
         channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
-        channel.note_period = note_period_for(song, channel.real_note, note_finetune(player, cell, selection));
+        const int32_t finetune = note_finetune(player, cell, selection);
+        channel.note_period = player.tracker() && !(song.flags & linear_frequencies)
+                                  ? tracker_amiga_period(channel.real_note, finetune)
+                                  : note_period_for(song, channel.real_note, finetune);
         if (!porta_row) channel.period = channel.note_period;
         // The tracker's vibrato, tremolo and auto-vibrato start again with
         // every note.
@@ -112,6 +116,9 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
         reset_note_defaults(channel, sample);
         // The tracker's tremor starts its phases again with the instrument.
         if (player.tracker()) channel.tremor_phase_on = channel.tremor_ticks_left = 0;
+    } else if (channel.envelopes_wait_for_note && is_note(cell.note) && !porta_row) {
+        restart_envelopes(channel);
+        channel.envelopes_wait_for_note = 0;
     }
     // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0),
     // and a key off beside an instrument number keeps the volume that the

@@ -21,6 +21,16 @@ int32_t amiga_period(uint32_t note, int32_t finetune) {
     return p0 + ((p0 - higher) * finetune) / -128;
 }
 
+int32_t tracker_amiga_period(uint32_t note, int32_t finetune) {
+    // A finetune below zero bends the period along the notes' own
+    // exponential curve, truncated once, rather than along a line between
+    // two truncated notes (which plays up to 2 cents sharp); one above
+    // zero keeps the line.
+    if (finetune >= 0) return amiga_period(note, finetune);
+    const double semitones = 132.0 - static_cast<double>(note) - finetune / 128.0;
+    return static_cast<int32_t>(std::pow(2.0, semitones / 12.0) * 13.375);
+}
+
 int32_t linear_period(uint32_t real_note, int32_t finetune) {
     return 7680 - static_cast<int32_t>(real_note) * 64 - finetune / 2;
 }

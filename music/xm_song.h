@@ -131,6 +131,8 @@ extern const XmSample empty_sample;
 
 // Amiga period of a note with a finetune.
 int32_t amiga_period(uint32_t note, int32_t finetune);
+// The tracker's Amiga period: a negative finetune on the notes' own curve.
+int32_t tracker_amiga_period(uint32_t note, int32_t finetune);
 // Linear-table period: 7680 - real_note * 64 - finetune / 2.
 int32_t linear_period(uint32_t real_note, int32_t finetune);
 // The period of a note under the song's frequency table.

@@ -25,6 +25,7 @@ using xmwriter::Cell;
 using Values = std::vector<int>;
 
 constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7), C5 = xmwriter::note_of(5, 0);
+constexpr std::uint8_t B4 = xmwriter::note_of(4, 11);
 constexpr std::uint8_t E7 = xmwriter::note_of(7, 4), As7 = xmwriter::note_of(7, 10), B7 = xmwriter::note_of(7, 11);
 constexpr std::uint8_t fx_E = 0x0E, fx_K = 20, fx_T = 29;
 
@@ -351,6 +352,25 @@ const ProfileCase cases[] = {
      {161000, 161000, 161000, 161000, 161000, 161000, 641000, 641000, 641000, 641000, 641000, 641000, 640064},
      {161000, 161000, 161000, 161000, 161000, 161000, 201000, 201000, 201000, 201000, 201000, 201000, 200064},
      [](xmwriter::Module& m) { m.instruments[1].samples[0].volume = 20; }},
+    {"Amiga periods: a finetune below zero follows the notes' curve, one above zero the line between two notes",
+     {{0, 0, {B4, 1, 0, 0, 0}}, {0, 1, {B4, 2, 0, 0, 0}}},
+     1, [](const XmPlayer& p) { return p.channels[0].period * 10000 + p.channels[1].period; },
+     {9190894},
+     {9200894},
+     [](xmwriter::Module& m) {
+         m.flags = 0;
+         m.instruments[0].samples[0].finetune = -32;
+         m.instruments[1].samples[0].finetune = 32;
+     }},
+    {"an instrument number alone on a channel without a sample: its volume envelope starts with the next note",
+     {{0, 0, {0, 1, 0, 0, 0}}, {2, 0, {C4, 0, 0, 0, 0}}},
+     15, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {64, 56, 48, 40, 32, 24, 16, 8, 0, 0, 0, 0, 0, 0, 0},
+     {64, 56, 48, 40, 32, 24, 16, 8, 0, 0, 0, 0, 64, 56, 48},
+     [](xmwriter::Module& m) {
+         m.instruments[0].volume_envelope.points = {{0, 64}, {8, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+     }},
     {"a note before the channel's first instrument number plays nothing, nor does the number alone after it",
      {{0, 0, {C4, 0, 0, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}},
      7, [](const XmPlayer& p) {
