@@ -41,8 +41,9 @@ struct ChannelState {
     // channel's next note takes (0 = none); until then the note playing
     // keeps its instrument.
     uint8_t next_note_instrument;
-    // Tracker profile: an instrument number alone on a channel that had no
-    // sample; its envelopes start with the channel's next note.
+    // Tracker profile: the envelopes start with the channel's next note (an
+    // instrument number alone on a channel that had no sample, or a note
+    // without a number taking another instrument's pending number).
     uint8_t envelopes_wait_for_note;
     uint8_t real_note;      // note - 1 + relative_note, 8-bit wrap
     int32_t note_period;    // period of the last note

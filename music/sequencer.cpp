@@ -70,8 +70,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     const bool porta_row = cell.effect == 3 || cell.effect == 5 || (player.tracker() && (cell.volume >> 4) == 0xF);
     if (cell.instrument != 0 && !porta_row) take_instrument(player, channel, cell);
     if (player.tracker() && is_note(cell.note) && !porta_row && channel.next_note_instrument != 0) {
+        const bool other_instrument = channel.instrument_index != channel.next_note_instrument - 1;
         channel.instrument_index = channel.next_note_instrument - 1;
         channel.next_note_instrument = 0;
+        channel.envelopes_wait_for_note = cell.instrument == 0 && other_instrument;
     }
     if (is_note(cell.note) && !porta_row) channel.note_index = cell.note - 1;
     const ChannelSelection selection = select_instrument(song, channel);

@@ -371,6 +371,17 @@ const ProfileCase cases[] = {
          m.instruments[0].volume_envelope.points = {{0, 64}, {8, 0}};
          m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
      }},
+    {"an instrument number alone, then a note without one: the note starts the new instrument's envelope",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 2, 0, 0, 0}}, {2, 0, {C4, 0, 0, 0, 0}}},
+     15, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {64, 60, 56, 52, 48, 44, 16, 18, 20, 22, 24, 26, 28, 30, 32},
+     {64, 60, 56, 52, 48, 44, 64, 60, 56, 52, 48, 44, 16, 18, 20},
+     [](xmwriter::Module& m) {
+         m.instruments[0].volume_envelope.points = {{0, 64}, {16, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+         m.instruments[1].volume_envelope.points = {{0, 16}, {16, 48}};
+         m.instruments[1].volume_envelope.flags = xmwriter::envelope_on;
+     }},
     {"a note before the channel's first instrument number plays nothing, nor does the number alone after it",
      {{0, 0, {C4, 0, 0, 0, 0}}, {1, 0, {0, 1, 0, 0, 0}}},
      7, [](const XmPlayer& p) {
