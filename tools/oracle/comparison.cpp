@@ -14,10 +14,12 @@ std::string position_text(const RowStart& r) {
     return text;
 }
 
+}  // namespace
+
 // Pearson correlation of one side (0 left, 1 right) over frames [from, to).
 // Two silent stretches correlate fully; silence against sound does not.
-double correlation(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b, int side, std::size_t from,
-                   std::size_t to) {
+double side_correlation(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b, int side,
+                        std::size_t from, std::size_t to) {
     double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
     const double n = static_cast<double>(to - from);
     for (std::size_t i = from; i < to; ++i) {
@@ -34,8 +36,6 @@ double correlation(const std::vector<std::int16_t>& a, const std::vector<std::in
     if (va < quiet || vb < quiet) return 0;
     return (sab - sa * sb / n) / std::sqrt(va * vb);
 }
-
-}  // namespace
 
 PathDifference compare_paths(const Rendition& a, const Rendition& b) {
     PathDifference d;
@@ -64,12 +64,12 @@ SoundComparison compare_sound(const Rendition& a, const Rendition& b, double thr
     SoundComparison s;
     const std::size_t frames = std::min(a.pcm.size(), b.pcm.size()) / 2;
     if (frames == 0) return s;
-    s.left = correlation(a.pcm, b.pcm, 0, 0, frames);
-    s.right = correlation(a.pcm, b.pcm, 1, 0, frames);
+    s.left = side_correlation(a.pcm, b.pcm, 0, 0, frames);
+    s.right = side_correlation(a.pcm, b.pcm, 1, 0, frames);
     const std::size_t window = rate / 10;
     for (std::size_t from = 0; from + window <= frames; from += window) {
-        const double w = std::min(correlation(a.pcm, b.pcm, 0, from, from + window),
-                                  correlation(a.pcm, b.pcm, 1, from, from + window));
+        const double w = std::min(side_correlation(a.pcm, b.pcm, 0, from, from + window),
+                                  side_correlation(a.pcm, b.pcm, 1, from, from + window));
         if (w < threshold) {
             s.first_divergence = static_cast<double>(from) / rate;
             break;

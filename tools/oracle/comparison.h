@@ -2,7 +2,10 @@
 // How two renditions of one module differ: their row paths and their sound.
 #include "tools/oracle/rendition.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace oracle {
 
@@ -21,5 +24,11 @@ struct SoundComparison {
 };
 
 SoundComparison compare_sound(const Rendition& a, const Rendition& b, double threshold);
+
+// Pearson correlation of one side (0 left, 1 right) of two interleaved
+// stereo renders over frames [from, to). Two silent stretches correlate
+// fully; silence against sound does not.
+double side_correlation(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b, int side,
+                        std::size_t from, std::size_t to);
 
 }  // namespace oracle

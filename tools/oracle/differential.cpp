@@ -1,5 +1,7 @@
 #include "tools/oracle/differential.h"
 
+#include "tools/oracle/comparison.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -8,27 +10,6 @@
 namespace oracle {
 
 namespace {
-
-// Pearson correlation of one side (0 left, 1 right) over frames [from, to).
-// Two silent stretches correlate fully; silence against sound does not.
-double side_correlation(const std::vector<std::int16_t>& a, const std::vector<std::int16_t>& b, int side,
-                        std::size_t from, std::size_t to) {
-    double sa = 0, sb = 0, saa = 0, sbb = 0, sab = 0;
-    const double n = static_cast<double>(to - from);
-    for (std::size_t i = from; i < to; ++i) {
-        const double x = a[i * 2 + side], y = b[i * 2 + side];
-        sa += x;
-        sb += y;
-        saa += x * x;
-        sbb += y * y;
-        sab += x * y;
-    }
-    const double va = saa - sa * sa / n, vb = sbb - sb * sb / n;
-    const double quiet = n * 4.0;  // below about 2 LSB of RMS: silence
-    if (va < quiet && vb < quiet) return 1;
-    if (va < quiet || vb < quiet) return 0;
-    return (sab - sa * sb / n) / std::sqrt(va * vb);
-}
 
 double correlation(const Rendition& a, const Rendition& b, std::size_t from, std::size_t to) {
     return std::min(side_correlation(a.pcm, b.pcm, 0, from, to), side_correlation(a.pcm, b.pcm, 1, from, to));
