@@ -12,26 +12,12 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 native_dir=${NOLV_BUILD_DIR:-$here/build}
 web_dir=${NOLV_WEB_BUILD_DIR:-$here/build-web}
-jobs=${NOLV_JOBS:-$(nproc 2>/dev/null || echo 2)}
-
-install_packages() {
-  local wanted missing=()
-  wanted=$(cat "$@" | grep -vE '^\s*(#|$)')
-  for pkg in $wanted; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$pkg")
-    fi
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "build-web.sh: installing ${missing[*]}" >&2
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
+. "$here/scripts/usable-cpus.bash"
+. "$here/scripts/install-packages.bash"
+jobs=$(nolv_jobs) || exit 2
 
 if [ -z "${NOLV_NO_INSTALL:-}" ]; then
-  install_packages "$here/scripts/debian-packages-run.txt" "$here/scripts/debian-packages-web.txt"
+  install_package_lists run web
 fi
 # Debian's emscripten finds its acorn among the system's node modules.
 if [ -d /usr/share/nodejs ]; then export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}; fi

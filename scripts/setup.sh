@@ -13,6 +13,7 @@ set -euo pipefail
 
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$here/scripts/usable-cpus.bash"
+. "$here/scripts/install-packages.bash"
 mode=${1:-build}
 shift || true
 build_dir=${NOLV_BUILD_DIR:-$here/build}
@@ -34,24 +35,6 @@ case "$mode" in
     exit 2 ;;
 esac
 jobs=$(nolv_jobs) || exit 2
-
-install_packages() {  # list names...
-  local list wanted=() missing=()
-  for list in "$@"; do
-    mapfile -t -O "${#wanted[@]}" wanted < <(grep -vE '^\s*(#|$)' "$here/scripts/debian-packages-$list.txt")
-  done
-  for pkg in "${wanted[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-      missing+=("$pkg")
-    fi
-  done
-  [ ${#missing[@]} -eq 0 ] && return 0
-  echo "setup.sh: installing ${missing[*]}" >&2
-  local sudo=""
-  if [ "$(id -u)" -ne 0 ]; then sudo="sudo"; fi
-  $sudo apt-get update -q
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q --no-install-recommends "${missing[@]}"
-}
 
 build() {
   cmake -S "$here" -B "$build_dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "${build_options[@]}" >/dev/null
@@ -76,7 +59,7 @@ run_tests() {
   ctest --output-on-failure -j "$jobs" --timeout 900 "$@"
 }
 
-install_packages "${lists[@]}"
+install_package_lists "${lists[@]}"
 build
 case "$mode" in
   run) start_show "$@" ;;
