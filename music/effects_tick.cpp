@@ -80,7 +80,8 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 }  // namespace
 
 void process_tick(XmPlayer& player) {
-    const XmCell* cells = row_cells(player.song(), player.order, player.row);
+    const XmCell* cells = player.tracker() ? row_cells_or_empty(player.song(), player.order, player.row)
+                                           : row_cells(player.song(), player.order, player.row);
     if (cells == nullptr) return;
     const int channels = played_channels(player.song());
     const int32_t global_volume = player.global_volume;

@@ -261,7 +261,8 @@ void song_start_state(XmPlayer& player) {
 void process_row(XmPlayer& player) {
     player.next_order = -1;
     player.next_row = -1;
-    const XmCell* cells = row_cells(player.song(), player.order, player.row);
+    const XmCell* cells = player.tracker() ? row_cells_or_empty(player.song(), player.order, player.row)
+                                           : row_cells(player.song(), player.order, player.row);
     if (cells == nullptr) return;
     bool jumped = false;
     int32_t loop_target = -1;

@@ -51,6 +51,13 @@ const XmCell* row_cells(const XmSong& song, int32_t order, int32_t row) {
     return pattern.cells + static_cast<int64_t>(row) * song.channel_count;
 }
 
+const XmCell* row_cells_or_empty(const XmSong& song, int32_t order, int32_t row) {
+    static constexpr XmCell empty_row[max_channels]{};
+    const XmCell* cells = row_cells(song, order, row);
+    if (cells == nullptr && song.channel_count > 0) return empty_row;
+    return cells;
+}
+
 int played_channels(const XmSong& song) {
     return song.channel_count < max_channels ? song.channel_count : max_channels;
 }

@@ -141,6 +141,11 @@ int32_t note_period_for(const XmSong& song, uint32_t real_note, int32_t finetune
 // The cells of row `row` of order position `order`, or none when the
 // pattern has no cells there or the song has no channels.
 const XmCell* row_cells(const XmSong& song, int32_t order, int32_t row);
+// The same, but a row without cells in a song with channels gives a row of
+// empty cells: the tracker plays such a row (an empty pattern saved without
+// data, as the tracker saves it) like any empty row, so envelopes, fadeouts
+// and auto-vibratos go on through it.
+const XmCell* row_cells_or_empty(const XmSong& song, int32_t order, int32_t row);
 
 // Number of channels the sequencer runs: channel_count limited to the table.
 int played_channels(const XmSong& song);

@@ -390,6 +390,16 @@ const ProfileCase cases[] = {
      },
      {0, 0, 0, 0, 0, 0, 127},
      {-1, -1, -1, -1, -1, -1, -1}},
+    {"a pattern saved without data (as the tracker saves an empty one) plays as empty rows: envelopes go on",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     20, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {64, 62, 60, 58, 56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34, 34, 34, 34, 34},
+     {64, 62, 60, 58, 56, 54, 52, 50, 48, 46, 44, 42, 40, 38, 36, 34, 32, 30, 28, 26},
+     [](xmwriter::Module& m) {
+         m.default_tempo = 2;
+         m.instruments[0].volume_envelope.points = {{0, 64}, {32, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+     }},
     {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
      {{0, 0, {G4, 1, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },
