@@ -55,7 +55,7 @@ struct Mixer {
     float ramp_length_reciprocal;
     Interpolation interpolation = Interpolation::linear;  // set_interpolation chooses another
     // The tracker profile swings the panning envelope at full resolution,
-    // steps by the exact frequency and ramps for 2 ms (set_output_rate
+    // steps by the exact frequency and ramps for 0.9 ms (set_output_rate
     // reads it).
     PlaybackProfile profile = PlaybackProfile::show;
     // A voice's gain is its target / target_scale: 255 in the show profile,

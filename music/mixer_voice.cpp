@@ -11,10 +11,13 @@ namespace nolv::xm::detail {
 
 void set_output_rate(Mixer& mixer, int32_t rate) {
     mixer.output_rate = rate;
-    // Modules from the tracker ramp for 2 ms (88 frames at 44100 Hz): other
-    // players of such modules ramp for 0.4 to 5 ms, each its own way, and
-    // 2 ms agrees best with them all.
-    mixer.ramp_length = mixer.profile == PlaybackProfile::tracker ? rate / 500 : rate * 128 / 44100;
+    // Modules from the tracker ramp for 0.9 ms (39 frames at 44100 Hz).
+    // libopenmpt ramps a rise for 0.36 ms and a fall for 0.95 ms, libxmp
+    // either for about 2.5 ms (a fall to silence as a fade of the last
+    // value); where the two sound alike, a ramp between libopenmpt's two
+    // agrees with both on the most random modules, and longer ones (2 ms
+    // and more) part from libopenmpt at loud note starts and cuts.
+    mixer.ramp_length = mixer.profile == PlaybackProfile::tracker ? rate * 9 / 10000 : rate * 128 / 44100;
     if (mixer.ramp_length < 1) mixer.ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
     mixer.ramp_length_reciprocal = 1.0f / static_cast<float>(mixer.ramp_length);
     const bool fine_volume = mixer.profile == PlaybackProfile::tracker;

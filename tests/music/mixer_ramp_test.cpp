@@ -88,7 +88,7 @@ TEST_F(MixerTest, SettledTargetsMixAtConstantGain) {
 }  // namespace
 
 // The show ramps for 128 frames at 44100 Hz (2.9 ms); the tracker profile
-// for 2 ms. A rise from silence takes exactly that many frames under each.
+// for 0.9 ms. A rise from silence takes exactly that many frames under each.
 TEST_F(MixerTest, EachProfileRampsForItsOwnLength) {
     struct Case {
         PlaybackProfile profile;
@@ -96,8 +96,8 @@ TEST_F(MixerTest, EachProfileRampsForItsOwnLength) {
         int32_t frames;
     };
     const Case cases[] = {{PlaybackProfile::show, 44100, 128},   {PlaybackProfile::show, 48000, 139},
-                          {PlaybackProfile::tracker, 44100, 88}, {PlaybackProfile::tracker, 48000, 96},
-                          {PlaybackProfile::tracker, 22050, 44}, {PlaybackProfile::tracker, 400, 1}};
+                          {PlaybackProfile::tracker, 44100, 39}, {PlaybackProfile::tracker, 48000, 43},
+                          {PlaybackProfile::tracker, 22050, 19}, {PlaybackProfile::tracker, 400, 1}};
     SampleStore store;
     const XmSample& sample = store.add(constant_values(4000, 1000), loop_forward, 0, 4000);
     for (const Case& c : cases) {

@@ -35,6 +35,9 @@ struct Put {
     int pattern = 0;
 };
 
+// The mixer's ramp lengths differ too; the player's output shows them in
+// tracker_ramp_test.cpp.
+//
 // Two channels, two patterns of 8 rows (orders 0, 1), speed 6; instrument
 // 1 a looped 16-bit wave without envelopes, instrument 2 a one-shot of 1000
 // frames with a panning envelope.
