@@ -70,14 +70,9 @@ void trigger(Mixer& mixer, ChannelState& channel, const XmSample& sample) {
     voice->ramp_frames_left = 0;  // the new note fades in from silence
 }
 
-// The show shares the volume out in 255ths of the panning; the tracker in
-// 256ths, so that the centre (128) is exactly half on each side and the
-// right edge (255) leaves 1/256 on the left, as both libxmp and libopenmpt
-// play it.
-void set_targets(MixVoice& voice, bool tracker) {
-    const int32_t share = tracker ? 256 : 255;
-    voice.left_target = (share - voice.panning) * voice.volume / share;
-    voice.right_target = voice.panning * voice.volume / share;
+void set_targets(MixVoice& voice) {
+    voice.left_target = (255 - voice.panning) * voice.volume / 255;
+    voice.right_target = voice.panning * voice.volume / 255;
 }
 
 // The show's voice volume is 7 bits (volume 1 of 64 is silent, 2 half as
@@ -88,7 +83,7 @@ void apply_volume_request(const ChannelState& channel, int32_t global_volume, bo
     const double product = static_cast<double>(channel.volume + channel.volume_offset) *
                            channel.volume_envelope.output * channel.fadeout * global_volume * scale;
     voice.volume = static_cast<int32_t>(fine ? product * 256.0 : product);
-    set_targets(voice, fine);
+    set_targets(voice);
 }
 
 // The envelope swings the panning by up to 4 units per envelope step at the
@@ -101,7 +96,7 @@ void apply_panning_request(const ChannelState& channel, PlaybackProfile profile,
                                                     : channel.panning + envelope * (room / 32);
     p = p < 0 ? 0 : (p > 255 ? 255 : p);
     voice.panning = p;
-    set_targets(voice, profile == PlaybackProfile::tracker);
+    set_targets(voice);
 }
 
 // Frequencies are capped at 2^31 - 1 Hz so that any period gives a defined

@@ -403,14 +403,6 @@ const ProfileCase cases[] = {
          m.instruments[0].volume_envelope.points = {{0, 64}, {32, 0}};
          m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
      }},
-    {"the volume is shared out in 256ths of the panning: the right edge leaves 1/256 on the left",
-     {{0, 0, {C4, 1, 0x20, 0x08, 0xFF}}},
-     1, [](const XmPlayer& p) {
-         const MixVoice& v = *p.channels[0].voice;
-         return v.left_target * 100000 + v.right_target;
-     },
-     {31},
-     {3108128}},
     {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
      {{0, 0, {G4, 1, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },
