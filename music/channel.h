@@ -45,7 +45,10 @@ struct ChannelState {
     // instrument number alone on a channel that had no sample, or a note
     // without a number taking another instrument's pending number).
     uint8_t envelopes_wait_for_note;
-    uint8_t real_note;      // note - 1 + relative_note, 8-bit wrap
+    uint8_t real_note;  // note - 1 + relative_note, 8-bit wrap
+    // Tracker profile: the finetune of the note playing, its sample's or the
+    // E5y of its row; tone portamento targets and arpeggio steps take it.
+    int8_t finetune;
     int32_t note_period;    // period of the last note
     uint8_t last_effect;    // effect of the previous row
     int32_t offset_memory;  // last non-zero 9xx

@@ -96,7 +96,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 
     if (is_note(cell.note) && !(player.tracker() && sample.relative_note + cell.note - 1 > tracker_top_note)) {
         channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
-        const int32_t finetune = note_finetune(player, cell, selection);
+        // The tracker's porta row keeps the finetune of the note playing.
+        const bool keep_finetune = player.tracker() && porta_row;
+        const int32_t finetune = keep_finetune ? channel.finetune : note_finetune(player, cell, selection);
+        channel.finetune = static_cast<int8_t>(finetune);
         channel.note_period = player.tracker() && !(song.flags & linear_frequencies)
                                   ? tracker_amiga_period(channel.real_note, finetune)
                                   : note_period_for(song, channel.real_note, finetune);

@@ -131,7 +131,8 @@ extern const XmSample empty_sample;
 
 // Amiga period of a note with a finetune.
 int32_t amiga_period(uint32_t note, int32_t finetune);
-// The tracker's Amiga period: a negative finetune on the notes' own curve.
+// The tracker's Amiga period, from its table of 16 finetunes a semitone
+// (note 0..118, finetune -128..127).
 int32_t tracker_amiga_period(uint32_t note, int32_t finetune);
 // Linear-table period: 7680 - real_note * 64 - finetune / 2.
 int32_t linear_period(uint32_t real_note, int32_t finetune);

@@ -25,7 +25,7 @@ using xmwriter::Cell;
 using Values = std::vector<int>;
 
 constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7), C5 = xmwriter::note_of(5, 0);
-constexpr std::uint8_t B4 = xmwriter::note_of(4, 11);
+constexpr std::uint8_t B4 = xmwriter::note_of(4, 11), A3 = xmwriter::note_of(3, 9);
 constexpr std::uint8_t E7 = xmwriter::note_of(7, 4), As7 = xmwriter::note_of(7, 10), B7 = xmwriter::note_of(7, 11);
 constexpr std::uint8_t fx_E = 0x0E, fx_K = 20, fx_T = 29;
 
@@ -352,7 +352,7 @@ const ProfileCase cases[] = {
      {161000, 161000, 161000, 161000, 161000, 161000, 641000, 641000, 641000, 641000, 641000, 641000, 640064},
      {161000, 161000, 161000, 161000, 161000, 161000, 201000, 201000, 201000, 201000, 201000, 201000, 200064},
      [](xmwriter::Module& m) { m.instruments[1].samples[0].volume = 20; }},
-    {"Amiga periods: a finetune below zero follows the notes' curve, one above zero the line between two notes",
+    {"Amiga periods: the tracker's table of 16 finetunes a semitone",
      {{0, 0, {B4, 1, 0, 0, 0}}, {0, 1, {B4, 2, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return p.channels[0].period * 10000 + p.channels[1].period; },
      {9190894},
@@ -362,6 +362,27 @@ const ProfileCase cases[] = {
          m.instruments[0].samples[0].finetune = -32;
          m.instruments[1].samples[0].finetune = 32;
      }},
+    {"Amiga periods: between two of the table's finetunes the line, halved each octave up, rounding down",
+     {{0, 0, {C5, 1, 0, 0, 0}}, {0, 1, {C5, 2, 0, 0, 0}}, {1, 0, {A3, 1, 0, 0, 0}}, {1, 1, {A3, 2, 0, 0, 0}}},
+     7, [](const XmPlayer& p) { return p.channels[0].period * 10000 + p.channels[1].period; },
+     {8610852, 8610852, 8610852, 8610852, 8610852, 8610852, 20472024},
+     {8600851, 8600851, 8600851, 8600851, 8600851, 8600851, 20482022},
+     [](xmwriter::Module& m) {
+         m.flags = 0;
+         m.instruments[0].samples[0].finetune = -13;
+         m.instruments[1].samples[0].finetune = 13;
+     }},
+    {"a tone portamento goes to its note at the finetune of the note playing, an E5y's too",
+     {{0, 0, {C4, 1, 0, fx_E, 0x5F}}, {1, 0, {G4, 0, 0, 3, 0xFF}}},
+     8, period_of(0),
+     {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4153},
+     {4552, 4552, 4552, 4552, 4552, 4552, 4552, 4104}},
+    {"Amiga arpeggio: the steps are the table's periods at the finetune of the note playing",
+     {{0, 0, {C5, 1, 0, fx_E, 0x5C}}, {1, 0, {0, 0, 0, 0, 0x47}}},
+     9, [](const XmPlayer& p) { return p.channels[0].period + p.channels[0].period_offset; },
+     {856, 856, 856, 856, 856, 856, 856, 680, 572},
+     {832, 832, 832, 832, 832, 832, 832, 555, 660},
+     [](xmwriter::Module& m) { m.flags = 0; }},
     {"an instrument number alone on a channel without a sample: its volume envelope starts with the next note",
      {{0, 0, {0, 1, 0, 0, 0}}, {2, 0, {C4, 0, 0, 0, 0}}},
      15, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
