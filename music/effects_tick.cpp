@@ -84,7 +84,9 @@ void process_tick(XmPlayer& player) {
     if (cells == nullptr) return;
     const int channels = played_channels(player.song());
     const int32_t global_volume = player.global_volume;
-    for (int i = 0; i < channels; ++i) later_tick_channel(player, player.channels[i], cells[i]);
+    for (int i = 0; i < channels; ++i)
+        if (!start_delayed_cell(player, player.channels[i], cells[i]))
+            later_tick_channel(player, player.channels[i], cells[i]);
     if (player.global_volume != global_volume) global_volume_reaches_all(player);
 }
 

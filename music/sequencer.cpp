@@ -171,6 +171,14 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     update_voice(player.mixer, channel, sample, song.flags & linear_frequencies, player.global_volume);
 }
 
+// The tracker's EDy with y above 0 delays the whole cell: its note,
+// instrument number, volume and key off act on tick y as on a first tick,
+// and never when y is past the row's end. Until then the note playing goes
+// on as beside an empty cell.
+bool delays_cell(const XmPlayer& player, const XmCell& cell) {
+    return player.tracker() && cell.effect == 0x0E && (cell.parameter >> 4) == 0xD && (cell.parameter & 0x0F) != 0;
+}
+
 // At the row boundary: the position fixed by the previous row takes over.
 void enter_next_row(XmPlayer& player) {
     if (player.next_order >= 0) player.order = player.next_order;
@@ -225,6 +233,15 @@ void global_volume_reaches_all(XmPlayer& player) {
     }
 }
 
+bool start_delayed_cell(XmPlayer& player, ChannelState& channel, const XmCell& cell) {
+    if (!delays_cell(player, cell) || player.tick != (cell.parameter & 0x0F)) return false;
+    bool jumped = false;
+    int32_t loop_target = -1;
+    first_tick_channel(player, channel, XmCell{cell.note, cell.instrument, cell.volume, 0, 0}, jumped, loop_target);
+    channel.last_effect = cell.effect;
+    return true;
+}
+
 int32_t restart_order(const XmSong& song) {
     const int32_t restart = song.restart_position;
     return restart >= 0 && restart < playable_length(song) ? restart : 0;
@@ -270,7 +287,12 @@ void process_row(XmPlayer& player) {
     int32_t loop_target = -1;
     const int channels = played_channels(player.song());
     const int32_t global_volume = player.global_volume;
-    for (int i = 0; i < channels; ++i) first_tick_channel(player, player.channels[i], cells[i], jumped, loop_target);
+    for (int i = 0; i < channels; ++i) {
+        const XmCell& cell = cells[i];
+        const XmCell effect_only{0, 0, 0, cell.effect, cell.parameter};
+        first_tick_channel(player, player.channels[i], delays_cell(player, cell) ? effect_only : cell, jumped,
+                           loop_target);
+    }
     if (player.global_volume != global_volume) global_volume_reaches_all(player);
     if (player.tracker()) {
         plan_tracker_row(player, loop_target >= 0);

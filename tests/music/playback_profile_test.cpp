@@ -277,6 +277,28 @@ const ProfileCase cases[] = {
      3, volume_of(0),
      {0, 0, 0},
      {16, 16, 16}},
+    {"EDy holds the whole cell back to tick y: a key off without a volume envelope silences the note then",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, fx_E, 0xD2}}},
+     10, heard_volume_of(0),
+     {63, 63, 63, 63, 63, 63, 63, 63, 127, 127},
+     {16320, 16320, 16320, 16320, 16320, 16320, 16320, 16320, 0, 0}},
+    {"EDy past the row's end: the instrument number beside it never acts, the envelope runs on",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 1, 0, fx_E, 0xD7}}},
+     13, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {64, 60, 56, 52, 48, 44, 64, 60, 56, 52, 48, 44, 40},
+     {64, 60, 56, 52, 48, 44, 40, 36, 32, 28, 24, 20, 16},
+     [](xmwriter::Module& m) {
+         m.instruments[0].volume_envelope.points = {{0, 64}, {16, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+     }},
+    {"EDy on a channel that has played no note starts nothing",
+     {{0, 0, {0, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, fx_E, 0xD1}}},
+     9, [](const XmPlayer& p) {
+         const MixVoice& v = *p.channels[0].voice;
+         return v.sample && v.sample->length ? v.volume : -1;
+     },
+     {-1, -1, -1, -1, -1, -1, -1, 127, 127},
+     {-1, -1, -1, -1, -1, -1, -1, -1, -1}},
     {"EC0 cuts on the first tick",
      {{0, 0, {C4, 1, 0x20, 0, 0}}, {1, 0, {0, 0, 0, fx_E, 0xC0}}},
      8, volume_of(0),
