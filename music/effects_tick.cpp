@@ -80,7 +80,7 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 }  // namespace
 
 void process_tick(XmPlayer& player) {
-    const XmCell* cells = row_cells(player.song(), player.order, player.row);
+    const XmCell* cells = played_cells(player);
     if (cells == nullptr) return;
     const int channels = played_channels(player.song());
     const int32_t global_volume = player.global_volume;

@@ -278,10 +278,15 @@ void song_start_state(XmPlayer& player) {
     }
 }
 
+const XmCell* played_cells(const XmPlayer& player) {
+    const XmCell* cells = row_cells(player.song(), player.order, player.row);
+    return cells == nullptr && player.tracker() && player.song().channel_count > 0 ? empty_row : cells;
+}
+
 void process_row(XmPlayer& player) {
     player.next_order = -1;
     player.next_row = -1;
-    const XmCell* cells = row_cells(player.song(), player.order, player.row);
+    const XmCell* cells = played_cells(player);
     if (cells == nullptr) return;
     bool jumped = false;
     int32_t loop_target = -1;

@@ -6,6 +6,7 @@ namespace nolv::xm::detail {
 
 const XmInstrument empty_instrument{};
 const XmSample empty_sample{};
+const XmCell empty_row[max_channels]{};
 
 int32_t amiga_period(uint32_t note, int32_t finetune) {
     const double twelfth = 0.083333336f;

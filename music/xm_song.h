@@ -128,6 +128,7 @@ struct XmSong {
 // Shared all-zero records for absent data; never released.
 extern const XmInstrument empty_instrument;
 extern const XmSample empty_sample;
+extern const XmCell empty_row[max_channels];
 
 // Amiga period of a note with a finetune.
 int32_t amiga_period(uint32_t note, int32_t finetune);

@@ -405,6 +405,16 @@ const ProfileCase cases[] = {
      {856, 856, 856, 856, 856, 856, 856, 680, 572},
      {832, 832, 832, 832, 832, 832, 832, 555, 660},
      [](xmwriter::Module& m) { m.flags = 0; }},
+    {"a pattern stored without cells plays empty rows, where the envelopes go on",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     11, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {64, 60, 56, 52, 48, 44, 40, 36, 36, 36, 36},
+     {64, 60, 56, 52, 48, 44, 40, 36, 32, 28, 24},
+     [](xmwriter::Module& m) {
+         m.default_tempo = 1;
+         m.instruments[0].volume_envelope.points = {{0, 64}, {16, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+     }},
     {"an instrument number alone on a channel without a sample: its volume envelope starts with the next note",
      {{0, 0, {0, 1, 0, 0, 0}}, {2, 0, {C4, 0, 0, 0, 0}}},
      15, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
