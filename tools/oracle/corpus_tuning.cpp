@@ -93,6 +93,20 @@ Entries tuning_modules() {
                                                     {0, 0, 0, T, 0x13}, {0, 0, 0, T, 0}})));
     e.push_back(entry("tremor_across_notes", tuned(0, 0, {{C5, 1, 0, T, 0x21}, {E4, 0, 0, T, 0}, {A4, 0, 0, T, 0},
                                                           {C5, 1, 0, T, 0}, {E4, 1, 0, T, 0}, {0, 0, 0, T, 0}})));
+    // Phases of three ticks over rows of five later ticks: a note without an
+    // instrument number, a delayed one, an instrument number alone.
+    e.push_back(entry("tremor_phase_plain", tuned(0, 0, {{C5, 1, 0, T, 0x10}, {0, 0, 0, T, 0}, {0, 0, 0, T, 0},
+                                                         {0, 0, 0, T, 0}, {0, 0, 0, T, 0}})));
+    e.push_back(entry("tremor_phase_note", tuned(0, 0, {{C5, 1, 0, T, 0x10}, {0, 0, 0, T, 0}, {E4, 0, 0, T, 0},
+                                                        {0, 0, 0, T, 0}, {0, 0, 0, T, 0}})));
+    e.push_back(entry("tremor_phase_delayed_note", tuned(0, 0, {{C5, 1, 0, T, 0x10}, {0, 0, 0, T, 0}, {E4, 0, 0, E, 0xD1},
+                                                                {0, 0, 0, T, 0}, {0, 0, 0, T, 0}})));
+    e.push_back(entry("tremor_phase_delayed_instrument", tuned(0, 0, {{C5, 1, 0, T, 0x10}, {0, 0, 0, T, 0}, {E4, 1, 0, E, 0xD1},
+                                                                      {0, 0, 0, T, 0}, {0, 0, 0, T, 0}})));
+    e.push_back(entry("tremor_phase_instrument", tuned(0, 0, {{C5, 1, 0, T, 0x10}, {0, 0, 0, T, 0}, {0, 1, 0, 0, 0},
+                                                              {0, 0, 0, T, 0}, {0, 0, 0, T, 0}})));
+    e.push_back(entry("tremor_phase_volume", tuned(0, 0, {{C5, 1, 0, T, 0x10}, {0, 0, 0, T, 0}, {0, 0, 0x30, 0, 0},
+                                                          {0, 0, 0, T, 0}, {0, 0, 0, T, 0}})));
     e.push_back(entry("tremor_instrument_alone", tuned(0, 0, {{C5, 1, 0, T, 0x21}, {0, 1, 0, T, 0}, {0, 0, 0, T, 0},
                                                               {0, 1, 0, 0, 0}, {0, 0, 0, T, 0}})));
     e.push_back(entry("tremor_instrument_change", tuned(0, 0, {{C5, 1, 0, T, 0x32}, {0, 0, 0, T, 0}, {E4, 2, 0, T, 0},

@@ -1,7 +1,7 @@
 // Tremor: Txy and its memory (T00) over rows, across notes with and
 // without instrument numbers, instrument numbers alone or of another
-// instrument, and the volumes that end a silence it leaves: the volume
-// column, Cxx, slides, fine slides.
+// instrument, delayed notes, and the volumes that end a silence it leaves:
+// the volume column, Cxx, slides, fine slides.
 #include "tools/oracle/focus_families.h"
 
 namespace oracle {
@@ -26,7 +26,14 @@ void tremor_cell(Draw& draw, xmwriter::Cell& cell, const FocusPlace& place) {
         tremor(draw, cell);
         break;
     case 2:  // a tremor going on
-    case 3: tremor(draw, cell); break;
+        tremor(draw, cell);
+        break;
+    case 3:  // a delayed note, with or without an instrument number
+        cell.note = focus_note(draw);
+        if (draw.chance(50)) cell.instrument = focus_instrument(draw, place);
+        cell.effect = fx_E;
+        cell.param = static_cast<std::uint8_t>(0xD0 | draw.between(1, place.tempo - 1));
+        break;
     case 4:  // an instrument number alone, with the tremor going on or not
         cell.instrument = focus_instrument(draw, place);
         if (draw.chance(50)) tremor(draw, cell);
