@@ -239,6 +239,9 @@ bool start_delayed_cell(XmPlayer& player, ChannelState& channel, const XmCell& c
     int32_t loop_target = -1;
     first_tick_channel(player, channel, XmCell{cell.note, cell.instrument, cell.volume, 0, 0}, jumped, loop_target);
     channel.last_effect = cell.effect;
+    // A delayed note starts the tremor's phases again, with an instrument
+    // number or without one (an undelayed note without one does not).
+    if (is_note(cell.note)) channel.tremor_phase_on = channel.tremor_ticks_left = 0;
     return true;
 }
 
