@@ -95,7 +95,10 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     channel.update_flags = 0;
 
     if (is_note(cell.note) && !(player.tracker() && sample.relative_note + cell.note - 1 > tracker_top_note)) {
-        channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
+        // The tracker plays a note that the relative note takes below C-0 as
+        // C-0 (as libopenmpt does; libxmp plays nothing), not at a wrapped pitch.
+        const int32_t real_note = sample.relative_note + cell.note - 1;
+        channel.real_note = static_cast<uint8_t>(player.tracker() && real_note < 0 ? 0 : real_note);
         // The tracker's porta row keeps the finetune of the note playing.
         const bool keep_finetune = player.tracker() && porta_row;
         const int32_t finetune = keep_finetune ? channel.finetune : note_finetune(player, cell, selection);
