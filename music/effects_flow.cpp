@@ -95,6 +95,9 @@ void first_pattern_loop(EffectContext& c) {
     ChannelState& channel = c.channel;
     if (c.y == 0) {
         channel.loop_row = c.player.row;
+        // The tracker's E60 also makes its row the one the next pattern
+        // starts at, as a loop's repeat does (libxmp plays it so).
+        if (c.player.tracker()) c.player.break_row = c.player.row;
         return;
     }
     channel.loop_count = channel.loop_count == 0 ? c.y : channel.loop_count - 1;

@@ -203,14 +203,14 @@ void plan_following_row(XmPlayer& player) {
 }
 
 // The row that follows, as the tracker works it out: a pattern loop goes
-// to the break row (its loop row); the pattern's end, a Bxx or a Dxx goes
-// to the next order position at the break row, which then returns to 0. A
-// loop's row thus stays the break row until its pattern ends, and the next
-// pattern starts at that row too.
-void plan_tracker_row(XmPlayer& player, bool loop_jump) {
+// to its loop row (loop_target, -1 for none); the pattern's end, a Bxx or a
+// Dxx goes to the next order position at the break row, which then returns
+// to 0. A loop's row (and an E60's) thus stays the break row until its
+// pattern ends, and the next pattern starts at that row too.
+void plan_tracker_row(XmPlayer& player, int32_t loop_target) {
     const XmSong& song = player.song();
     const bool position_jump = player.next_order >= 0;  // a Bxx or Dxx in this row
-    const int32_t row = loop_jump ? player.break_row : player.row + 1;
+    const int32_t row = loop_target >= 0 ? loop_target : player.row + 1;
     if (row < pattern_rows(song, player.order) && !position_jump) {
         player.next_row = row;
         return;
@@ -306,7 +306,7 @@ void process_row(XmPlayer& player) {
     }
     if (player.global_volume != global_volume) global_volume_reaches_all(player);
     if (player.tracker()) {
-        plan_tracker_row(player, loop_target >= 0);
+        plan_tracker_row(player, loop_target);
         return;
     }
     // A pattern loop continues at its loop row unless a break or jump set
