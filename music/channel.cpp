@@ -77,9 +77,16 @@ int32_t fine_slide(ChannelState& channel, int nibble, bool up, PlaybackProfile p
 
 }  // namespace
 
-bool volume_column_slide(ChannelState& channel, uint8_t value) {
-    const int nibble = value & 0x0f;
-    switch (value >> 4) {
+bool volume_column_slide(ChannelState& channel, uint8_t value, PlaybackProfile profile) {
+    int nibble = value & 0x0f;
+    const uint8_t kind = value >> 4;
+    if (profile == PlaybackProfile::tracker && (kind == 0x6 || kind == 0x7)) {
+        // One memory for both directions (libxmp also keeps the direction,
+        // libopenmpt shares the amount with Axy; they agree on this much).
+        if (nibble != 0) channel.volume_column_slide_memory = static_cast<uint8_t>(nibble);
+        nibble = channel.volume_column_slide_memory;
+    }
+    switch (kind) {
     case 0x6:
         channel.volume = clamp_volume(channel.volume - nibble);
         channel.update_flags |= update_volume;

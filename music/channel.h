@@ -70,6 +70,7 @@ struct ChannelState {
     uint8_t fine_volume_memory;                  // shared by EAy and EBy (tracker profile: EAy only)
     uint8_t fine_volume_down_memory;             // EBy in the tracker profile
     uint8_t fine_porta_up_memory, fine_porta_down_memory;
+    uint8_t volume_column_slide_memory;  // tracker profile: 0x6y and 0x7y
 };
 
 // Instrument and sample a channel plays: empty records for instruments beyond
@@ -99,8 +100,9 @@ void fade_released(ChannelState& channel, const XmInstrument& instrument, bool t
 void restart_modulation(ChannelState& channel);
 
 // The volume column's slides (0x6y, 0x7y volume, 0xDy, 0xEy panning), which
-// act on every tick of the row; false for any other byte.
-bool volume_column_slide(ChannelState& channel, uint8_t value);
+// act on every tick of the row; false for any other byte. The tracker's
+// volume slides with y = 0 repeat the amount of the last one.
+bool volume_column_slide(ChannelState& channel, uint8_t value, PlaybackProfile profile = PlaybackProfile::show);
 
 // The tracker's key off on an instrument without volume envelope: the
 // channel's volume drops to 0 (a later volume brings the note back).

@@ -87,6 +87,17 @@ Entries tuning_modules() {
         e.push_back(entry("porta_other_finetune_" + table, tuned(-64, 64, {{C5, 1, 0, 0, 0}, {E4, 2, 0, 3, 0x20}, {0, 0, 0, 3, 0},
                                                                            {A4, 2, 0, 0, 0}, {E4, 1, 0, 3, 0x20}, {0, 0, 0, 3, 0}}, flags)));
     }
+    // The volume column's slides with 0: the memory each keeps or shares.
+    e.push_back(entry("volume_column_slide_zero_down", tuned(0, 0, {{C5, 1, 0, 0, 0}, {0, 0, 0x62, 0, 0}, {0, 0, 0x60, 0, 0},
+                                                                    {0, 0, 0x40, 0, 0}, {0, 0, 0x60, 0, 0}})));
+    e.push_back(entry("volume_column_slide_zero_up", tuned(0, 0, {{C5, 1, 0x10, 0, 0}, {0, 0, 0x72, 0, 0}, {0, 0, 0x70, 0, 0},
+                                                                  {0, 0, 0x10, 0, 0}, {0, 0, 0x70, 0, 0}})));
+    e.push_back(entry("volume_column_slide_zero_after_other_way", tuned(0, 0, {{C5, 1, 0x30, 0, 0}, {0, 0, 0x63, 0, 0}, {0, 0, 0x70, 0, 0},
+                                                                               {0, 0, 0x30, 0, 0}, {0, 0, 0x72, 0, 0}, {0, 0, 0x60, 0, 0}})));
+    e.push_back(entry("volume_column_slide_zero_after_axy", tuned(0, 0, {{C5, 1, 0x30, 0, 0}, {0, 0, 0, 0x0A, 0x03}, {0, 0, 0x60, 0, 0},
+                                                                         {0, 0, 0x30, 0, 0}, {0, 0, 0, 0x0A, 0x20}, {0, 0, 0x70, 0, 0}})));
+    e.push_back(entry("axy_zero_after_volume_column_slide", tuned(0, 0, {{C5, 1, 0x30, 0, 0}, {0, 0, 0x63, 0, 0}, {0, 0, 0, 0x0A, 0},
+                                                                         {0, 0, 0x10, 0, 0}, {0, 0, 0x72, 0, 0}, {0, 0, 0, 0x0A, 0}})));
     // Tremor: memory with T00, across notes with and without an
     // instrument number, an instrument number alone, another instrument.
     e.push_back(entry("tremor_memory", tuned(0, 0, {{C5, 1, 0, T, 0x21}, {0, 0, 0, T, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, T, 0},
