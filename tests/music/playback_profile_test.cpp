@@ -289,6 +289,8 @@ const ProfileCase cases[] = {
      {0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7, 100, 101},
      {0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7, 103, 104},
      [](xmwriter::Module& m) { m.default_tempo = 1; }},
+    // Where a pass ends, at a row played rather than at an order position
+    // entered again: song_end_test.cpp.
     {"ED0 is no delay",
      {{0, 0, {C4, 1, 0x20, fx_E, 0xD0}}},
      3, volume_of(0),
