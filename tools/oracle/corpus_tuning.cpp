@@ -98,6 +98,10 @@ Entries tuning_modules() {
                                                                          {0, 0, 0x30, 0, 0}, {0, 0, 0, 0x0A, 0x20}, {0, 0, 0x70, 0, 0}})));
     e.push_back(entry("axy_zero_after_volume_column_slide", tuned(0, 0, {{C5, 1, 0x30, 0, 0}, {0, 0, 0x63, 0, 0}, {0, 0, 0, 0x0A, 0},
                                                                          {0, 0, 0x10, 0, 0}, {0, 0, 0x72, 0, 0}, {0, 0, 0, 0x0A, 0}})));
+    // The peers part on the volume column's panning slides (their amount and
+    // whether 0 repeats one).
+    e.push_back(entry("volume_column_panning_slide_zero", tuned(0, 0, {{C5, 1, 0xC8, 0, 0}, {0, 0, 0xD3, 0, 0}, {0, 0, 0xD0, 0, 0},
+                                                                       {0, 0, 0xC8, 0, 0}, {0, 0, 0xE3, 0, 0}, {0, 0, 0xE0, 0, 0}})));
     // Tremor: memory with T00, across notes with and without an
     // instrument number, an instrument number alone, another instrument.
     e.push_back(entry("tremor_memory", tuned(0, 0, {{C5, 1, 0, T, 0x21}, {0, 0, 0, T, 0}, {0, 0, 0, 0, 0}, {0, 0, 0, T, 0},
