@@ -64,8 +64,10 @@ void first_pattern_break(EffectContext& c) {
     if (c.player.tracker()) c.player.break_row = c.player.next_row;
 }
 
-// Below 32 the parameter is the speed, 0 included: at speed 0 every tick is a row.
+// Below 32 the parameter is the speed, 0 included: at speed 0 every tick is
+// a row. The tracker ignores F00 and keeps its speed.
 void first_speed_tempo(EffectContext& c) {
+    if (c.parameter == 0 && c.player.tracker()) return;
     if (c.parameter < 32)
         c.player.speed = c.parameter;
     else

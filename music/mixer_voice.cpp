@@ -67,7 +67,20 @@ void trigger(Mixer& mixer, ChannelState& channel, const XmSample& sample) {
     voice->ramp_frames_left = 0;  // the new note fades in from silence
 }
 
-void set_targets(MixVoice& voice) {
+// A side of the tracker's voice quieter than 32 of 32640 (one step of 1024
+// to full scale) is silent: the far side of a quiet note panned hard, or a
+// volume of 1 under a low envelope, is not heard in the tracker.
+int32_t tracker_side_target(int32_t share, int32_t volume) {
+    const int32_t target = share * volume / 255;
+    return target < 32 ? 0 : target;
+}
+
+void set_targets(MixVoice& voice, bool fine) {
+    if (fine) {
+        voice.left_target = tracker_side_target(255 - voice.panning, voice.volume);
+        voice.right_target = tracker_side_target(voice.panning, voice.volume);
+        return;
+    }
     voice.left_target = (255 - voice.panning) * voice.volume / 255;
     voice.right_target = voice.panning * voice.volume / 255;
 }
@@ -80,7 +93,7 @@ void apply_volume_request(const ChannelState& channel, int32_t global_volume, bo
     const double product = static_cast<double>(channel.volume + channel.volume_offset) *
                            channel.volume_envelope.output * channel.fadeout * global_volume * scale;
     voice.volume = static_cast<int32_t>(fine ? product * 256.0 : product);
-    set_targets(voice);
+    set_targets(voice, fine);
 }
 
 // The envelope swings the panning by up to 4 units per envelope step at the
@@ -93,7 +106,7 @@ void apply_panning_request(const ChannelState& channel, PlaybackProfile profile,
                                                     : channel.panning + envelope * (room / 32);
     p = p < 0 ? 0 : (p > 255 ? 255 : p);
     voice.panning = p;
-    set_targets(voice);
+    set_targets(voice, profile == PlaybackProfile::tracker);
 }
 
 // Frequencies are capped at 2^31 - 1 Hz so that any period gives a defined

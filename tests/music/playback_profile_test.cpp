@@ -27,7 +27,7 @@ using Values = std::vector<int>;
 constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7), C5 = xmwriter::note_of(5, 0);
 constexpr std::uint8_t B4 = xmwriter::note_of(4, 11);
 constexpr std::uint8_t E7 = xmwriter::note_of(7, 4), As7 = xmwriter::note_of(7, 10), B7 = xmwriter::note_of(7, 11);
-constexpr std::uint8_t fx_E = 0x0E, fx_K = 20, fx_T = 29;
+constexpr std::uint8_t fx_E = 0x0E, fx_F = 0x0F, fx_K = 20, fx_T = 29;
 
 struct Put {
     int row, channel;
@@ -390,6 +390,16 @@ const ProfileCase cases[] = {
      },
      {0, 0, 0, 0, 0, 0, 127},
      {-1, -1, -1, -1, -1, -1, -1}},
+    {"F00 is no speed of 0: the rows go on at the speed they had",
+     {{0, 0, {C4, 1, 0, fx_F, 0x00}}},
+     8, row_of(),
+     {0, 1, 2, 3, 4, 5, 6, 7},
+     {0, 0, 0, 0, 0, 0, 1, 1}},
+    {"a side quieter than one step of 1024 to full scale is silent (left * 100000 + right)",
+     {{0, 0, {C4, 1, 0x11, 8, 0xF0}}, {1, 0, {0, 0, 0x12, 0, 0}}, {2, 0, {0, 0, 0x13, 0, 0}}},
+     13, [](const XmPlayer& p) { return p.channels[0].voice->left_target * 100000 + p.channels[0].voice->right_target; },
+     {0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 4},
+     {480, 480, 480, 480, 480, 480, 6000960, 6000960, 6000960, 6000960, 6000960, 6000960, 9001440}},
     {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
      {{0, 0, {G4, 1, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },
