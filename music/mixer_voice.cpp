@@ -88,10 +88,20 @@ void set_targets(MixVoice& voice, bool fine) {
 // The show's voice volume is 7 bits (volume 1 of 64 is silent, 2 half as
 // loud as it should be); the tracker's keeps 8 bits more, so that its level
 // follows the volume in proportion, as the tracker plays it.
+// The tracker's volume envelope also keeps the fraction of its slope
+// between two points, which at low levels is much of the level heard.
+double volume_envelope_level(const EnvelopeState& envelope, bool fine) {
+    // The value is the fraction of the output only while the envelope
+    // slopes; held, finished or restarted, the output is set alone.
+    if (fine && envelope.value >> 16 == envelope.output) return envelope.value / 65536.0;
+    return envelope.output;
+}
+
 void apply_volume_request(const ChannelState& channel, int32_t global_volume, bool fine, MixVoice& voice) {
     constexpr double scale = 255.0f / 34359738368.0f;  // 255 / 2^35
     const double product = static_cast<double>(channel.volume + channel.volume_offset) *
-                           channel.volume_envelope.output * channel.fadeout * global_volume * scale;
+                           volume_envelope_level(channel.volume_envelope, fine) * channel.fadeout * global_volume *
+                           scale;
     voice.volume = static_cast<int32_t>(fine ? product * 256.0 : product);
     set_targets(voice, fine);
 }

@@ -400,6 +400,15 @@ const ProfileCase cases[] = {
      13, [](const XmPlayer& p) { return p.channels[0].voice->left_target * 100000 + p.channels[0].voice->right_target; },
      {0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 4},
      {480, 480, 480, 480, 480, 480, 6000960, 6000960, 6000960, 6000960, 6000960, 6000960, 9001440}},
+    {"the volume envelope keeps the fraction of its slope between two points",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     6, heard_volume_of(0),
+     {11, 9, 9, 7, 7, 5},
+     {3060, 2805, 2550, 2295, 2040, 1785},
+     [](xmwriter::Module& m) {
+         m.instruments[0].volume_envelope.points = {{0, 6}, {12, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+     }},
     {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
      {{0, 0, {G4, 1, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },
