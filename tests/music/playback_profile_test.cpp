@@ -144,7 +144,7 @@ const ProfileCase cases[] = {
      {{0, 0, {C4, 1, 0x30, fx_K, 0x03}}},
      6, [](const XmPlayer& p) { return p.channels[0].released * 100 + p.channels[0].volume; },
      {132, 132, 132, 132, 132, 132},
-     {32, 32, 32, 100, 100, 100}},
+     {32, 32, 32, 0, 0, 0}},
     {"key off without a volume envelope: a later volume brings the note back",
      {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x28, 0, 0}}},
      13, heard_volume_of(0),
@@ -409,6 +409,23 @@ const ProfileCase cases[] = {
          m.instruments[0].volume_envelope.points = {{0, 6}, {12, 0}};
          m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
      }},
+    {"key off without a volume envelope releases nothing: the panning envelope holds at its sustain point",
+     {{0, 0, {C4, 2, 0, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x50, 0, 0}}},
+     14, [](const XmPlayer& p) { return p.channels[0].panning_envelope.output; },
+     {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52},
+     {0, 4, 8, 12, 16, 20, 24, 28, 32, 32, 32, 32, 32, 32},
+     [](xmwriter::Module& m) {
+         xmwriter::Envelope& pan = m.instruments[1].panning_envelope;
+         pan.points = {{0, 0}, {8, 32}, {16, 64}};
+         pan.sustain = 1;
+         pan.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
+     }},
+    {"key off without a volume envelope, a volume, another key off: the note is silent again",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x40, 0, 0}},
+      {3, 0, {xmwriter::key_off, 0, 0, 0, 0}}},
+     19, heard_volume_of(0),
+     {127, 127, 127, 127, 127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     {32640, 32640, 32640, 32640, 32640, 32640, 0, 0, 0, 0, 0, 0, 24480, 24480, 24480, 24480, 24480, 24480, 0}},
     {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
      {{0, 0, {G4, 1, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },
