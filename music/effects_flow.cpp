@@ -64,8 +64,10 @@ void first_pattern_break(EffectContext& c) {
     if (c.player.tracker()) c.player.break_row = c.player.next_row;
 }
 
-// Below 32 the parameter is the speed, 0 included: at speed 0 every tick is a row.
+// Below 32 the parameter is the speed, 0 included: at speed 0 every tick is
+// a row. The tracker ignores F00 and keeps its speed.
 void first_speed_tempo(EffectContext& c) {
+    if (c.parameter == 0 && c.player.tracker()) return;
     if (c.parameter < 32)
         c.player.speed = c.parameter;
     else
@@ -124,8 +126,7 @@ void first_note_delay(EffectContext& c) {
 // Tracker profile: Kxx with xx above 0 keys off on tick xx.
 void later_key_off(EffectContext& c) {
     if (!c.player.tracker() || c.parameter == 0 || c.player.tick != c.parameter || c.channel.released) return;
-    key_off_without_envelope(c.channel, c.instrument);
-    c.channel.released = 1;
+    tracker_key_off(c.channel, c.instrument, false);
 }
 
 void first_pattern_delay(EffectContext& c) { c.player.pattern_delay = c.y * c.player.speed; }

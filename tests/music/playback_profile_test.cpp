@@ -27,7 +27,7 @@ using Values = std::vector<int>;
 constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7), C5 = xmwriter::note_of(5, 0);
 constexpr std::uint8_t B4 = xmwriter::note_of(4, 11), A3 = xmwriter::note_of(3, 9);
 constexpr std::uint8_t E7 = xmwriter::note_of(7, 4), As7 = xmwriter::note_of(7, 10), B7 = xmwriter::note_of(7, 11);
-constexpr std::uint8_t fx_E = 0x0E, fx_K = 20, fx_T = 29;
+constexpr std::uint8_t fx_E = 0x0E, fx_F = 0x0F, fx_K = 20, fx_T = 29;
 
 struct Put {
     int row, channel;
@@ -149,7 +149,7 @@ const ProfileCase cases[] = {
      {{0, 0, {C4, 1, 0x30, fx_K, 0x03}}},
      6, [](const XmPlayer& p) { return p.channels[0].released * 100 + p.channels[0].volume; },
      {132, 132, 132, 132, 132, 132},
-     {32, 32, 32, 100, 100, 100}},
+     {32, 32, 32, 0, 0, 0}},
     {"key off without a volume envelope: a later volume brings the note back",
      {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x28, 0, 0}}},
      13, heard_volume_of(0),
@@ -474,6 +474,42 @@ const ProfileCase cases[] = {
      },
      {0, 0, 0, 0, 0, 0, 127},
      {-1, -1, -1, -1, -1, -1, -1}},
+    {"F00 is no speed of 0: the rows go on at the speed they had",
+     {{0, 0, {C4, 1, 0, fx_F, 0x00}}},
+     8, row_of(),
+     {0, 1, 2, 3, 4, 5, 6, 7},
+     {0, 0, 0, 0, 0, 0, 1, 1}},
+    {"a side quieter than one step of 1024 to full scale is silent (left * 100000 + right)",
+     {{0, 0, {C4, 1, 0x11, 8, 0xF0}}, {1, 0, {0, 0, 0x12, 0, 0}}, {2, 0, {0, 0, 0x13, 0, 0}}},
+     13, [](const XmPlayer& p) { return p.channels[0].voice->left_target * 100000 + p.channels[0].voice->right_target; },
+     {0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 4},
+     {480, 480, 480, 480, 480, 480, 6000960, 6000960, 6000960, 6000960, 6000960, 6000960, 9001440}},
+    {"the volume envelope keeps the fraction of its slope between two points",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     6, heard_volume_of(0),
+     {11, 9, 9, 7, 7, 5},
+     {3060, 2805, 2550, 2295, 2040, 1785},
+     [](xmwriter::Module& m) {
+         m.instruments[0].volume_envelope.points = {{0, 6}, {12, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+     }},
+    {"key off without a volume envelope releases nothing: the panning envelope holds at its sustain point",
+     {{0, 0, {C4, 2, 0, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x50, 0, 0}}},
+     14, [](const XmPlayer& p) { return p.channels[0].panning_envelope.output; },
+     {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52},
+     {0, 4, 8, 12, 16, 20, 24, 28, 32, 32, 32, 32, 32, 32},
+     [](xmwriter::Module& m) {
+         xmwriter::Envelope& pan = m.instruments[1].panning_envelope;
+         pan.points = {{0, 0}, {8, 32}, {16, 64}};
+         pan.sustain = 1;
+         pan.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
+     }},
+    {"key off without a volume envelope, a volume, another key off: the note is silent again",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x40, 0, 0}},
+      {3, 0, {xmwriter::key_off, 0, 0, 0, 0}}},
+     19, heard_volume_of(0),
+     {127, 127, 127, 127, 127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     {32640, 32640, 32640, 32640, 32640, 32640, 0, 0, 0, 0, 0, 0, 24480, 24480, 24480, 24480, 24480, 24480, 0}},
     {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
      {{0, 0, {G4, 1, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },
