@@ -13,8 +13,6 @@ trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*"; exit 1; }
 
 times=16000,34000,53000,76000,100000,113000,128000,139000,153000,166000,190000,212000,235000
-# Still drawn by the renderer's own wide smooth lines under the depth test.
-pending=" 190000 "
 mkdir "$work/plain" "$work/large"
 "$capture" -q --png-at "$times" --png-dir "$work/plain" --size 1024x768 &
 "$capture" -q --png-at "$times" --png-dir "$work/large" --size 4096x3072
@@ -30,9 +28,8 @@ for t in ${times//,/ }; do
       printf "%9.5f %9.5f %7.3f ", p, l, l / p
       print (l / p >= 0.9 && l / p <= 1.1) ? "ok" : "off"
     }')
-  case $pending in *" $t "*) verdict="$verdict (pending)" ;; esac
   printf '%8s %s\n' "$t" "$verdict"
-  case $verdict in *"ok"* | *"(pending)") ;; *) failures=$((failures + 1)) ;; esac
+  case $verdict in *"ok") ;; *) failures=$((failures + 1)) ;; esac
 done
 [ "$failures" -eq 0 ] || fail "$failures stills off the show's ink"
 echo "capture large ink: ok"
