@@ -14,6 +14,8 @@ fail() { echo "FAIL: $*"; exit 1; }
 
 times=16000,34000,53000,76000,100000,113000,128000,139000,153000,166000,190000,212000,235000
 mkdir "$work/plain" "$work/large"
+# Both captures at once, each with two of the renderer's threads.
+export LP_NUM_THREADS=${LP_NUM_THREADS:-2}
 "$capture" -q --png-at "$times" --png-dir "$work/plain" --size 1024x768 &
 "$capture" -q --png-at "$times" --png-dir "$work/large" --size 4096x3072
 wait $! || fail "the 1024x768 capture failed"
