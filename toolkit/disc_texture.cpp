@@ -45,7 +45,7 @@ void DiscTexture::make(float diameter) {
                     static_cast<std::uint8_t>(std::lround(255.0f * sum / (subsamples * subsamples)));
             }
         }
-        glTexImage2D(GL_TEXTURE_2D, level, GL_ALPHA8, n, n, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels.data());
+        glTexImage2D(GL_TEXTURE_2D, level, GL_ALPHA, n, n, 0, GL_ALPHA, GL_UNSIGNED_BYTE, texels.data());
     }
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);

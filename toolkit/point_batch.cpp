@@ -15,10 +15,10 @@ void PointBatch::begin(float size) {
     const float diameter = pixels_.size(size);
     half_side_ = 0.5f * DiscTexture::quad_side(diameter);
     space_.capture();
-    glGetIntegerv(GL_TEXTURE_BINDING_2D, &texture_binding_);
-    glGetTexEnviv(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, &texture_env_mode_);
-    texture_enabled_ = glIsEnabled(GL_TEXTURE_2D);
-    glGetFloatv(GL_CURRENT_TEXTURE_COORDS, texture_coords_);
+    // The texture state and the current texture coordinate the quads
+    // change, put back by end (textured drawing elsewhere takes the current
+    // coordinate).
+    glPushAttrib(GL_CURRENT_BIT | GL_ENABLE_BIT | GL_TEXTURE_BIT);
     disc_.bind(diameter);
     glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     glEnable(GL_TEXTURE_2D);
@@ -59,10 +59,11 @@ void PointBatch::end() {
     glEnd();
     if (!quads_) return;
     glPopMatrix();
-    glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(texture_binding_));
-    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, texture_env_mode_);
-    if (!texture_enabled_) glDisable(GL_TEXTURE_2D);
-    glTexCoord4fv(texture_coords_);
+    // The colour stays the caller's last, as after the renderer's points.
+    GLfloat colour[4] = {1, 1, 1, 1};
+    glGetFloatv(GL_CURRENT_COLOR, colour);
+    glPopAttrib();
+    glColor4fv(colour);
     quads_ = false;
 }
 

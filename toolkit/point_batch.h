@@ -41,8 +41,4 @@ private:
     float half_side_ = 0;  // of a quad, in drawn pixels
     ScreenSpace space_;
     DiscTexture disc_;
-    // The texture state the quads change, put back by end.
-    int texture_binding_ = 0, texture_env_mode_ = 0;
-    bool texture_enabled_ = false;
-    float texture_coords_[4] = {};
 };

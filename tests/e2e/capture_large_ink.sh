@@ -1,7 +1,7 @@
 #!/bin/bash
 # A capture larger than the show's own sizes has the show's look: its line
 # widths and point sizes grow with the picture's height over 768, and its
-# points and lines are the plain picture's ones scaled up rather than the
+# points and depth-tested lines are the plain picture's ones scaled up, not the
 # renderer's own large ones, so a 4096x3072 still, box-filtered to
 # 1024x768, carries the ink (one minus the mean grey level) of the
 # 1024x768 picture, within 10 %, at each contact-sheet time.

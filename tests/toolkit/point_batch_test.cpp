@@ -162,10 +162,12 @@ TEST(PointBatch, DrawsScaledShapesAsDiscsOfTheScaledSizeWherePointsFall) {
         GLint binding = -1;
         glGetIntegerv(GL_TEXTURE_BINDING_2D, &binding);
         EXPECT_EQ(binding, 0);
-        GLfloat coords[4];
+        GLfloat coords[4], colour[4];
         glGetFloatv(GL_CURRENT_TEXTURE_COORDS, coords);
         EXPECT_EQ(coords[0], 0.25f);
         EXPECT_EQ(coords[1], 0.75f);
+        glGetFloatv(GL_CURRENT_COLOR, colour);
+        EXPECT_EQ(colour[3], c.alpha);
         GLint depth = 0;
         glGetIntegerv(GL_MODELVIEW_STACK_DEPTH, &depth);
         EXPECT_EQ(depth, 1);
