@@ -1,6 +1,7 @@
 #include "music/channel.h"
 
 #include "music/effects_modulation.h"
+#include "music/envelopes.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -62,6 +63,17 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
     channel.update_flags |= update_volume;
 }
 
+void tracker_key_off(ChannelState& channel, const XmInstrument& instrument, bool beside_instrument) {
+    if (channel.released) return;
+    if (!beside_instrument) key_off_without_envelope(channel, instrument);
+    // Without a volume envelope the key off only silences the note: nothing
+    // is released, so the panning envelope still holds at its sustain point
+    // and a later key off silences the note again.
+    if (!(instrument.volume_type & envelope_on)) return;
+    release_sustain(channel, instrument);
+    channel.released = 1;
+}
+
 namespace {
 
 int32_t clamp_volume(int32_t volume) { return volume < 0 ? 0 : (volume > 64 ? 64 : volume); }
@@ -77,9 +89,16 @@ int32_t fine_slide(ChannelState& channel, int nibble, bool up, PlaybackProfile p
 
 }  // namespace
 
-bool volume_column_slide(ChannelState& channel, uint8_t value) {
-    const int nibble = value & 0x0f;
-    switch (value >> 4) {
+bool volume_column_slide(ChannelState& channel, uint8_t value, PlaybackProfile profile) {
+    int nibble = value & 0x0f;
+    const uint8_t kind = value >> 4;
+    if (profile == PlaybackProfile::tracker && (kind == 0x6 || kind == 0x7)) {
+        // One memory for both directions (libxmp also keeps the direction,
+        // libopenmpt shares the amount with Axy; they agree on this much).
+        if (nibble != 0) channel.volume_column_slide_memory = static_cast<uint8_t>(nibble);
+        nibble = channel.volume_column_slide_memory;
+    }
+    switch (kind) {
     case 0x6:
         channel.volume = clamp_volume(channel.volume - nibble);
         channel.update_flags |= update_volume;

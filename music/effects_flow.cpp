@@ -64,8 +64,10 @@ void first_pattern_break(EffectContext& c) {
     if (c.player.tracker()) c.player.break_row = c.player.next_row;
 }
 
-// Below 32 the parameter is the speed, 0 included: at speed 0 every tick is a row.
+// Below 32 the parameter is the speed, 0 included: at speed 0 every tick is
+// a row. The tracker ignores F00 and keeps its speed.
 void first_speed_tempo(EffectContext& c) {
+    if (c.parameter == 0 && c.player.tracker()) return;
     if (c.parameter < 32)
         c.player.speed = c.parameter;
     else
@@ -95,6 +97,9 @@ void first_pattern_loop(EffectContext& c) {
     ChannelState& channel = c.channel;
     if (c.y == 0) {
         channel.loop_row = c.player.row;
+        // The tracker's E60 also makes its row the one the next pattern
+        // starts at, as a loop's repeat does (libxmp plays it so).
+        if (c.player.tracker()) c.player.break_row = c.player.row;
         return;
     }
     channel.loop_count = channel.loop_count == 0 ? c.y : channel.loop_count - 1;
@@ -108,8 +113,9 @@ void first_pattern_loop(EffectContext& c) {
 // The row's changes are taken back; the note starts on tick y. With y = 0,
 // or y at or beyond the row's last tick, it does not start in this row.
 void first_note_delay(EffectContext& c) {
-    // The tracker's ED0 is no delay: the row plays as it stands.
-    if (c.player.tracker() && c.y == 0) return;
+    // The tracker's ED0 is no delay: the row plays as it stands; its EDy
+    // above 0 left the cell for tick y (the sequencer's delays_cell).
+    if (c.player.tracker()) return;
     ChannelState& channel = c.channel;
     channel.volume = c.row_start_volume;
     channel.period = c.row_start_period;
@@ -120,24 +126,22 @@ void first_note_delay(EffectContext& c) {
 // Tracker profile: Kxx with xx above 0 keys off on tick xx.
 void later_key_off(EffectContext& c) {
     if (!c.player.tracker() || c.parameter == 0 || c.player.tick != c.parameter || c.channel.released) return;
-    key_off_without_envelope(c.channel, c.instrument);
-    c.channel.released = 1;
+    tracker_key_off(c.channel, c.instrument, false);
 }
 
 void first_pattern_delay(EffectContext& c) { c.player.pattern_delay = c.y * c.player.speed; }
 
 // On tick y the note starts; on every other later tick the row's changes
 // are held back from the voice (auto-vibrato asks for the frequency again).
+// The tracker's sequencer starts the delayed cell itself.
 void later_note_delay(EffectContext& c) {
     ChannelState& channel = c.channel;
-    if (c.player.tracker() && c.y == 0) return;
+    if (c.player.tracker()) return;
     if (c.player.tick != c.y) {
         channel.update_flags &= ~(update_frequency | update_volume | update_panning | update_trigger);
         return;
     }
-    // A delayed note without an instrument number keeps the channel's
-    // volume and envelopes in the tracker, as an undelayed one does.
-    if (!c.player.tracker() || c.cell.instrument != 0) reset_note_defaults(channel, c.sample);
+    reset_note_defaults(channel, c.sample);
     channel.period = channel.note_period;
     channel.update_flags |= update_frequency;
     if (c.cell.volume != 0) apply_volume_column(channel, c.cell.volume, c.player.profile());

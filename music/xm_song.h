@@ -128,10 +128,12 @@ struct XmSong {
 // Shared all-zero records for absent data; never released.
 extern const XmInstrument empty_instrument;
 extern const XmSample empty_sample;
+extern const XmCell empty_row[max_channels];
 
 // Amiga period of a note with a finetune.
 int32_t amiga_period(uint32_t note, int32_t finetune);
-// The tracker's Amiga period: a negative finetune on the notes' own curve.
+// The tracker's Amiga period, from its table of 16 finetunes a semitone
+// (note 0..118, finetune -128..127).
 int32_t tracker_amiga_period(uint32_t note, int32_t finetune);
 // Linear-table period: 7680 - real_note * 64 - finetune / 2.
 int32_t linear_period(uint32_t real_note, int32_t finetune);
@@ -141,11 +143,6 @@ int32_t note_period_for(const XmSong& song, uint32_t real_note, int32_t finetune
 // The cells of row `row` of order position `order`, or none when the
 // pattern has no cells there or the song has no channels.
 const XmCell* row_cells(const XmSong& song, int32_t order, int32_t row);
-// The same, but a row without cells in a song with channels gives a row of
-// empty cells: the tracker plays such a row (an empty pattern saved without
-// data, as the tracker saves it) like any empty row, so envelopes, fadeouts
-// and auto-vibratos go on through it.
-const XmCell* row_cells_or_empty(const XmSong& song, int32_t order, int32_t row);
 
 // Number of channels the sequencer runs: channel_count limited to the table.
 int played_channels(const XmSong& song);

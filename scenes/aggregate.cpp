@@ -7,8 +7,6 @@
 #include <cstdint>
 
 #include "toolkit/fog.h"
-#include "toolkit/pixel_size.h"
-#include "toolkit/point_runs.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -117,22 +115,18 @@ void Aggregate::init() {
     grow_aggregate(random_, *points_);
 }
 
-void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, float p, float fade) {
+void draw_aggregate(PointBatch& dots, const AggregatePoints& points, float p, float fade) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
-    glPointSize(pixels.size(5));
     const int n = static_cast<int>(double(points.entry_count) * p);
-    PointRuns runs;
-    glBegin(GL_POINTS);
+    dots.begin(5);
     for (int e = 0; e < n; ++e) {
         const Vec3& colour = points.colours[e];
         glColor4f(colour.x, colour.y, colour.z, static_cast<float>(double(fade) * points.weights[e]));
-        glVertex3fv(&points.rest_points[e].x);
-        runs.count_one();
-        glVertex3fv(&points.from_points[e].x);
-        runs.count_one();
+        dots.vertex(&points.rest_points[e].x);
+        dots.vertex(&points.from_points[e].x);
     }
-    glEnd();
+    dots.end();
 }
 
 void Aggregate::render(float p) {
@@ -146,8 +140,11 @@ void Aggregate::render(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     set_aggregate_fog(p);
-    draw_aggregate(pixels_, *points_, p, fade);
+    draw_aggregate(dots_, *points_, p, fade);
     glDisable(GL_FOG);
 }
 
-void Aggregate::release() { points_.reset(); }
+void Aggregate::release() {
+    points_.reset();
+    dots_.release();
+}

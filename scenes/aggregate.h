@@ -6,6 +6,7 @@
 
 #include "scenes/scene.h"
 #include "toolkit/pixel_size.h"
+#include "toolkit/point_batch.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
@@ -30,7 +31,7 @@ void grow_aggregate(ShowRandom& random, AggregatePoints& points);
 
 class Aggregate final : public Scene {
 public:
-    Aggregate(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+    Aggregate(ShowRandom& random, const PixelScale& pixels) : random_(random), dots_(pixels) {}
 
     void init() override;  // reseeds both generators, then grows 25000 walkers
     void render(float p) override;
@@ -41,8 +42,9 @@ public:
 
 private:
     ShowRandom& random_;
-    const PixelScale& pixels_;
+    PointBatch dots_;
     std::unique_ptr<AggregatePoints> points_;
 };
 
-void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, float p, float fade);
+// The first 25000 p pairs as 5-pixel points, their opacity times fade.
+void draw_aggregate(PointBatch& dots, const AggregatePoints& points, float p, float fade);

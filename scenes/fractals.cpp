@@ -6,7 +6,6 @@
 #include <cstdint>
 
 #include "toolkit/pixel_size.h"
-#include "toolkit/point_runs.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -66,30 +65,23 @@ struct PolarMaps {
     }
 };
 
-// The walks' points go to GL in short runs (PointRuns).
-void emit_vertex2d(void* runs, double x, double y) {
-    glVertex2d(x, y);
-    static_cast<PointRuns*>(runs)->count_one();
-}
-void emit_vertex2f(void* runs, double x, double y) {
-    glVertex2f(static_cast<float>(x), static_cast<float>(y));
-    static_cast<PointRuns*>(runs)->count_one();
+// The walks' points go to GL through the scene's point batch.
+void emit_vertex2d(void* dots, double x, double y) { static_cast<PointBatch*>(dots)->vertex2d(x, y); }
+void emit_vertex2f(void* dots, double x, double y) {
+    static_cast<PointBatch*>(dots)->vertex2f(static_cast<float>(x), static_cast<float>(y));
 }
 
-void begin_points(const PixelScale& pixels, float size, float alpha) {
-    glPointSize(pixels.size(size));
-    glBegin(GL_POINTS);
+void begin_points(PointBatch& dots, float size, float alpha) {
+    dots.begin(size);
     glColor4f(0, 0, 0, alpha);
 }
 
 // The iterated-map fractals: 2-pixel points in double precision, faded in
 // and out over their quarter.
-void draw_map_fractal(ShowRandom& random, const PixelScale& pixels, float q,
-                      void (*points)(ShowRandom&, float, FractalSink)) {
-    begin_points(pixels, 2, sine_hump(q, 0, 1, 3));
-    PointRuns runs;
-    points(random, q, FractalSink{emit_vertex2d, &runs});
-    glEnd();
+void draw_map_fractal(ShowRandom& random, PointBatch& dots, float q, void (*points)(ShowRandom&, float, FractalSink)) {
+    begin_points(dots, 2, sine_hump(q, 0, 1, 3));
+    points(random, q, FractalSink{emit_vertex2d, &dots});
+    dots.end();
 }
 }  // namespace
 
@@ -208,23 +200,22 @@ void polar_fractal_points(ShowRandom& random, float q, FractalSink sink) {
     }
 }
 
-void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
-    draw_map_fractal(random, pixels, q, similarity_fractal_points);
+void draw_similarity_fractal(ShowRandom& random, PointBatch& dots, float q) {
+    draw_map_fractal(random, dots, q, similarity_fractal_points);
 }
 
-void draw_mobius_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
-    draw_map_fractal(random, pixels, q, mobius_fractal_points);
+void draw_mobius_fractal(ShowRandom& random, PointBatch& dots, float q) {
+    draw_map_fractal(random, dots, q, mobius_fractal_points);
 }
 
-void draw_inverse_julia(ShowRandom& random, const PixelScale& pixels, float q) {
-    begin_points(pixels, 3, sine_hump(q, 0, 1, 1));
-    PointRuns runs;
-    inverse_julia_points(random, q, FractalSink{emit_vertex2f, &runs});
-    glEnd();
+void draw_inverse_julia(ShowRandom& random, PointBatch& dots, float q) {
+    begin_points(dots, 3, sine_hump(q, 0, 1, 1));
+    inverse_julia_points(random, q, FractalSink{emit_vertex2f, &dots});
+    dots.end();
 }
 
-void draw_polar_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
-    draw_map_fractal(random, pixels, q, polar_fractal_points);
+void draw_polar_fractal(ShowRandom& random, PointBatch& dots, float q) {
+    draw_map_fractal(random, dots, q, polar_fractal_points);
 }
 
 // Every iteration of the four walks takes exactly one random number, so
@@ -256,19 +247,19 @@ void ChaosFractals::render(float p) {
     switch (fractal_case(p)) {
     case 1:
         glRotatef(static_cast<float>(spin), 0, 0, 1);
-        draw_similarity_fractal(random_, pixels_, linear_ramp(p, 0, 0.25f));
+        draw_similarity_fractal(random_, dots_, linear_ramp(p, 0, 0.25f));
         break;
     case 2:
         glRotatef(static_cast<float>(spin - 40.0), 0, 0, 1);
-        draw_mobius_fractal(random_, pixels_, linear_ramp(p, 0.25f, 0.5f));
+        draw_mobius_fractal(random_, dots_, linear_ramp(p, 0.25f, 0.5f));
         break;
     case 3:
         glRotatef(static_cast<float>(spin + 60.0), 0, 0, 1);
-        draw_inverse_julia(random_, pixels_, linear_ramp(p, 0.5f, 0.75f));
+        draw_inverse_julia(random_, dots_, linear_ramp(p, 0.5f, 0.75f));
         break;
     case 4:
         glRotatef(static_cast<float>(spin + 60.0), 0, 0, 1);
-        draw_polar_fractal(random_, pixels_, linear_ramp(p, 0.75f, 1));
+        draw_polar_fractal(random_, dots_, linear_ramp(p, 0.75f, 1));
         break;
     default: break;
     }

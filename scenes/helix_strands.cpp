@@ -57,7 +57,7 @@ void build_strand(ShowRandom& random, HelixStrand& strand) {
 
 void set_strand_fog(float p) { enable_white_fog(static_cast<float>(0.4 * (std::cos(10.0 * p) + 1.0)), 15, 25); }
 
-void draw_strand(const HelixStrand& strand, float p, float fade) {
+void draw_strand(LineBatch& lines, const HelixStrand& strand, float p, float fade) {
     const float g = linear_ramp(p, strand.grow_start, strand.grow_end);
     if (g < 0.001 || g > 0.999) return;
     const double grown = double(strand.point_count) * g;
@@ -71,13 +71,13 @@ void draw_strand(const HelixStrand& strand, float p, float fade) {
     glRotatef(static_cast<float>(360.0 * spin.x), 1, 0, 0);
     glRotatef(static_cast<float>(360.0 * spin.y), 0, 1, 0);
     glRotatef(static_cast<float>(360.0 * spin.z), 0, 0, 1);
-    glBegin(GL_LINE_STRIP);
+    lines.begin(GL_LINE_STRIP);
     for (int i = 0; i < n; ++i) {
         const float alpha = i == n - 1 ? static_cast<float>(double(a) * tip) : a;
-        glColor4f(strand.colour.x, strand.colour.y, strand.colour.z, static_cast<float>(double(alpha) * fade));
-        glVertex3fv(&strand.points[i].x);
+        lines.colour(strand.colour.x, strand.colour.y, strand.colour.z, static_cast<float>(double(alpha) * fade));
+        lines.vertex(&strand.points[i].x);
     }
-    glEnd();
+    lines.end();
     glPopMatrix();
 }
 }  // namespace
@@ -98,9 +98,9 @@ void HelixStrands::render(float p) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
-    glLineWidth(pixels_.size(4));
+    lines_.set_width(4);
     set_strand_fog(p);
-    for (const HelixStrand& strand : helix_strands_) draw_strand(strand, p, fade);
+    for (const HelixStrand& strand : helix_strands_) draw_strand(lines_, strand, p, fade);
     glDisable(GL_FOG);
 }
 

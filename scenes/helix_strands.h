@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/line_batch.h"
 #include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
@@ -23,7 +24,7 @@ constexpr int HELIX_POINT_COUNT = 100;
 
 class HelixStrands final : public Scene {
 public:
-    HelixStrands(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+    HelixStrands(ShowRandom& random, const PixelScale& pixels) : random_(random), lines_(pixels) {}
 
     // Builds the strands from crt_srand(168) and the running random_unit sequence.
     void init() override;
@@ -35,6 +36,6 @@ public:
 
 private:
     ShowRandom& random_;
-    const PixelScale& pixels_;
+    LineBatch lines_;
     std::vector<HelixStrand> helix_strands_;
 };

@@ -31,7 +31,7 @@ void LorenzSphere::render(float p) {
     gluLookAt(0, 0, static_cast<float>(-4.0f * double(p)), 0, 0, 0, 0, 1, 0);
     glRotatef(static_cast<float>(40.0f * double(p)), 0.2f, 0.1f, -0.9f);
 
-    draw_sphere_dots(pixels_, sphere_dots_, fade);
+    draw_sphere_dots(dot_batch_, sphere_dots_, fade);
 
     glLineWidth(pixels_.size(2.5f));
     const auto count = static_cast<std::int32_t>(lorenz_curve_.size());
@@ -48,4 +48,5 @@ void LorenzSphere::render(float p) {
 void LorenzSphere::release() {
     lorenz_curve_ = std::vector<Vec3>();
     sphere_dots_ = std::vector<Vec3>();
+    dot_batch_.release();
 }

@@ -8,6 +8,7 @@
 
 #include "scenes/scene.h"
 #include "toolkit/pixel_size.h"
+#include "toolkit/point_batch.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
@@ -20,7 +21,7 @@ Vec3 lorenz_step(const Vec3& s);
 
 class LorenzSphere final : public Scene {
 public:
-    LorenzSphere(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+    LorenzSphere(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels), dot_batch_(pixels) {}
 
     // The trajectory, then the dots, continuing the random_unit sequence.
     void init() override;
@@ -34,6 +35,7 @@ public:
 private:
     ShowRandom& random_;
     const PixelScale& pixels_;
+    PointBatch dot_batch_;
     // The trajectory, scaled by 0.1, in drawing order.
     std::vector<Vec3> lorenz_curve_;
     // Points on the sphere of radius 5.

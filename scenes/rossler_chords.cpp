@@ -15,13 +15,13 @@ constexpr std::int32_t ride_start_index = 2480;
 }  // namespace
 
 // The whole picture once, from one eye, at the given opacity.
-void RosslerChords::draw_view(const Vec3& eye, const Vec3& centre, float p, float opacity) const {
+void RosslerChords::draw_view(const Vec3& eye, const Vec3& centre, float p, float opacity) {
     glLoadIdentity();
     gluLookAt(eye.x, eye.y, eye.z, centre.x, centre.y, centre.z, 0, 1, 0);
     glRotatef(static_cast<float>(40.0f * double(p)), 0.2f, 0.1f, -0.9f);
     glRotatef(static_cast<float>(80.0f * double(p) * p), -1, 0, 0);
 
-    draw_sphere_dots(pixels_, rossler_dots_, opacity);
+    draw_sphere_dots(dot_batch_, rossler_dots_, opacity);
 
     const int n = static_cast<int>(double(linear_ramp(p, 0.0f, 1.0f)) * curve_count());
     glLineWidth(pixels_.size(1));
@@ -78,4 +78,5 @@ void RosslerChords::render(float p) {
 void RosslerChords::release() {
     rossler_curve_ = std::vector<Vec3>();
     rossler_dots_ = std::vector<Vec3>();
+    dot_batch_.release();
 }

@@ -10,6 +10,7 @@
 
 #include "scenes/scene.h"
 #include "toolkit/pixel_size.h"
+#include "toolkit/point_batch.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
@@ -23,7 +24,8 @@ Vec3 rossler_step(const Vec3& s);
 
 class RosslerChords final : public Scene {
 public:
-    RosslerChords(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+    RosslerChords(ShowRandom& random, const PixelScale& pixels)
+        : random_(random), pixels_(pixels), dot_batch_(pixels) {}
 
     // The trajectory, then the dots, continuing the random_unit sequence.
     void init() override;
@@ -42,7 +44,8 @@ public:
 private:
     ShowRandom& random_;
     const PixelScale& pixels_;
-    void draw_view(const Vec3& eye, const Vec3& centre, float p, float opacity) const;
+    PointBatch dot_batch_;
+    void draw_view(const Vec3& eye, const Vec3& centre, float p, float opacity);
     std::int32_t curve_count() const { return static_cast<std::int32_t>(rossler_curve_.size()); }
 
     // The trajectory, scaled by 0.1, in drawing order.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "toolkit/fog.h"
-#include "toolkit/pixel_size.h"
+#include "toolkit/line_batch.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -36,24 +36,24 @@ void grow(ShowRandom& random, std::vector<BranchSegment>& segments, const Vec3& 
 // The segments up to level `grown` in list order: the shallower ones black,
 // level `grown` blue at `grow` of its strength, each the more transparent
 // the deeper it lies.
-void emit_segments(const BranchTree& tree, float A, int grown, float grow) {
+void emit_segments(LineBatch& lines, const BranchTree& tree, float A, int grown, float grow) {
     const double per_level = 0.16666667f;
-    glBegin(GL_LINES);
+    lines.begin(GL_LINES);
     for (const BranchSegment& s : tree.segments) {
         if (s.depth < grown) {
-            glColor4f(0, 0, 0, static_cast<float>(A * double(7 - s.depth) * per_level));
-            glVertex3fv(&s.start.x);
-            glVertex3fv(&s.end.x);
+            lines.colour(0, 0, 0, static_cast<float>(A * double(7 - s.depth) * per_level));
+            lines.vertex(&s.start.x);
+            lines.vertex(&s.end.x);
         } else if (s.depth == grown) {
-            glColor4f(0, 0, 1, static_cast<float>(double(A) * grow * double(7 - s.depth) * per_level));
-            glVertex3fv(&s.start.x);
-            glVertex3fv(&s.end.x);
+            lines.colour(0, 0, 1, static_cast<float>(double(A) * grow * double(7 - s.depth) * per_level));
+            lines.vertex(&s.start.x);
+            lines.vertex(&s.end.x);
         }
     }
-    glEnd();
+    lines.end();
 }
 
-void draw_tree(BranchTree& tree, float p, float fade) {
+void draw_tree(LineBatch& lines, BranchTree& tree, float p, float fade) {
     if (p > tree.end || p < tree.start) return;
     const float env =
         static_cast<float>(double(sine_hump(linear_ramp(p, tree.start, tree.end), 0.0f, 1.0f, 3.0f)) * fade);
@@ -63,17 +63,18 @@ void draw_tree(BranchTree& tree, float p, float fade) {
     const float A = static_cast<float>(0.7f * double(env));
     // A tree that holds at full strength (most of its window) is the same
     // vertices and colours in every frame: a display list, which the
-    // renderer replays without taking them in again.
-    if (env == 1.0f) {
+    // renderer replays without taking them in again. (Lines drawn as quads
+    // for the view are made afresh in every frame.)
+    if (env == 1.0f && lines.renderer_lines()) {
         if (tree.held_list == 0) {
             tree.held_list = glGenLists(1);
             glNewList(tree.held_list, GL_COMPILE);
-            emit_segments(tree, A, grown, grow);
+            emit_segments(lines, tree, A, grown, grow);
             glEndList();
         }
         glCallList(tree.held_list);
     } else {
-        emit_segments(tree, A, grown, grow);
+        emit_segments(lines, tree, A, grown, grow);
     }
     // llvmpipe rasterises this tree on its threads while the next is sent.
     glFlush();
@@ -104,9 +105,9 @@ void BranchingTrees::render(float p) {
     glEnable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
     set_fog(p);
-    glLineWidth(pixels_.size(3));
+    lines_.set_width(3);
 
-    for (BranchTree& tree : trees_) draw_tree(tree, p, fade);
+    for (BranchTree& tree : trees_) draw_tree(lines_, tree, p, fade);
     glDisable(GL_FOG);
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "scenes/scene.h"
+#include "toolkit/line_batch.h"
 #include "toolkit/pixel_size.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
@@ -31,7 +32,7 @@ constexpr int BRANCH_SEGMENTS_PER_TREE = 3400;
 
 class BranchingTrees final : public Scene {
 public:
-    BranchingTrees(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+    BranchingTrees(ShowRandom& random, const PixelScale& pixels) : random_(random), lines_(pixels) {}
 
     // Grows the trees; the first start-up of the show, so its draws are
     // the first values of random_unit.
@@ -45,6 +46,6 @@ public:
 
 private:
     ShowRandom& random_;
-    const PixelScale& pixels_;
+    LineBatch lines_;
     std::vector<BranchTree> trees_;
 };

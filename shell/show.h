@@ -63,9 +63,9 @@ public:
     // The textures and fonts alone (for a picture drawn without the scenes).
     void release_resources();
 
-    // The factor of the scenes' line widths and point sizes (1 unless the
-    // picture is drawn larger to be filtered down); set before drawing.
-    void set_pixel_scale(float factor) { pixels_.set(factor); }
+    // How the scenes' line widths and point sizes are drawn (the plain
+    // picture's unless it is drawn larger); set before drawing.
+    void set_pixel_scale(const PixelScale& pixels) { pixels_ = pixels; }
 
     SceneSet& scenes() { return scenes_; }
     const Fonts& fonts() const { return fonts_; }

@@ -2,7 +2,7 @@
 
 #include <GL/gl.h>
 
-#include "toolkit/pixel_size.h"
+#include "toolkit/point_batch.h"
 #include "toolkit/random.h"
 
 std::vector<Vec3> trace_attractor(std::int32_t count, AttractorStep step) {
@@ -30,10 +30,9 @@ void begin_attractor_drawing() {
     glDisable(GL_DEPTH_TEST);
 }
 
-void draw_sphere_dots(const PixelScale& pixels, const std::vector<Vec3>& dots, float fade) {
+void draw_sphere_dots(PointBatch& points, const std::vector<Vec3>& dots, float fade) {
     glColor4f(0, 0, 0, static_cast<float>(0.5f * double(fade)));
-    glPointSize(pixels.size(2));
-    glBegin(GL_POINTS);
-    for (const Vec3& dot : dots) glVertex3fv(&dot.x);
-    glEnd();
+    points.begin(2);
+    for (const Vec3& dot : dots) points.vertex(&dot.x);
+    points.end();
 }

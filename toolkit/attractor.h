@@ -21,6 +21,6 @@ std::vector<Vec3> random_sphere_dots(ShowRandom& random, std::int32_t count, flo
 // Untextured, alpha-blended, smoothed lines, no depth test.
 void begin_attractor_drawing();
 
-class PixelScale;
+class PointBatch;
 // The dots as 2-pixel black points at opacity 0.5 fade.
-void draw_sphere_dots(const PixelScale& pixels, const std::vector<Vec3>& dots, float fade);
+void draw_sphere_dots(PointBatch& points, const std::vector<Vec3>& dots, float fade);

@@ -15,6 +15,14 @@ public:
     // `pixels` of the plain picture in pixels of the picture as drawn.
     float size(float pixels) const { return factor_ == 1 ? pixels : pixels * factor_; }
 
+    // Whether points and lines are drawn as the plain picture's ones scaled
+    // up (toolkit/point_batch.h, toolkit/line_batch.h) rather than as the
+    // renderer's own wide smooth points and lines, which do not keep their
+    // look when drawn larger. Off unless the drawing side turns it on.
+    void set_scaled_shapes(bool on) { scaled_shapes_ = on; }
+    bool scaled_shapes() const { return scaled_shapes_ && factor_ > 1; }
+
 private:
     float factor_ = 1;
+    bool scaled_shapes_ = false;
 };

@@ -96,19 +96,25 @@ TEST(CaptureLayout, CentresTheFourThreePicture) {
 
 // Line widths and point sizes follow the supersampling, and above the
 // show's own picture heights (768 and 1024 lines; a 1280x1024 frame holds
-// a 1280x960 picture) the picture's height over 768 as well.
+// a 1280x960 picture) the picture's height over 768 as well; only there are
+// points and lines drawn as the plain picture's ones scaled up.
 TEST(CaptureLayout, PixelScaleGrowsOnlyAboveTheShowsSizes) {
     struct Case {
         int w, h, n;
         float scale;
+        bool scaled_shapes;
     };
     const Case cases[] = {
-        {1024, 768, 1, 1.0f},  {1024, 768, 2, 2.0f},    {1280, 1024, 1, 1.0f},     {1280, 1024, 2, 2.0f},
-        {320, 240, 3, 3.0f},   {1366, 1024, 1, 1.0f},   {1920, 1080, 1, 1.40625f}, {1920, 1080, 2, 2.8125f},
-        {4096, 3072, 1, 4.0f}, {3840, 2160, 2, 5.625f}, {7680, 4320, 1, 5.625f},
+        {1024, 768, 1, 1.0f, false},     {1024, 768, 2, 2.0f, false},    {1280, 1024, 1, 1.0f, false},
+        {1280, 1024, 2, 2.0f, false},    {320, 240, 3, 3.0f, false},     {1366, 1024, 1, 1.0f, false},
+        {1920, 1080, 1, 1.40625f, true}, {1920, 1080, 2, 2.8125f, true}, {4096, 3072, 1, 4.0f, true},
+        {3840, 2160, 2, 5.625f, true},   {7680, 4320, 1, 5.625f, true},
     };
-    for (const Case& c : cases)
-        EXPECT_FLOAT_EQ(capture_layout(c.w, c.h, c.n).pixel_scale(), c.scale) << c.w << "x" << c.h << " at " << c.n;
+    for (const Case& c : cases) {
+        const PixelScale pixels = drawing_pixel_scale(capture_layout(c.w, c.h, c.n));
+        EXPECT_FLOAT_EQ(pixels.factor(), c.scale) << c.w << "x" << c.h << " at " << c.n;
+        EXPECT_EQ(pixels.scaled_shapes(), c.scaled_shapes) << c.w << "x" << c.h << " at " << c.n;
+    }
 }
 
 namespace {

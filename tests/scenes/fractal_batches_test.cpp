@@ -18,8 +18,8 @@ void vertex2f(void*, double x, double y) { glVertex2f(static_cast<float>(x), sta
 
 struct Walk {
     const char* name;
-    void (*draw)(ShowRandom& random, const PixelScale& pixels, float q);  // the scene's own drawer
-    void (*points)(ShowRandom& random, float q, FractalSink sink);        // its walk
+    void (*draw)(ShowRandom& random, PointBatch& dots, float q);    // the scene's own drawer
+    void (*points)(ShowRandom& random, float q, FractalSink sink);  // its walk
     void (*vertex)(void*, double, double);
     float point_size, gain;
 };
@@ -53,6 +53,7 @@ TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
     std::string error;
     ASSERT_TRUE(create_scene_context(gl, &error)) << error;
     const PixelScale pixels;
+    PointBatch dots(pixels);
     const Walk walks[] = {
         {"similarity", draw_similarity_fractal, similarity_fractal_points, vertex2d, 2, 3},
         {"mobius", draw_mobius_fractal, mobius_fractal_points, vertex2d, 2, 3},
@@ -64,7 +65,7 @@ TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
         const float q = 0.1f;  // faint points: a point drawn twice shows
         start_frame(gl);
         seed_walks(random);
-        walk.draw(random, pixels, q);
+        walk.draw(random, dots, q);
         const std::vector<std::uint8_t> batched = read_frame(gl);
 
         start_frame(gl);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/console.h"
+#include "toolkit/pixel_size.h"
 #include "tools/capture/frame_rate.h"
 
 class OffscreenGL;
@@ -50,9 +51,9 @@ struct FrameLoopSettings {
     // Threads that step the particles of a fast warm-up together; 0: as
     // many as the machine has cores, 8 at most.
     int warm_up_threads = 0;
-    // The scenes' line widths and point sizes are scaled by it
+    // How the scenes' line widths and point sizes are drawn
     // (drawing_pixel_scale of the picture's layout).
-    float pixel_scale = 1;
+    PixelScale pixel_scale;
 };
 
 // Runs the whole sequence in gl (already created and current). Stops after

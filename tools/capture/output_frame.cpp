@@ -18,6 +18,8 @@ float CaptureLayout::pixel_scale() const {
     return float(double(supersample) * picture.height / picture_aspect_height);
 }
 
+bool CaptureLayout::scaled_shapes() const { return picture.height > largest_show_height; }
+
 CaptureLayout capture_layout(int output_width, int output_height, int supersample) {
     CaptureLayout layout;
     layout.output_width = output_width;
@@ -57,4 +59,9 @@ bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::s
     return true;
 }
 
-float drawing_pixel_scale(const CaptureLayout& layout) { return layout.pixel_scale(); }
+PixelScale drawing_pixel_scale(const CaptureLayout& layout) {
+    PixelScale pixels;
+    pixels.set(layout.pixel_scale());
+    pixels.set_scaled_shapes(layout.scaled_shapes());
+    return pixels;
+}

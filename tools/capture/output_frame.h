@@ -9,6 +9,7 @@
 
 #include "platform/offscreen_gl.h"
 #include "platform/present_fit.h"
+#include "toolkit/pixel_size.h"
 #include "tools/capture/frame_loop.h"
 
 struct CaptureLayout {
@@ -22,6 +23,10 @@ struct CaptureLayout {
     // so a 4K or 8K frame looks like the show scaled up. Pictures of the
     // show's own sizes keep the show's pixel sizes.
     float pixel_scale() const;
+    // In such a taller picture, points and lines are also drawn as the
+    // show's ones scaled up (toolkit/pixel_size.h) rather than as the
+    // renderer's own wide ones.
+    bool scaled_shapes() const;
     int drawn_width() const { return picture.width * supersample; }
     int drawn_height() const { return picture.height * supersample; }
     // The drawn frame is the output frame as it stands.
@@ -33,8 +38,9 @@ CaptureLayout capture_layout(int output_width, int output_height, int supersampl
 // The context for the picture as drawn: the output's 4:3 area at the
 // supersampling factor.
 bool create_drawing_context(OffscreenGL& gl, const CaptureLayout& layout, std::string* error);
-// The factor the scenes' pixel sizes are scaled by in that picture.
-float drawing_pixel_scale(const CaptureLayout& layout);
+// How the scenes' pixel sizes are drawn in that picture: the factor they
+// are scaled by, and whether points and lines are drawn scaled up.
+PixelScale drawing_pixel_scale(const CaptureLayout& layout);
 
 // A sink in front of another: hands it output frames made from the drawn
 // frames the frame loop reads back (rows bottom-up either way).

@@ -3,6 +3,7 @@
 // module counts where the two peers agree with each other; ours must then
 // agree with them. Prints the counts and every seed where ours does not.
 #include "tools/oracle/differential.h"
+#include "tools/oracle/focused_module.h"
 #include "tools/oracle/module_text.h"
 #include "tools/oracle/random_module.h"
 
@@ -18,7 +19,7 @@ namespace {
 
 const char* const usage =
     "usage: xm-oracle-fuzz [--first SEED] [--count N] [--workers N] [--seconds S]\n"
-    "                      [--profile show|tracker] [--write DIR] [--all]\n"
+    "                      [--profile show|tracker] [--focus NAME] [--write DIR] [--all]\n"
     "\n"
     "Generates the modules of seeds SEED .. SEED + N - 1 (default 1, 1000), plays each\n"
     "for S seconds (default 4) with the three players in N worker processes (default 4) and\n"
@@ -29,7 +30,9 @@ const char* const usage =
     "\n"
     "  --write DIR  also write each module where ours disagrees as DIR/SEED.xm\n"
     "  --all        print a line for every module\n"
-    "  --explain S  print module S and its correlations window by window\n";
+    "  --explain S  print module S and its correlations window by window\n"
+    "  --focus NAME generate small plain modules whose cells concentrate one family\n"
+    "               of behaviours instead of the general mix; the families:\n";
 
 struct Options {
     std::uint64_t first = 1;
@@ -38,6 +41,7 @@ struct Options {
     bool all = false;
     bool explain = false;  // one seed's module and window table
     std::string write;
+    const oracle::Focus* focus = nullptr;  // null: the general mix
     oracle::DifferentialRequest request;
 };
 
@@ -55,6 +59,9 @@ bool parse(int argc, char** argv, Options& o) {
             o.request.seconds = std::strtod(value, nullptr);
         } else if (a == "--profile" && value) {
             o.request.profile = value;
+        } else if (a == "--focus" && value) {
+            o.focus = oracle::find_focus(value);
+            if (o.focus == nullptr) return false;
         } else if (a == "--write" && value) {
             o.write = value;
         } else if (a == "--explain" && value) {
@@ -117,7 +124,7 @@ std::vector<oracle::Verdict> judge_all(const Options& o) {
             close(ends[0]);
             FILE* out = fdopen(ends[1], "w");
             for (long i = k; i < o.count; i += o.workers) {
-                const xmwriter::Module m = oracle::random_module(o.first + static_cast<std::uint64_t>(i));
+                const xmwriter::Module m = oracle::module_of_seed(o.first + static_cast<std::uint64_t>(i), o.focus);
                 std::fputs(verdict_line(i, oracle::judge(oracle::module_bytes_as_ft2(m), o.request)).c_str(), out);
             }
             std::fclose(out);
@@ -153,10 +160,11 @@ int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) {
         std::fputs(usage, stderr);
+        std::fputs(oracle::focus_list().c_str(), stderr);
         return 2;
     }
     if (o.explain) {
-        const xmwriter::Module m = oracle::random_module(o.first);
+        const xmwriter::Module m = oracle::module_of_seed(o.first, o.focus);
         std::fputs(oracle::module_text(m).c_str(), stdout);
         std::fputs(oracle::window_table(oracle::module_bytes_as_ft2(m), o.request).c_str(), stdout);
         return 0;
@@ -176,6 +184,7 @@ int main(int argc, char** argv) {
                         : v.ours.same   ? "ok"
                                         : ("OURS: " + v.ours.why).c_str());
     }
+    if (o.focus) std::printf("focus %s: ", o.focus->name);
     std::printf(
         "seeds %llu..%llu: %ld modules, %ld load in all three, the peers agree on %ld, ours agrees with them "
         "on %ld (%.2f %%)\n",
@@ -188,7 +197,7 @@ int main(int argc, char** argv) {
         const std::uint64_t seed = o.first + static_cast<std::uint64_t>(i);
         std::printf(" %llu", static_cast<unsigned long long>(seed));
         if (!o.write.empty()) {
-            const oracle::Bytes bytes = oracle::module_bytes_as_ft2(oracle::random_module(seed));
+            const oracle::Bytes bytes = oracle::module_bytes_as_ft2(oracle::module_of_seed(seed, o.focus));
             std::ofstream(o.write + "/" + std::to_string(seed) + ".xm", std::ios::binary)
                 .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         }

@@ -1,6 +1,7 @@
 // xm-oracle-minimise: for a seed of xm-oracle-fuzz where the peers agree and
 // ours does not, shrinks the module while that stays so, writes the
 // smallest one and prints it with the first tick where ours differs.
+#include "tools/oracle/focused_module.h"
 #include "tools/oracle/minimise.h"
 #include "tools/oracle/module_text.h"
 #include "tools/oracle/random_module.h"
@@ -15,13 +16,14 @@
 namespace {
 
 const char* const usage =
-    "usage: xm-oracle-minimise [--seconds S] [-o OUT.xm] SEED\n"
+    "usage: xm-oracle-minimise [--seconds S] [--focus NAME] [-o OUT.xm] SEED\n"
     "\n"
     "Shrinks module SEED of xm-oracle-fuzz (dropping order positions, channels, rows,\n"
     "cells and their parts, instruments, samples, envelopes, auto-vibrato, fadeout,\n"
     "tunings) while the peers agree on it and ours does not; writes the smallest\n"
     "module to OUT.xm (default SEED.min.xm) and prints it, its windows and the ticks\n"
-    "around the first one where ours differs from both peers.\n";
+    "around the first one where ours differs from both peers. With --focus, SEED is a\n"
+    "module of that focus of xm-oracle-fuzz.\n";
 
 // Level and pitch of one tick, as shares of the render's loudest tick, so
 // that players of different loudness compare.
@@ -74,10 +76,15 @@ int main(int argc, char** argv) {
     oracle::DifferentialRequest request;
     std::string out;
     const char* seed_text = nullptr;
+    const oracle::Focus* focus = nullptr;
+    bool known_focus = true;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--seconds" && i + 1 < argc) {
             request.seconds = std::strtod(argv[++i], nullptr);
+        } else if (a == "--focus" && i + 1 < argc) {
+            focus = oracle::find_focus(argv[++i]);
+            known_focus = focus != nullptr;
         } else if (a == "-o" && i + 1 < argc) {
             out = argv[++i];
         } else if (a[0] != '-' && seed_text == nullptr) {
@@ -87,13 +94,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (seed_text == nullptr || request.seconds <= 0) {
+    if (seed_text == nullptr || request.seconds <= 0 || !known_focus) {
         std::fputs(usage, stderr);
         return 2;
     }
     const std::uint64_t seed = std::strtoull(seed_text, nullptr, 10);
     if (out.empty()) out = std::to_string(seed) + ".min.xm";
-    const xmwriter::Module start = oracle::random_module(seed);
+    const xmwriter::Module start = oracle::module_of_seed(seed, focus);
     const oracle::Keeps keeps = oracle::ours_differs(request, oracle::differs_in_a_window(start, request));
     if (!keeps(start)) {
         std::printf("seed %llu: the peers do not agree, or ours agrees with them: nothing to minimise\n",
