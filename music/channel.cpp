@@ -1,6 +1,7 @@
 #include "music/channel.h"
 
 #include "music/effects_modulation.h"
+#include "music/envelopes.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -60,6 +61,13 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
     if (instrument.volume_type & envelope_on) return;
     channel.volume = 0;
     channel.update_flags |= update_volume;
+}
+
+void tracker_key_off(ChannelState& channel, const XmInstrument& instrument, bool beside_instrument) {
+    if (channel.released) return;
+    if (!beside_instrument) key_off_without_envelope(channel, instrument);
+    release_sustain(channel, instrument);
+    channel.released = 1;
 }
 
 namespace {

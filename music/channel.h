@@ -103,6 +103,11 @@ bool volume_column_slide(ChannelState& channel, uint8_t value);
 // channel's volume drops to 0 (a later volume brings the note back).
 void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrument);
 
+// The tracker's key off (a key-off note or Kxx): without a volume envelope
+// the volume drops to 0 unless an instrument number beside it has just set
+// it; an envelope held at its sustain point moves past it on this very tick.
+void tracker_key_off(ChannelState& channel, const XmInstrument& instrument, bool beside_instrument);
+
 // First-tick action of a volume-column byte. The tracker profile leaves the
 // slides to the later ticks.
 void apply_volume_column(ChannelState& channel, uint8_t value, PlaybackProfile profile = PlaybackProfile::show);

@@ -118,13 +118,6 @@ void first_note_delay(EffectContext& c) {
     channel.update_flags &= ~(update_frequency | update_volume | update_panning | update_trigger);
 }
 
-// Tracker profile: Kxx with xx above 0 keys off on tick xx.
-void later_key_off(EffectContext& c) {
-    if (!c.player.tracker() || c.parameter == 0 || c.player.tick != c.parameter || c.channel.released) return;
-    key_off_without_envelope(c.channel, c.instrument);
-    c.channel.released = 1;
-}
-
 void first_pattern_delay(EffectContext& c) { c.player.pattern_delay = c.y * c.player.speed; }
 
 // On tick y the note starts; on every other later tick the row's changes

@@ -128,11 +128,7 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // so a volume beside the key off is heard.
     const bool key_off_now = cell.effect == 20 && (!player.tracker() || cell.parameter == 0);
     const bool key_off = cell.note == note_key_off || key_off_now;
-    if (player.tracker() && key_off) {
-        if (!channel.released && cell.instrument == 0) key_off_without_envelope(channel, instrument);
-        if (!channel.released) release_sustain(channel, instrument);
-        channel.released = 1;
-    }
+    if (player.tracker() && key_off) tracker_key_off(channel, instrument, cell.instrument != 0);
     if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
     if (key_off) channel.released = 1;
 

@@ -129,6 +129,11 @@ const ProfileCase cases[] = {
       10000512, 10000256, 10000256, 10000256, 10000256, 10000256, 10000256, 10000000},
      {10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512,
       10000512, 10000000, 10000000, 10000000, 10000000, 10000000, 10000000, 0}},
+    {"1xx and 2xx share one memory",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, 2, 0x04}}, {2, 0, {0, 0, 0, 1, 0x00}}},
+     14, period_of(0),
+     {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4624, 4640, 4656, 4672, 4688, 4688, 4688},
+     {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4624, 4640, 4656, 4672, 4688, 4688, 4672}},
     {"EBy keeps its own memory",
      {{0, 0, {C4, 1, 0x30, fx_E, 0xA4}}, {1, 0, {0, 0, 0, fx_E, 0xB2}}, {2, 0, {0, 0, 0, fx_E, 0xA0}},
       {3, 0, {0, 0, 0, fx_E, 0xB0}}},
@@ -145,6 +150,17 @@ const ProfileCase cases[] = {
      6, [](const XmPlayer& p) { return p.channels[0].released * 100 + p.channels[0].volume; },
      {132, 132, 132, 132, 132, 132},
      {32, 32, 32, 100, 100, 100}},
+    {"Kxx: an envelope held at its sustain point moves past it on tick xx itself",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, fx_K, 0x02}}},
+     12, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {0, 0, 0, 0, 0, 0, 0, 4, 8, 12, 16, 20},
+     {0, 0, 0, 0, 0, 0, 0, 0, 4, 8, 12, 16},
+     [](xmwriter::Module& m) {
+         xmwriter::Envelope& vol = m.instruments[0].volume_envelope;
+         vol.points = {{0, 0}, {10, 40}};
+         vol.sustain = 0;
+         vol.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
+     }},
     {"key off without a volume envelope: a later volume brings the note back",
      {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x28, 0, 0}}},
      13, heard_volume_of(0),
