@@ -19,6 +19,9 @@ int32_t playable_length(const XmSong& song) { return song.song_length > 256 ? 25
 // also when this row has no note: the next note then starts there.
 void first_sample_offset(EffectContext& c) {
     ChannelState& channel = c.channel;
+    // The tracker ignores a 9xx beside a tone portamento in the volume
+    // column, its memory too.
+    if (c.player.tracker() && (c.cell.volume >> 4) == 0xF) return;
     if (c.parameter != 0) channel.offset_memory = c.parameter;
     const uint32_t offset = static_cast<uint32_t>(channel.offset_memory) * 256;
     if (c.player.tracker()) {

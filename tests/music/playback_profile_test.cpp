@@ -134,6 +134,14 @@ const ProfileCase cases[] = {
      14, period_of(0),
      {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4624, 4640, 4656, 4672, 4688, 4688, 4688},
      {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4624, 4640, 4656, 4672, 4688, 4688, 4672}},
+    {"9xx beside a tone portamento in the volume column is ignored, its memory too",
+     {{0, 0, {C4, 2, 0, 0, 0}}, {1, 0, {0, 0, 0xF1, 9, 0x02}}, {2, 0, {C4, 2, 0, 9, 0x00}}},
+     13, [](const XmPlayer& p) {
+         const MixVoice& v = *p.channels[0].voice;
+         return v.sample ? static_cast<int>(v.position) : -1;
+     },
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512},
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"EBy keeps its own memory",
      {{0, 0, {C4, 1, 0x30, fx_E, 0xA4}}, {1, 0, {0, 0, 0, fx_E, 0xB2}}, {2, 0, {0, 0, 0, fx_E, 0xA0}},
       {3, 0, {0, 0, 0, fx_E, 0xB0}}},
