@@ -30,6 +30,7 @@ void restart_envelopes(ChannelState& channel) {
     channel.volume_envelope.output = 64;
     channel.panning_envelope.output = 32;
     channel.released = 0;
+    channel.fades_without_envelope = 0;
     channel.fadeout = 65536;
     channel.autovibrato_ticks = 0;
     channel.autovibrato_position = 0;
@@ -51,7 +52,8 @@ void restart_modulation(ChannelState& channel) {
 }
 
 void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker) {
-    if (!channel.released || (tracker && !(instrument.volume_type & envelope_on))) return;
+    if (!channel.released) return;
+    if (tracker && !(instrument.volume_type & envelope_on) && !channel.fades_without_envelope) return;
     channel.fadeout -= instrument.fadeout;
     if (channel.fadeout < 0) channel.fadeout = 0;
     channel.update_flags |= update_volume;
@@ -68,6 +70,7 @@ void tracker_key_off(ChannelState& channel, const XmInstrument& instrument, bool
     if (!beside_instrument) key_off_without_envelope(channel, instrument);
     release_sustain(channel, instrument);
     channel.released = 1;
+    channel.fades_without_envelope = beside_instrument;
 }
 
 namespace {

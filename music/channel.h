@@ -45,6 +45,9 @@ struct ChannelState {
     // instrument number alone on a channel that had no sample, or a note
     // without a number taking another instrument's pending number).
     uint8_t envelopes_wait_for_note;
+    // Tracker profile: a key off beside an instrument number fades the note
+    // out even without a volume envelope.
+    uint8_t fades_without_envelope;
     uint8_t real_note;      // note - 1 + relative_note, 8-bit wrap
     int32_t note_period;    // period of the last note
     uint8_t last_effect;    // effect of the previous row
@@ -88,7 +91,8 @@ void reset_note_defaults(ChannelState& channel, const XmSample& sample);
 
 // Released notes fade by the instrument's fadeout on every tick. The
 // tracker fades only a note with a volume envelope: without one, the key off
-// has set the volume to 0 and a later volume brings the note back in full.
+// has set the volume to 0 and a later volume brings the note back in full;
+// but a key off beside an instrument number keeps the volume and fades.
 void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker);
 
 // Tracker profile: a note started (not on a porta row) moves the vibrato

@@ -185,6 +185,14 @@ const ProfileCase cases[] = {
      {65536, 65536, 65536, 65536, 65536, 65536, 57536, 49536, 41536, 33536, 25536, 17536, 9536},
      {65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536},
      [](xmwriter::Module& m) { m.instruments[0].fadeout = 4000; }},
+    // The same in both profiles: beside an instrument number the tracker's
+    // key off keeps the volume, and the fadeout runs without an envelope too.
+    {"key off beside an instrument number without a volume envelope: the note fades out",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {0, 1, 0, fx_K, 0x00}}},
+     9, [](const XmPlayer& p) { return p.channels[0].fadeout; },
+     {65536, 65536, 65536, 65536, 65536, 65536, 57536, 49536, 41536},
+     {65536, 65536, 65536, 65536, 65536, 65536, 57536, 49536, 41536},
+     [](xmwriter::Module& m) { m.instruments[0].fadeout = 4000; }},
     {"a note without an instrument number starts the vibrato again",
      {{0, 0, {C4, 1, 0, 4, 0x48}}, {1, 0, {C4, 0, 0, 4, 0}}},
      9, [](const XmPlayer& p) { return p.channels[0].period_offset; },
