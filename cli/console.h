@@ -19,8 +19,14 @@ const char* program_version();
 // "PROGRAM VERSION" on stdout.
 void print_version(const char* program);
 
-// -q/--quiet: progress lines are dropped from then on.
-void set_quiet(bool quiet);
-bool quiet();
-// A progress line on stderr, printf style, unless quiet.
-void print_progress(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Where a run's progress lines go: stderr, or nowhere under -q/--quiet.
+// Made from the options and handed to what reports progress.
+class Console {
+public:
+    explicit Console(bool quiet = false) : quiet_(quiet) {}
+    // A progress line on stderr, printf style, unless quiet.
+    void progress(const char* format, ...) const __attribute__((format(printf, 2, 3)));
+
+private:
+    bool quiet_;
+};

@@ -38,7 +38,27 @@ std::string prefix_for(const std::string& target) {
     return folder_of(target) + "." + name_of(target) + marker + std::to_string(getpid()) + "-";
 }
 
-bool lock(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0; }
+// The lock is what tells a later run that this one still writes here: a
+// file system that cannot lock (some network and FUSE mounts) would let it
+// take a running output for a leftover and remove it. Such a failure is
+// told as ENOLCK ("No locks available"), whatever the file system said.
+bool lock(int fd) {
+    if (flock(fd, LOCK_EX | LOCK_NB) == 0) return true;
+    errno = ENOLCK;
+    return false;
+}
+
+// Closes fd and removes what was made at path, keeping errno.
+bool undo(int fd, const std::string& path, bool folder) {
+    const int why = errno;
+    close(fd);
+    if (folder)
+        rmdir(path.c_str());
+    else
+        unlink(path.c_str());
+    errno = why;
+    return false;
+}
 
 // The process that made an entry whose name follows ".NAME.nolv-": its
 // pid, with *rest the part after "PID-"; 0 when the name does not fit.
@@ -85,7 +105,7 @@ bool TemporaryBeside::create_file(const std::string& target) {
     struct stat info {};
     const bool existing = stat(target.c_str(), &info) == 0 && S_ISREG(info.st_mode);
     fchmod(fd, existing ? info.st_mode & 07777 : new_file_mode());
-    lock(fd);
+    if (!lock(fd)) return undo(fd, name, false);
     path_ = name;
     fd_ = fd;
     return true;
@@ -102,7 +122,7 @@ bool TemporaryBeside::create_folder(const std::string& target, const std::string
         errno = why;
         return false;
     }
-    lock(fd);
+    if (!lock(fd)) return undo(fd, name, true);
     path_ = name;
     fd_ = fd;
     return true;

@@ -25,9 +25,12 @@ public:
     TemporaryBeside& operator=(const TemporaryBeside&) = delete;
 
     // Makes an empty file beside target with the mode target has, or a new
-    // file's mode (0666 less the umask). False with errno set.
+    // file's mode (0666 less the umask), and locks it. False with errno set,
+    // and nothing left behind; ENOLCK when the file system cannot lock (the
+    // lock is what keeps a later run from removing it while it is written).
     bool create_file(const std::string& target);
-    // Makes a folder (mode 0700) of kind beside target. False with errno set.
+    // Makes a folder (mode 0700) of kind beside target and locks it; fails
+    // as create_file does.
     bool create_folder(const std::string& target, const std::string& kind);
     // The file or folder made; "" before.
     const std::string& path() const { return path_; }

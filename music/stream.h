@@ -3,8 +3,7 @@
 // operations (open, close, read, seek, tell) and never touches where the
 // bytes live. Three sets of operations exist: the song linked into the
 // program (resource type "XM", id 101), a block of memory, and a file.
-// Each open stream carries the operations it was opened with; the show's
-// one installed set is in music/show_streams.h.
+// Each open stream carries the operations it was opened with.
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -72,6 +71,8 @@ void resource_close(void* stream);
 std::int32_t resource_read(void* destination, std::int32_t count, void* stream);
 void resource_seek(void* stream, std::int32_t offset, std::uint8_t origin);
 std::int32_t resource_tell(void* stream);
+// The five as a set: stream_open(resource_stream_callbacks(), "XM").
+StreamCallbacks resource_stream_callbacks();
 
 // A block of memory owned by the caller, which must outlive the stream: a
 // stream already open on it, with the resource operations (its open is not

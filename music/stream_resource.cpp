@@ -1,7 +1,7 @@
 // The resource-backed stream set: the song linked into the program. Kept in
 // a file of its own so that only programs that read the linked song need
 // nolv_resources.
-#include "music/show_streams.h"
+#include "music/stream.h"
 #include "resources/embedded_resources.h"
 
 #include <algorithm>
@@ -24,8 +24,8 @@ void* resource_open(const char* type_name) {
     return s;
 }
 
-void install_resource_stream() {
-    set_stream_callbacks(resource_open, resource_close, resource_read, resource_seek, resource_tell);
+StreamCallbacks resource_stream_callbacks() {
+    return {resource_open, resource_close, resource_read, resource_seek, resource_tell};
 }
 
 }  // namespace nolv::xm::detail

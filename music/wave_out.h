@@ -48,10 +48,6 @@ public:
     virtual std::string error() const { return {}; }
 };
 
-// The device the show's audio_open opens; none until a front end installs one.
-void set_wave_out_device(WaveOutDevice* device);
-WaveOutDevice* wave_out_device();
-
 // A device with no sound card: it plays nothing and its position moves only
 // when told, so callers (tests, offline rendering) decide what is "heard".
 class ManualWaveOut : public WaveOutDevice {

@@ -24,14 +24,6 @@ XmSong* xm_load_stream(ModuleStream* stream, std::string* error, std::string* wa
 XmSong* xm_load_memory(const void* data, std::size_t size, std::string* error, std::string* warning = nullptr);
 XmSong* xm_load_file(const char* path, std::string* error, std::string* warning = nullptr, bool* unreadable = nullptr);
 
-// The show's load: the module the installed stream operations
-// (music/show_streams.h) open under name. None on failure; xm_last_error()
-// then says why ("" after a successful load), valid until the next xm_load.
-XmSong* xm_load(const char* name);
-const char* xm_last_error();
-// What the last successful xm_load mended, as *warning above.
-const char* xm_last_warning();
-
 // Frees every sample, instrument and pattern the loader made and the song
 // record. False when song is none.
 bool xm_free(XmSong* song);

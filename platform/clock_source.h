@@ -2,6 +2,7 @@
 // The system's time sources for the frame clock: a high-resolution counter
 // and a millisecond tick count as the fallback when there is no counter.
 #include <cstdint>
+#include <memory>
 
 class ClockSource {
 public:
@@ -14,4 +15,4 @@ public:
 };
 
 // The monotonic system clock: nanosecond counter, millisecond ticks.
-ClockSource& system_clock_source();
+std::unique_ptr<ClockSource> make_system_clock_source();

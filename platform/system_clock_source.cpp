@@ -21,7 +21,4 @@ public:
 };
 }  // namespace
 
-ClockSource& system_clock_source() {
-    static SteadyClockSource source;
-    return source;
-}
+std::unique_ptr<ClockSource> make_system_clock_source() { return std::make_unique<SteadyClockSource>(); }

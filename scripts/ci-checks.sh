@@ -140,7 +140,7 @@ tsan_step() {
   if command -v setarch >/dev/null && setarch "$(uname -m)" -R true 2>/dev/null; then
     launcher=(setarch "$(uname -m)" -R)
   fi
-  "${launcher[@]}" "$binary" --gtest_filter='AudioOutput*:AudioSeek*:AudioDeviceLost*:MusicControl*'
+  "${launcher[@]}" "$binary" --gtest_filter='AudioOutput*:AudioSeek*:AudioDeviceLost*:AudioDrivenFeeder*'
   # The capture's warm-up helper threads.
   "${launcher[@]}" "$tsan_dir/tests/toolkit/toolkit_tests" --gtest_filter='ParallelRange*'
 }

@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     // SIGINT, SIGTERM and SIGHUP end the show like Escape, and the start-up
     // at its next step.
     install_interrupt_handlers();
-    set_window_samples(options.samples);
+    const auto platform = make_system_platform(options.samples);
+    const auto drawing = make_gl_show_drawing();
     const auto music = make_show_music();
-    return run_show(system_platform(), gl_show_drawing(), *music, options);
+    return run_show(*platform, *drawing, *music, options);
 }

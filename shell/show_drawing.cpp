@@ -18,7 +18,4 @@ private:
 };
 }  // namespace
 
-ShowDrawing& gl_show_drawing() {
-    static GlShowDrawing drawing;
-    return drawing;
-}
+std::unique_ptr<ShowDrawing> make_gl_show_drawing() { return std::make_unique<GlShowDrawing>(); }

@@ -2,6 +2,7 @@
 // The drawing steps of the run sequence behind an interface, so the
 // sequence and the main loop run in tests without GL.
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "shell/show.h"
@@ -18,4 +19,4 @@ public:
 };
 
 // The show's own drawing (shell/show.h) on the current GL context.
-ShowDrawing& gl_show_drawing();
+std::unique_ptr<ShowDrawing> make_gl_show_drawing();

@@ -11,13 +11,13 @@
 #include "shell/setup_dialog.h"
 
 namespace {
-int window_samples = WindowRequest::automatic_samples;
-
 const char* const PLAY_WITHOUT_MUSIC = "Play without music";
 const char* const QUIT = "Quit";
 
 class SystemPlatform final : public ShowPlatform {
 public:
+    explicit SystemPlatform(int window_samples) : window_samples_(window_samples), clock_(make_system_clock_source()) {}
+
     bool run_setup_dialog(const SetupChoices& initial, DisplaySettings* settings, std::string* error) override {
         const auto resource = find_embedded_resource("DIALOG", SETUP_DIALOG_RESOURCE);
         if (!resource) {
@@ -38,7 +38,7 @@ public:
         request.height = settings.height;
         request.fullscreen = settings.fullscreen;
         request.title = WINDOW_TITLE;
-        request.samples = window_samples;
+        request.samples = window_samples_;
         // The program's own icon: resource ICON 32512, a PNG made by the build.
         if (const auto icon = find_embedded_resource("ICON", 32512)) {
             request.icon_png = icon->data;
@@ -47,7 +47,7 @@ public:
         return create_sdl_window(request, error);
     }
 
-    ClockSource& clock_source() override { return system_clock_source(); }
+    ClockSource& clock_source() override { return *clock_; }
 
     void report_failure(const std::string& message) override {
         std::fprintf(stderr, "nolvemarisca: %s\n", message.c_str());
@@ -64,13 +64,14 @@ public:
     }
 
     bool interrupted() override { return interrupt_requested(); }
+
+private:
+    const int window_samples_;
+    const std::unique_ptr<ClockSource> clock_;
 };
 
 }  // namespace
 
-void set_window_samples(int samples) { window_samples = samples; }
-
-ShowPlatform& system_platform() {
-    static SystemPlatform platform;
-    return platform;
+std::unique_ptr<ShowPlatform> make_system_platform(int window_samples) {
+    return std::make_unique<SystemPlatform>(window_samples);
 }

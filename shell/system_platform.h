@@ -2,10 +2,10 @@
 // The run sequence's platform on this system: the GTK setup dialog from
 // the embedded template, the SDL window, the monotonic clock, and failures
 // told on stderr and in a message box.
+#include <memory>
+
 #include "shell/run_sequence.h"
 
-ShowPlatform& system_platform();
-
-// The window's multisampling, as --samples asks for it (before the window
-// is made); WindowRequest::automatic_samples by default.
-void set_window_samples(int samples);
+// window_samples: the window's multisampling as --samples asks for it
+// (WindowRequest::automatic_samples by default).
+std::unique_ptr<ShowPlatform> make_system_platform(int window_samples);

@@ -45,7 +45,7 @@ public:
     void report_failure(const std::string& message) override { report_on_page("nolvemarisca: " + message); }
 };
 
-// The show's drawing (as gl_show_drawing() draws it), with the scenes
+// The show's drawing (as the desktop's GlShowDrawing draws it), with the scenes
 // brought to the start time before the clock starts (web/start_warm_up.h).
 class PageDrawing final : public ShowDrawing {
 public:

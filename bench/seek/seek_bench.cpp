@@ -4,39 +4,40 @@
 // sound comes (its pictures do not wait). Includes up to one 5 ms poll.
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <thread>
 
-#include "music/audio_output.h"
-#include "music/show_streams.h"
+#include "music/live_playback.h"
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
+#include "resources/embedded_resources.h"
 
 using namespace nolv::xm::detail;
 
 namespace {
 void BM_SeekInto(benchmark::State& state) {
     ManualWaveOut device;
-    set_wave_out_device(&device);
-    install_resource_stream();
-    if (!audio_open(44100)) {
+    LivePlayback live;
+    if (!live.open(&device, 44100)) {
         state.SkipWithError("no output");
         return;
     }
-    XmSong* song = xm_load("XM");
-    if (song == nullptr || !xm_play(song)) {
+    const std::optional<EmbeddedResource> bytes = find_embedded_resource("XM", 101);
+    XmSong* song = bytes ? xm_load_memory(bytes->data, bytes->size, nullptr) : nullptr;
+    if (song == nullptr || !live.play(song, 0)) {
+        xm_free(song);
         state.SkipWithError("no song");
         return;
     }
     const std::int64_t target = state.range(0) * 44100;
     for (auto _ : state) {
-        xm_seek(target);
-        while (xm_seek_pending()) std::this_thread::yield();
+        live.seek(target);
+        while (live.seek_pending()) std::this_thread::yield();
     }
     state.counters["song_s"] = double(state.range(0));
-    xm_stop(song);
+    live.stop();
     xm_free(song);
-    audio_close();
-    set_wave_out_device(nullptr);
+    live.close();
 }
 }  // namespace
 

@@ -1,21 +1,25 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "music/live_playback.h"
 #include "music/player.h"
-#include "music/show_streams.h"
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
+#include "resources/embedded_resources.h"
 #include "tools/capture/capture_music.h"
 
 using namespace nolv::xm::detail;
 
 namespace {
 
-XmSong* load_linked_song() {
-    install_resource_stream();
-    return xm_load("XM");
+// The song linked into the program, loaded as the show loads it; none on
+// failure, with the reason in *error.
+XmSong* load_linked_song(std::string* error = nullptr) {
+    const std::optional<EmbeddedResource> bytes = find_embedded_resource("XM", 101);
+    return xm_load_memory(bytes ? bytes->data : nullptr, bytes ? bytes->size : 0, error);
 }
 
 }  // namespace

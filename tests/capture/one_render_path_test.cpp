@@ -5,11 +5,12 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "music/live_playback.h"
-#include "music/show_streams.h"
 #include "music/wave_out.h"
 #include "music/xm_loader.h"
 #include "resources/embedded_resources.h"
@@ -20,9 +21,11 @@ using namespace nolv::xm::detail;
 
 namespace {
 
-XmSong* load_linked_song() {
-    install_resource_stream();
-    return xm_load("XM");
+// The song linked into the program, loaded as the show loads it; none on
+// failure, with the reason in *error.
+XmSong* load_linked_song(std::string* error = nullptr) {
+    const std::optional<EmbeddedResource> bytes = find_embedded_resource("XM", 101);
+    return xm_load_memory(bytes ? bytes->data : nullptr, bytes ? bytes->size : 0, error);
 }
 
 // xmrender's default: from the start until the song comes back to an order
@@ -96,8 +99,9 @@ std::int64_t first_difference(const std::vector<std::int16_t>& a, const std::vec
 }
 
 TEST(OneRenderPath, LiveCaptureAndXmrenderAgreeOverTheWholeSong) {
-    XmSong* song = load_linked_song();
-    ASSERT_NE(song, nullptr) << xm_last_error();
+    std::string error;
+    XmSong* song = load_linked_song(&error);
+    ASSERT_NE(song, nullptr) << error;
     const std::vector<std::int16_t> rendered = xmrender_samples();
     const auto frames = static_cast<std::int64_t>(rendered.size() / 2);
     ASSERT_GT(frames, 44100 * 60);

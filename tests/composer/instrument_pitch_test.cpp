@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "music/player.h"
-#include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "music/xm_song.h"
 #include "tools/composer/instrument_set.h"
@@ -60,9 +60,9 @@ TEST(InstrumentPitch, PitchedInstrumentsSoundAtTheirNotes) {
     for (const Case c : cases) {
         const std::vector<std::uint8_t> bytes =
             one_note_module(set[static_cast<std::size_t>(c.instrument - 1)], c.note);
-        install_memory_stream(bytes.data(), bytes.size());
-        XmSong* song = xm_load("XM");
-        ASSERT_NE(song, nullptr) << xm_last_error();
+        std::string error;
+        XmSong* song = xm_load_memory(bytes.data(), bytes.size(), &error);
+        ASSERT_NE(song, nullptr) << error;
         XmPlayer player(*song, synth_rate);
         const int skip = synth_rate / 4, length = synth_rate / 4;
         std::vector<float> stereo(2 * static_cast<std::size_t>(skip + length));

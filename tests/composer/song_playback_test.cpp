@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "composer/built_song.h"
 #include "music/player.h"
-#include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "music/xm_song.h"
 #include "tools/composer/song_layout.h"
@@ -20,15 +20,16 @@ using namespace nolv::xm::detail;
 namespace {
 using namespace composer;
 
-XmSong* load_built_song() {
+// None on failure, with the reason in *error.
+XmSong* load_built_song(std::string* error = nullptr) {
     const std::vector<std::uint8_t>& bytes = built_song_bytes();
-    install_memory_stream(bytes.data(), bytes.size());
-    return xm_load("XM");
+    return xm_load_memory(bytes.data(), bytes.size(), error);
 }
 
 TEST(SongPlayback, LoadsWithTheShowsShape) {
-    XmSong* song = load_built_song();
-    ASSERT_NE(song, nullptr) << xm_last_error();
+    std::string error;
+    XmSong* song = load_built_song(&error);
+    ASSERT_NE(song, nullptr) << error;
     EXPECT_EQ(song->song_length, 37);
     EXPECT_EQ(song->restart_position, 0);
     EXPECT_EQ(song->channel_count, 20);
@@ -51,8 +52,9 @@ TEST(SongPlayback, LoadsWithTheShowsShape) {
 
 // The player itself puts the order positions on the scene changes.
 TEST(SongPlayback, OrderPositionsStartOnTheSceneChangesAsPlayed) {
-    XmSong* song = load_built_song();
-    ASSERT_NE(song, nullptr) << xm_last_error();
+    std::string error;
+    XmSong* song = load_built_song(&error);
+    ASSERT_NE(song, nullptr) << error;
     XmPlayer player(*song, output_rate);
     std::vector<float> tick(2 * 8192);
     std::vector<long long> first_frame(37, -1);

@@ -6,7 +6,7 @@
 
 #include "loader_modules.h"
 #include "wait_until.h"
-#include "music/audio_output.h"
+#include "music/live_playback.h"
 #include "music/wave_out.h"
 
 using namespace nolv::xm::detail;
@@ -23,49 +23,50 @@ public:
 class AudioDeviceLost : public ::testing::Test {
 protected:
     void SetUp() override {
-        set_wave_out_device(&device);
-        song = load_module(basic_module(1, 64));
+        song = load_module(basic_module(1, 64)).song;
         ASSERT_TRUE(song);
-        ASSERT_TRUE(audio_open(44100));
+        ASSERT_TRUE(live.open(&device, 44100));
     }
     void TearDown() override {
-        xm_stop(song.get());
-        audio_close();
-        set_wave_out_device(nullptr);
+        live.stop();
+        live.close();
     }
+    bool feeder_running() const { return live.feeder_running(); }
     // Plays, then takes the device away and waits for the feeder to see it.
     void play_and_lose() {
-        ASSERT_TRUE(xm_play(song.get()));
-        ASSERT_TRUE(wait_until(feeder_running));
-        EXPECT_FALSE(output_device_lost());
+        ASSERT_TRUE(live.play(song.get(), 0));
+        ASSERT_TRUE(wait_until([this] { return feeder_running(); }));
+        EXPECT_FALSE(live.device_lost());
         device.gone = true;
-        ASSERT_TRUE(wait_until([] { return !feeder_running(); })) << "the feeder thread did not end";
+        ASSERT_TRUE(wait_until([this] { return !feeder_running(); })) << "the feeder thread did not end";
     }
     LosableWaveOut device;
     SongPtr song;
+    LivePlayback live;  // after the device, which it plays on
 };
 
 TEST_F(AudioDeviceLost, FeederEndsRendersNoMoreAndStopStillCleansUp) {
     play_and_lose();
-    EXPECT_TRUE(output_device_lost());
-    const std::int32_t written = write_block();
+    EXPECT_TRUE(live.device_lost());
+    const std::int32_t written = live.write_block();
     device.set_position_bytes(884 * 4 * 5);  // a position that would need five blocks
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(write_block(), written);
-    EXPECT_TRUE(xm_stop(song.get()));
-    EXPECT_EQ(heard_block_info(), nullptr);
-    EXPECT_TRUE(xm_stop(song.get()));
+    EXPECT_EQ(live.write_block(), written);
+    live.stop();
+    EXPECT_EQ(live.heard_block_info(), nullptr);
+    EXPECT_EQ(live.player(), nullptr);
+    live.stop();
 }
 
 TEST_F(AudioDeviceLost, NextPlaybackStartsWithoutTheLoss) {
     play_and_lose();
-    ASSERT_TRUE(xm_stop(song.get()));
+    live.stop();
     device.gone = false;
-    ASSERT_TRUE(xm_play(song.get()));
-    EXPECT_FALSE(output_device_lost());
-    ASSERT_TRUE(wait_until(feeder_running));
+    ASSERT_TRUE(live.play(song.get(), 0));
+    EXPECT_FALSE(live.device_lost());
+    ASSERT_TRUE(wait_until([this] { return feeder_running(); }));
     device.set_position_bytes(884 * 4 * 2);
-    EXPECT_TRUE(wait_until([] { return write_block() == 2; }));
+    EXPECT_TRUE(wait_until([this] { return live.write_block() == 2; }));
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ public:
 class AudioDrivenFeeder : public ::testing::Test {
 protected:
     void SetUp() override {
-        song = load_module(basic_module(1, 64));
+        song = load_module(basic_module(1, 64)).song;
         ASSERT_TRUE(song);
         ASSERT_TRUE(live.open(&device, 44100));
         ASSERT_TRUE(live.play(song.get(), 0));

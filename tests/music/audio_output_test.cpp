@@ -5,7 +5,7 @@
 
 #include "loader_modules.h"
 #include "wait_until.h"
-#include "music/audio_output.h"
+#include "music/live_playback.h"
 #include "music/mixer.h"
 #include "music/player.h"
 #include "music/wave_out.h"
@@ -35,105 +35,100 @@ xmwriter::Module square_module() {
 class AudioOutput : public ::testing::Test {
 protected:
     void SetUp() override {
-        set_wave_out_device(&device);
-        song = load_module(square_module());
+        song = load_module(square_module()).song;
         ASSERT_TRUE(song);
-        ASSERT_TRUE(audio_open(44100));
+        ASSERT_TRUE(live.open(&device, 44100));
     }
     void TearDown() override {
-        xm_stop(song.get());
-        audio_close();
-        set_wave_out_device(nullptr);
+        live.stop();
+        live.close();
     }
     ManualWaveOut device;
     SongPtr song;
+    LivePlayback live;  // after the device, which it plays on
 };
 }  // namespace
 
 TEST(AudioOutputSizes, BlockAndRingFollowTheRate) {
     ManualWaveOut device;
-    set_wave_out_device(&device);
-    install_memory_stream("", 0);
+    LivePlayback live;
     struct Case {
         int rate, block, ring, ramp;
     };
     for (const Case c : {Case{44100, 884, 88400, 128}, Case{22050, 444, 44400, 64}}) {
-        ASSERT_TRUE(audio_open(c.rate));
-        EXPECT_EQ(block_frames(), c.block);
-        EXPECT_EQ(ring_frames(), c.ring);
-        EXPECT_EQ(block_count(), 100);
+        ASSERT_TRUE(live.open(&device, c.rate));
+        EXPECT_EQ(live.block_frames(), c.block);
+        EXPECT_EQ(live.ring_frames(), c.ring);
+        EXPECT_EQ(live.block_count(), 100);
         const XmSong no_song{};
         EXPECT_EQ(XmPlayer(no_song, c.rate).mixer.ramp_length, c.ramp);
     }
-    audio_close();
+    live.close();
     EXPECT_FALSE(device.is_open());
-    set_wave_out_device(nullptr);
 }
 
-TEST(AudioOutputSizes, NoDeviceOrNoStreamFails) {
-    set_wave_out_device(nullptr);
-    install_memory_stream("", 0);
-    EXPECT_FALSE(audio_open(44100));
+TEST(AudioOutputSizes, NoDeviceOrNoRateFails) {
+    LivePlayback live;
+    EXPECT_FALSE(live.open(nullptr, 44100));
+    EXPECT_FALSE(live.is_open());
     ManualWaveOut device;
-    set_wave_out_device(&device);
-    set_stream_callbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_FALSE(audio_open(44100));
+    EXPECT_FALSE(live.open(&device, 0));
+    EXPECT_FALSE(live.is_open());
     EXPECT_FALSE(device.is_open());
-    set_wave_out_device(nullptr);
 }
 
 TEST_F(AudioOutput, PrefillThenQueriesReportBlockZero) {
-    ASSERT_TRUE(xm_play(song.get()));
+    ASSERT_TRUE(live.play(song.get(), 0));
     EXPECT_TRUE(device.is_playing());
-    EXPECT_EQ(write_block(), 0);
-    EXPECT_EQ(heard_block(), 0);
+    EXPECT_EQ(live.write_block(), 0);
+    EXPECT_EQ(live.heard_block(), 0);
     // The sequencer is about two seconds ahead; the queries report block 0.
-    EXPECT_GT(playing_player()->row, 40);
-    ASSERT_NE(heard_block_info(), nullptr);
-    EXPECT_EQ(heard_block_info()->order.load(), 0);
-    EXPECT_EQ(heard_block_info()->row.load(), 0);
-    const std::int16_t* ring = output_ring();
+    EXPECT_GT(live.player()->row, 40);
+    ASSERT_NE(live.heard_block_info(), nullptr);
+    EXPECT_EQ(live.heard_block_info()->order.load(), 0);
+    EXPECT_EQ(live.heard_block_info()->row.load(), 0);
+    const std::int16_t* ring = live.ring();
     bool sound = false;
-    for (int i = 0; i < ring_frames() * 2; ++i) sound |= ring[i] != 0;
+    for (int i = 0; i < live.ring_frames() * 2; ++i) sound |= ring[i] != 0;
     EXPECT_TRUE(sound);
 }
 
 TEST_F(AudioOutput, FeederRendersTheBlocksJustPlayed) {
-    ASSERT_TRUE(xm_play(song.get()));
-    ASSERT_TRUE(wait_until([] { return feeder_running(); }));
+    ASSERT_TRUE(live.play(song.get(), 0));
+    ASSERT_TRUE(wait_until([this] { return live.feeder_running(); }));
     device.set_position_bytes(884 * 4 * 3);
-    ASSERT_TRUE(wait_until([] { return write_block() == 3; }));
+    ASSERT_TRUE(wait_until([this] { return live.write_block() == 3; }));
     std::this_thread::sleep_for(std::chrono::milliseconds(30));
-    EXPECT_EQ(write_block(), 3);
-    EXPECT_EQ(heard_block(), 3);
+    EXPECT_EQ(live.write_block(), 3);
+    EXPECT_EQ(live.heard_block(), 3);
     // A whole ring later the position wraps: block 1 of the next loop.
     device.set_position_bytes(std::uint64_t(88400 + 884) * 4);
-    ASSERT_TRUE(wait_until([] { return write_block() == 1; }));
-    EXPECT_EQ(heard_block(), 1);
+    ASSERT_TRUE(wait_until([this] { return live.write_block() == 1; }));
+    EXPECT_EQ(live.heard_block(), 1);
 }
 
 TEST_F(AudioOutput, StopIsSafeToRepeatAndQuickWithoutPlayback) {
     const auto start = std::chrono::steady_clock::now();
-    EXPECT_TRUE(xm_stop(song.get()));  // never played
+    live.stop();  // never played
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(40));
-    EXPECT_FALSE(xm_stop(nullptr));
-    ASSERT_TRUE(xm_play(song.get()));
-    EXPECT_TRUE(xm_stop(song.get()));
-    EXPECT_FALSE(feeder_running());
-    EXPECT_TRUE(xm_stop(song.get()));
-    EXPECT_EQ(heard_block_info(), nullptr);
+    ASSERT_TRUE(live.play(song.get(), 0));
+    live.stop();
+    EXPECT_FALSE(live.feeder_running());
+    EXPECT_EQ(live.player(), nullptr);
+    live.stop();
+    EXPECT_EQ(live.heard_block_info(), nullptr);
 }
 
 // The offline pull hands out exactly what a device would play: the ring as
 // prefilled, then each block re-rendered one ring later.
 TEST_F(AudioOutput, OfflinePullMatchesTheRing) {
-    ASSERT_TRUE(xm_play_offline(song.get()));
-    const std::vector<std::int16_t> prefill(output_ring(), output_ring() + ring_frames() * 2);
-    std::vector<std::int16_t> block(block_frames() * 2);
-    for (int b = 0; b < block_count(); ++b) {
-        pull_block(block.data());
-        ASSERT_TRUE(std::equal(block.begin(), block.end(), prefill.begin() + b * block_frames() * 2)) << b;
-        EXPECT_EQ(heard_block(), (b + 1) % block_count());
+    ASSERT_TRUE(live.play_offline(song.get()));
+    const std::vector<std::int16_t> prefill(live.ring(), live.ring() + live.ring_frames() * 2);
+    std::vector<std::int16_t> block(live.block_frames() * 2);
+    for (int b = 0; b < live.block_count(); ++b) {
+        live.pull_block(block.data());
+        ASSERT_TRUE(std::equal(block.begin(), block.end(), prefill.begin() + b * live.block_frames() * 2)) << b;
+        EXPECT_EQ(live.heard_block(), (b + 1) % live.block_count());
     }
 }
 
@@ -141,12 +136,13 @@ TEST_F(AudioOutput, OfflinePullMatchesTheRing) {
 // samples: ticks fall at the same frames whatever the block boundaries.
 TEST_F(AudioOutput, BlockPathEqualsOfflineRender) {
     const int blocks = 250;  // past one ring, so re-rendered blocks count too
-    ASSERT_TRUE(xm_play_offline(song.get()));
-    std::vector<std::int16_t> device_path(static_cast<std::size_t>(blocks) * block_frames() * 2);
-    for (int b = 0; b < blocks; ++b) pull_block(device_path.data() + static_cast<std::size_t>(b) * block_frames() * 2);
-    xm_stop(song.get());
+    ASSERT_TRUE(live.play_offline(song.get()));
+    std::vector<std::int16_t> device_path(static_cast<std::size_t>(blocks) * live.block_frames() * 2);
+    for (int b = 0; b < blocks; ++b)
+        live.pull_block(device_path.data() + static_cast<std::size_t>(b) * live.block_frames() * 2);
+    live.stop();
 
-    SongPtr again = load_module(square_module());
+    const Loaded again = load_module(square_module());
     XmPlayer player(*again, 44100);
     std::vector<std::int16_t> offline(device_path.size());
     const int frames = static_cast<int>(offline.size() / 2);

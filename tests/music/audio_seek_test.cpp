@@ -58,7 +58,7 @@ struct Position {
 class AudioSeek : public ::testing::Test {
 protected:
     void SetUp() override {
-        song = load_module(climbing_module());
+        song = load_module(climbing_module()).song;
         ASSERT_TRUE(song);
         ASSERT_TRUE(live.open(&device, 44100));
         record_continuous_render(400);

@@ -1,5 +1,6 @@
 // Header values: what is stored, what is mended and what is refused.
 #include "loader_modules.h"
+#include "music/stream.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,8 @@ TEST(LoaderHeader, StoresTheHeaderFields) {
     m.default_bpm = 64;
     m.header_size_field = 300;  // 24 bytes of padding before the first pattern
     m.patterns[0].at(3, 19) = {48, 0, 0, 0, 0};
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(song->song_length, 3);
     EXPECT_EQ(song->restart_position, 2);
     EXPECT_EQ(song->channel_count, 20);
@@ -26,7 +27,7 @@ TEST(LoaderHeader, StoresTheHeaderFields) {
     EXPECT_EQ(song->default_bpm, 64);
     EXPECT_EQ(song->initial_global_volume, 64);
     EXPECT_EQ(cell_at(*song, 0, 3, 19).note, 48);
-    EXPECT_STREQ(xm_last_error(), "");
+    EXPECT_EQ(song.error, "");
 }
 
 struct MendCase {
@@ -51,8 +52,8 @@ TEST(LoaderHeader, MendsValuesThePlayerCannotUse) {
         m.restart_position = c.restart;
         m.default_tempo = c.tempo;
         m.default_bpm = c.bpm;
-        SongPtr song = load_module(m);
-        ASSERT_TRUE(song) << c.name << ": " << xm_last_error();
+        const Loaded song = load_module(m);
+        ASSERT_TRUE(song) << c.name << ": " << song.error;
         EXPECT_EQ(song->restart_position, c.want_restart) << c.name;
         EXPECT_EQ(song->default_tempo, c.want_tempo) << c.name;
         EXPECT_EQ(song->default_bpm, c.want_bpm) << c.name;
@@ -64,8 +65,8 @@ TEST(LoaderHeader, SongLengthAbove256PlaysTheWholeTable) {
     m.orders.assign(256, 0);
     m.orders[255] = 3;
     m.song_length_field = 300;
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(song->song_length, 256);
     EXPECT_EQ(song->used_patterns, 4);
 }
@@ -86,36 +87,38 @@ TEST(LoaderHeader, RefusesModulesItCannotPlay) {
     for (const RefuseCase& c : cases) {
         xmwriter::Module m = basic_module();
         c.spoil(m);
-        EXPECT_FALSE(load_module(m)) << c.name;
-        EXPECT_NE(std::string(xm_last_error()).find(c.reason_part), std::string::npos)
-            << c.name << ": " << xm_last_error();
+        const Loaded song = load_module(m);
+        EXPECT_FALSE(song) << c.name;
+        EXPECT_NE(song.error.find(c.reason_part), std::string::npos) << c.name << ": " << song.error;
     }
 }
 
 TEST(LoaderHeader, ThirtyTwoChannelsLoad) {
     xmwriter::Module m = basic_module(32, 2);
     m.patterns[0].at(1, 31) = {96, 0, 0, 0, 0};
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(cell_at(*song, 0, 1, 31).note, 96);
 }
 
 TEST(LoaderHeader, WrongSignatureFails) {
     std::vector<std::uint8_t> bytes = xmwriter::write_xm(basic_module());
     bytes[9] = 'm';
-    EXPECT_FALSE(load_bytes(bytes));
-    EXPECT_NE(std::string(xm_last_error()).find("signature"), std::string::npos);
+    const Loaded song = load_bytes(bytes);
+    EXPECT_FALSE(song);
+    EXPECT_NE(song.error.find("signature"), std::string::npos);
 }
 
-TEST(LoaderHeader, UnopenableStreamFails) {
-    set_stream_callbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
-    EXPECT_EQ(xm_load("song"), nullptr);
-    EXPECT_NE(std::string(xm_last_error()).find("cannot open"), std::string::npos);
+TEST(LoaderHeader, UnopenedStreamFails) {
+    const StreamCallbacks none{};
+    std::string error;
+    EXPECT_EQ(xm_load_stream(stream_open(none, "song"), &error), nullptr);
+    EXPECT_EQ(error, "no module stream");
 }
 
 TEST(LoaderHeader, FreeOfNoneIsFalse) { EXPECT_FALSE(xm_free(nullptr)); }
 
-TEST(LoaderHeader, LoadsFromMemoryWithoutInstalledStreams) {
+TEST(LoaderHeader, LoadsFromMemoryAndClearsAStaleError) {
     const std::vector<std::uint8_t> bytes = xmwriter::write_xm(basic_module(20, 4));
     std::string error = "stale";
     XmSong* song = xm_load_memory(bytes.data(), bytes.size(), &error);

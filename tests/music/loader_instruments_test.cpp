@@ -29,8 +29,8 @@ TEST(LoaderInstruments, ReadsEnvelopesVibratoAndFadeout) {
     ins.vibrato_depth = 4;
     ins.vibrato_rate = 20;
     ins.fadeout = 0x9000;  // doubled in 16 bits: 0x2000
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     const XmInstrument& got = song->instruments[0];
     EXPECT_EQ(got.volume_points, 3);
     EXPECT_EQ(got.volume_envelope[1].x, 10);
@@ -58,8 +58,8 @@ TEST(LoaderInstruments, EnvelopesWithFewPointsAreOffAndCountsAndValuesStayInRang
     ins.panning_envelope.sustain = 40;
     ins.panning_envelope.loop_end = 12;
     ins.panning_envelope.flags = xmwriter::envelope_on;
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     const XmInstrument& got = song->instruments[0];
     EXPECT_EQ(got.volume_type, 0);
     EXPECT_EQ(got.panning_points, envelope_max_points);
@@ -72,8 +72,8 @@ TEST(LoaderInstruments, EnvelopesWithFewPointsAreOffAndCountsAndValuesStayInRang
 TEST(LoaderInstruments, SampleSlotsAndKeymap) {
     xmwriter::Module m = module_with_samples({short_sample(1), short_sample(5), short_sample(9)});
     m.instruments[0].keymap[48] = 2;
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     const XmInstrument& got = song->instruments[0];
     EXPECT_EQ(got.sample_count, 3);
     EXPECT_EQ(got.keymap[48], 2);
@@ -91,8 +91,8 @@ TEST(LoaderInstruments, ZeroSampleInstrumentsAreEmptyAndSkipTheirHeader) {
     xmwriter::Instrument last;
     last.samples = {short_sample(7)};
     m.instruments.push_back(last);
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     ASSERT_EQ(song->instrument_count, 3);
     for (int i = 0; i < 2; ++i) {
         EXPECT_EQ(song->instruments[i].sample_count, 0);
@@ -109,8 +109,9 @@ TEST(LoaderInstruments, SamplesBeyondTheKeymapAreRefused) {
     xmwriter::Instrument crowded;
     for (int j = 0; j < 257; ++j) crowded.samples.push_back(short_sample(static_cast<std::int16_t>(j)));
     m.instruments.push_back(crowded);
-    EXPECT_FALSE(load_module(m));
-    EXPECT_NE(std::string(xm_last_error()).find("instrument 2 has 257 samples"), std::string::npos) << xm_last_error();
+    const Loaded song = load_module(m);
+    EXPECT_FALSE(song);
+    EXPECT_NE(song.error.find("instrument 2 has 257 samples"), std::string::npos) << song.error;
 }
 
 TEST(LoaderInstruments, MoreSamplesThanTheTrackersSixteenLoad) {
@@ -121,8 +122,8 @@ TEST(LoaderInstruments, MoreSamplesThanTheTrackersSixteenLoad) {
     m.instruments.push_back(many);
     m.instruments.push_back(xmwriter::Instrument{});
     m.instruments.back().samples.push_back(short_sample(99));
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     ASSERT_EQ(song->instruments[0].sample_count, 24);
     EXPECT_EQ(song->instruments[0].samples[23]->frame(0), 23 * 256);
     EXPECT_EQ(song->instruments[0].samples[24], &empty_sample);
@@ -139,8 +140,8 @@ TEST(LoaderInstruments, SixteenSamplesLoad) {
     for (int j = 0; j < 16; ++j) full.samples.push_back(short_sample(static_cast<std::int16_t>(j)));
     xmwriter::Module m = basic_module();
     m.instruments.push_back(full);
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(song->instruments[0].samples[15]->frame(0), 15 * 256);
 }
 

@@ -75,15 +75,15 @@ TEST(LoaderLayout, OtherLayoutsLoadTheSameSong) {
              for (auto& ins : m.instruments) ins.header_size_field = ins.samples.empty() ? 40 : 280;
          }},
     };
-    SongPtr want = load_module(small_complete_module());
-    ASSERT_TRUE(want) << xm_last_error();
+    const Loaded want = load_module(small_complete_module());
+    ASSERT_TRUE(want) << want.error;
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);
         xmwriter::Module m = small_complete_module();
         c.change(m);
-        SongPtr got = load_module(m);
-        ASSERT_TRUE(got) << xm_last_error();
-        EXPECT_STREQ(xm_last_warning(), "");
+        const Loaded got = load_module(m);
+        ASSERT_TRUE(got) << got.error;
+        EXPECT_EQ(got.warning, "");
         expect_same_song(*got, *want);
     }
 }
@@ -102,8 +102,8 @@ TEST(LoaderLayout, AdpcmSamplesDecodeFromTheirStepTable) {
     after.pcm = {5, 6};
     m.instruments.push_back(m.instruments[0]);
     m.instruments[1].samples = {after};
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     const XmSample& got = *song->instruments[0].samples[0];
     ASSERT_EQ(got.length, s.pcm.size());
     EXPECT_EQ(got.loop_start, 2u);

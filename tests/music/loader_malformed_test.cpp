@@ -55,25 +55,23 @@ void check_every_truncation(std::uint16_t version) {
     xmwriter::Module module = small_complete_module();
     module.version = version;
     const std::vector<std::uint8_t> full = xmwriter::write_xm(module);
-    SongPtr whole = load_bytes(full);
-    ASSERT_TRUE(whole) << xm_last_error();
-    EXPECT_STREQ(xm_last_warning(), "");
+    const Loaded whole = load_bytes(full);
+    ASSERT_TRUE(whole) << whole.error;
+    EXPECT_EQ(whole.warning, "");
     const std::size_t first_instrument = keepable_offset(module);
     for (std::size_t size = 0; size < full.size(); ++size) {
         const std::vector<std::uint8_t> cut(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(size));
-        SongPtr song = load_bytes(cut);
+        const Loaded song = load_bytes(cut);
         if (size < first_instrument) {
             EXPECT_FALSE(song) << "cut to " << size << " of " << full.size() << " bytes";
-            EXPECT_STRNE(xm_last_error(), "") << size;
+            EXPECT_NE(song.error, "") << size;
             if (size >= 60) {
-                EXPECT_NE(std::string(xm_last_error()).find("ends early"), std::string::npos)
-                    << size << ": " << xm_last_error();
+                EXPECT_NE(song.error.find("ends early"), std::string::npos) << size << ": " << song.error;
             }
             continue;
         }
-        ASSERT_TRUE(song) << size << ": " << xm_last_error();
-        EXPECT_NE(std::string(xm_last_warning()).find("ends early"), std::string::npos)
-            << size << ": " << xm_last_warning();
+        ASSERT_TRUE(song) << size << ": " << song.error;
+        EXPECT_NE(song.warning.find("ends early"), std::string::npos) << size << ": " << song.warning;
         expect_prefix_of(*song, *whole, size);
     }
 }
@@ -89,10 +87,10 @@ TEST(LoaderMalformed, EndInsideTheLastSampleDataSilencesTheMissingFrames) {
     const std::vector<std::uint8_t> full = xmwriter::write_xm(small_complete_module());
     std::vector<std::uint8_t> cut = full;
     cut.resize(full.size() - 2);  // the last 16-bit frame of the last sample
-    SongPtr whole = load_bytes(full);
-    SongPtr song = load_bytes(cut);
-    ASSERT_TRUE(song) << xm_last_error();
-    EXPECT_NE(std::string(xm_last_warning()).find("sample data"), std::string::npos) << xm_last_warning();
+    const Loaded whole = load_bytes(full);
+    const Loaded song = load_bytes(cut);
+    ASSERT_TRUE(song) << song.error;
+    EXPECT_NE(song.warning.find("sample data"), std::string::npos) << song.warning;
     const XmSample& last = *song->instruments[2].samples[1];
     const XmSample& last_full = *whole->instruments[2].samples[1];
     ASSERT_EQ(last.length, 3u);
@@ -111,11 +109,12 @@ TEST(LoaderMalformed, EndInsideTheLastSampleNameLeavesThatSampleEmpty) {
     ins.samples.back().volume = 40;
     m.instruments = {ins};
     std::vector<std::uint8_t> bytes = xmwriter::write_xm(m);
-    ASSERT_TRUE(load_bytes(bytes)) << xm_last_error();
+    const Loaded whole = load_bytes(bytes);
+    ASSERT_TRUE(whole) << whole.error;
     bytes.resize(bytes.size() - 5);
-    SongPtr song = load_bytes(bytes);
-    ASSERT_TRUE(song) << xm_last_error();
-    EXPECT_NE(std::string(xm_last_warning()).find("sample header"), std::string::npos) << xm_last_warning();
+    const Loaded song = load_bytes(bytes);
+    ASSERT_TRUE(song) << song.error;
+    EXPECT_NE(song.warning.find("sample header"), std::string::npos) << song.warning;
     EXPECT_EQ(song->instruments[0].samples[0]->volume, 0);
     EXPECT_EQ(song->instruments[0].samples[0]->length, 0u);
 }
@@ -138,7 +137,7 @@ TEST(LoaderMalformed, RandomBytesNeverCrash) {
             const std::size_t n = rng() % 2000;
             for (std::size_t i = 0; i < n; ++i) bytes.push_back(static_cast<std::uint8_t>(rng()));
         }
-        SongPtr song = load_bytes(bytes);
+        const Loaded song = load_bytes(bytes);
         if (!song) continue;
         // What loads stays inside its own arrays.
         for (int i = 0; i < song->song_length; ++i) ASSERT_LT(song->order_table[i], song->pattern_count);

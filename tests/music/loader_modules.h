@@ -1,12 +1,12 @@
 #pragma once
 // Small modules for the loader tests: built with the XM writer and loaded
 // through the memory stream.
-#include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "tools/xmwriter/xm_writer.h"
 
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace nolv::xm::detail;
@@ -16,13 +16,26 @@ struct SongDeleter {
 };
 using SongPtr = std::unique_ptr<XmSong, SongDeleter>;
 
-// Loads bytes through the memory stream; null when the load fails.
-inline SongPtr load_bytes(const std::vector<std::uint8_t>& bytes) {
-    install_memory_stream(bytes.data(), bytes.size());
-    return SongPtr(xm_load("memory"));
+// One load: the song (none when the load failed), why it failed and what
+// it mended ("" when nothing).
+struct Loaded {
+    SongPtr song;
+    std::string error;
+    std::string warning;
+
+    explicit operator bool() const { return song != nullptr; }
+    XmSong* operator->() const { return song.get(); }
+    XmSong& operator*() const { return *song; }
+};
+
+// Loads bytes through the memory stream.
+inline Loaded load_bytes(const std::vector<std::uint8_t>& bytes) {
+    Loaded loaded;
+    loaded.song.reset(xm_load_memory(bytes.data(), bytes.size(), &loaded.error, &loaded.warning));
+    return loaded;
 }
 
-inline SongPtr load_module(const xmwriter::Module& m) { return load_bytes(xmwriter::write_xm(m)); }
+inline Loaded load_module(const xmwriter::Module& m) { return load_bytes(xmwriter::write_xm(m)); }
 
 // One pattern of `rows` rows on `channels` channels, played once.
 inline xmwriter::Module basic_module(int channels = 2, int rows = 4) {

@@ -41,8 +41,8 @@ TEST(LoaderPatterns, CellsDecodePackedAndUnpacked) {
             m.patterns[0].at(r, 0) = cell_cases[r].written;
             m.patterns[0].at(r, 1) = {static_cast<std::uint8_t>(r + 1), 0, 0, 0, 0};
         }
-        SongPtr song = load_module(m);
-        ASSERT_TRUE(song) << xm_last_error();
+        const Loaded song = load_module(m);
+        ASSERT_TRUE(song) << song.error;
         for (int r = 0; r < static_cast<int>(std::size(cell_cases)); ++r) {
             EXPECT_TRUE(same_cell(cell_at(*song, 0, r, 0), cell_cases[r].expected))
                 << cell_cases[r].name << (packing == Packing::packed ? " packed" : " unpacked");
@@ -59,8 +59,8 @@ TEST(LoaderPatterns, MaskByteAloneIsAnEmptyCellOfOneByte) {
     // Pattern data start after the 336-byte header and the 9-byte pattern header.
     ASSERT_EQ(bytes[xmwriter::header_bytes + 9], 0x80);
     ASSERT_EQ(bytes[xmwriter::header_bytes + 10], 0x81);
-    SongPtr song = load_bytes(bytes);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_bytes(bytes);
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(cell_at(*song, 0, 0, 0).note, 0);
     EXPECT_EQ(cell_at(*song, 0, 1, 0).note, 5);
 }
@@ -70,8 +70,8 @@ TEST(LoaderPatterns, EmptyPatternConsumesNoData) {
     m.orders = {0, 1};
     m.patterns.push_back(xmwriter::make_pattern(3, 2));
     m.patterns[1].at(2, 1) = {60, 1, 0, 0, 0};
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(song->patterns[0].rows, 8);
     EXPECT_EQ(song->patterns[1].rows, 3);
     EXPECT_EQ(song->patterns[0].cells, nullptr);
@@ -81,8 +81,8 @@ TEST(LoaderPatterns, EmptyPatternConsumesNoData) {
 TEST(LoaderPatterns, OrdersBeyondTheFilesPatternsGet64EmptyRows) {
     xmwriter::Module m = basic_module(3, 4);
     m.orders = {0, 4, 2};
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(song->used_patterns, 5);
     EXPECT_EQ(song->pattern_count, 5);
     EXPECT_EQ(song->patterns[0].rows, 4);
@@ -97,8 +97,8 @@ TEST(LoaderPatterns, PatternsBeyondTheSongAreStillLoaded) {
     xmwriter::Module m = basic_module(1, 2);
     m.patterns.push_back(xmwriter::make_pattern(5, 1));
     m.patterns[1].at(4, 0) = {7, 0, 0, 0, 0};
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(song->used_patterns, 1);
     EXPECT_EQ(song->pattern_count, 2);
     EXPECT_EQ(cell_at(*song, 1, 4, 0).note, 7);
@@ -110,8 +110,8 @@ TEST(LoaderPatterns, ZeroRowPatternPlaysAs64EmptyRows) {
     m.patterns.push_back(xmwriter::make_pattern(0, 2));
     m.patterns.push_back(xmwriter::make_pattern(2, 2));
     m.patterns[2].at(1, 0) = {33, 0, 0, 0, 0};
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(song->patterns[1].rows, 64);
     EXPECT_EQ(song->patterns[1].cells, nullptr);  // played as empty rows
     EXPECT_EQ(cell_at(*song, 2, 1, 0).note, 33);

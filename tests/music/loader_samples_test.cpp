@@ -40,8 +40,8 @@ TEST(LoaderSamples, LoopsAreStoredInFramesAndMended) {
          loop_none},
     };
     for (const LoopCase& c : cases) {
-        SongPtr song = load_module(module_with_samples({c.sample}));
-        ASSERT_TRUE(song) << c.name << ": " << xm_last_error();
+        const Loaded song = load_module(module_with_samples({c.sample}));
+        ASSERT_TRUE(song) << c.name << ": " << song.error;
         const XmSample& s = *song->instruments[0].samples[0];
         EXPECT_EQ(s.length, c.length) << c.name;
         EXPECT_EQ(s.loop_start, c.loop_start) << c.name;
@@ -56,8 +56,8 @@ TEST(LoaderSamples, SixteenBitLoopFieldsCountBytes) {
     xmwriter::Sample s = make_sample(500, true, LoopType::forward, 0, 0);
     s.loop_start_field = 200;
     s.loop_length_field = 400;
-    SongPtr song = load_module(module_with_samples({s}));
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(module_with_samples({s}));
+    ASSERT_TRUE(song) << song.error;
     const XmSample& got = *song->instruments[0].samples[0];
     EXPECT_EQ(got.length, 500u);
     EXPECT_EQ(got.loop_start, 100u);
@@ -67,8 +67,8 @@ TEST(LoaderSamples, SixteenBitLoopFieldsCountBytes) {
 TEST(LoaderSamples, EightBitDeltasDecode) {
     xmwriter::Sample s;
     s.raw_data = std::vector<std::uint8_t>{10, 246, 5};
-    SongPtr song = load_module(module_with_samples({s}));
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(module_with_samples({s}));
+    ASSERT_TRUE(song) << song.error;
     const XmSample& got = *song->instruments[0].samples[0];
     ASSERT_EQ(got.length, 3u);
     EXPECT_EQ(got.frame(0), 10 * 256);
@@ -79,8 +79,8 @@ TEST(LoaderSamples, EightBitDeltasDecode) {
 TEST(LoaderSamples, DataRoundTripsWithZeroGuardEntries) {
     for (bool sixteen_bit : {false, true}) {
         const xmwriter::Sample s = make_sample(300, sixteen_bit, LoopType::none, 0, 0);
-        SongPtr song = load_module(module_with_samples({s}));
-        ASSERT_TRUE(song) << xm_last_error();
+        const Loaded song = load_module(module_with_samples({s}));
+        ASSERT_TRUE(song) << song.error;
         const XmSample& got = *song->instruments[0].samples[0];
         ASSERT_EQ(got.length, 300u);
         // Kept in the width stored: an 8-bit sample takes a byte a frame.
@@ -97,8 +97,8 @@ TEST(LoaderSamples, DataRoundTripsWithZeroGuardEntries) {
 TEST(LoaderSamples, GuardEntryRepeatsWhereInterpolationGoesNext) {
     xmwriter::Sample forward = make_sample(40, true, LoopType::forward, 10, 20);
     xmwriter::Sample pingpong = make_sample(40, true, LoopType::ping_pong, 10, 20);
-    SongPtr song = load_module(module_with_samples({forward, pingpong}));
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(module_with_samples({forward, pingpong}));
+    ASSERT_TRUE(song) << song.error;
     const XmSample& f = *song->instruments[0].samples[0];
     const XmSample& p = *song->instruments[0].samples[1];
     EXPECT_EQ(f.frame(30), forward.pcm[10]);
@@ -109,8 +109,8 @@ TEST(LoaderSamples, GuardEntryRepeatsWhereInterpolationGoesNext) {
 TEST(LoaderSamples, EmptySampleHasNoDataAndTheNextIsReadInPlace) {
     xmwriter::Sample empty;
     const xmwriter::Sample after = make_sample(8, false, LoopType::none, 0, 0);
-    SongPtr song = load_module(module_with_samples({empty, after}));
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(module_with_samples({empty, after}));
+    ASSERT_TRUE(song) << song.error;
     EXPECT_EQ(song->instruments[0].samples[0]->data, nullptr);
     EXPECT_EQ(song->instruments[0].samples[0]->data8, nullptr);
     EXPECT_EQ(song->instruments[0].samples[0]->length, 0u);
@@ -127,8 +127,8 @@ TEST(LoaderSamples, OddSixteenBitByteCountKeepsTheNextInstrumentInPlace) {
     xmwriter::Instrument next;
     next.samples = {make_sample(4, false, LoopType::none, 0, 0)};
     m.instruments = {odd, next};
-    SongPtr song = load_module(m);
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(m);
+    ASSERT_TRUE(song) << song.error;
     const XmSample& got = *song->instruments[0].samples[0];
     EXPECT_EQ(got.length, 2u);
     EXPECT_EQ(got.frame(1), 0x30);
@@ -144,8 +144,8 @@ TEST(LoaderSamples, HeaderFieldsArePassedOn) {
     s.relative_note = -12;
     xmwriter::Sample loud = s;
     loud.volume = 99;
-    SongPtr song = load_module(module_with_samples({s, loud}));
-    ASSERT_TRUE(song) << xm_last_error();
+    const Loaded song = load_module(module_with_samples({s, loud}));
+    ASSERT_TRUE(song) << song.error;
     const XmSample& got = *song->instruments[0].samples[0];
     EXPECT_EQ(got.volume, 40);
     EXPECT_EQ(got.finetune, -16);

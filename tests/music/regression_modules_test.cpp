@@ -6,7 +6,7 @@
 // range. The sanitizer builds turn any stray access or overflow into a failure.
 #include "fuzz/play_module_bytes.h"
 #include "loader_modules.h"
-#include "music/audio_output.h"
+#include "music/live_playback.h"
 #include "music/player.h"
 #include "music/wave_out.h"
 
@@ -37,9 +37,9 @@ std::vector<std::uint8_t> read_file(const std::filesystem::path& path) {
 }
 
 // The first channel whose envelope output lies outside 0..64, or -1.
-int channel_out_of_range(const XmSong& song) {
+int channel_out_of_range(const XmSong& song, const XmPlayer& player) {
     for (int c = 0; c < played_channels(song); ++c) {
-        const ChannelState& ch = playing_player()->channels[c];
+        const ChannelState& ch = player.channels[c];
         const bool volume_ok = ch.volume_envelope.output >= 0 && ch.volume_envelope.output <= 64;
         const bool panning_ok = ch.panning_envelope.output >= 0 && ch.panning_envelope.output <= 64;
         if (!volume_ok || !panning_ok) return c;
@@ -47,43 +47,27 @@ int channel_out_of_range(const XmSong& song) {
     return -1;
 }
 
-// The device-less output for one module, closed again on every way out.
-class OfflineOutput {
-public:
-    OfflineOutput() { set_wave_out_device(&device_); }
-    ~OfflineOutput() {
-        if (song_) xm_stop(song_);
-        audio_close();
-        set_wave_out_device(nullptr);
-    }
-    bool start(XmSong* song) {
-        song_ = song;
-        return audio_open(44100) && xm_play_offline(song);
-    }
-
-private:
-    ManualWaveOut device_;
-    XmSong* song_ = nullptr;
-};
-
-// Loads the bytes; when they load, plays them as the device would hear them.
+// Loads the bytes; when they load, plays them as the device would hear them
+// (an offline playback on a device-less output; the playback, made after
+// the device, stops on every way out before the device goes).
 void load_and_play(const std::vector<std::uint8_t>& bytes, const std::string& what) {
-    SongPtr song = load_bytes(bytes);
+    const Loaded song = load_bytes(bytes);
     if (!song) {
-        EXPECT_STRNE(xm_last_error(), "") << what;
+        EXPECT_NE(song.error, "") << what;
         return;
     }
-    OfflineOutput output;
-    ASSERT_TRUE(output.start(song.get())) << what;
-    std::vector<std::int16_t> heard(static_cast<std::size_t>(block_frames()) * 2);
+    ManualWaveOut device;
+    LivePlayback live;
+    ASSERT_TRUE(live.open(&device, 44100) && live.play_offline(song.song.get())) << what;
+    std::vector<std::int16_t> heard(static_cast<std::size_t>(live.block_frames()) * 2);
     for (int block = 0; block < blocks_to_play; ++block) {
-        pull_block(heard.data());
-        const int c = channel_out_of_range(*song);
+        live.pull_block(heard.data());
+        const XmPlayer& player = *live.player();
+        const int c = channel_out_of_range(*song, player);
         if (c >= 0) {
             ADD_FAILURE() << what << ": channel " << c << " envelope outputs "
-                          << playing_player()->channels[c].volume_envelope.output << " (volume), "
-                          << playing_player()->channels[c].panning_envelope.output << " (panning) after block "
-                          << block;
+                          << player.channels[c].volume_envelope.output << " (volume), "
+                          << player.channels[c].panning_envelope.output << " (panning) after block " << block;
             return;
         }
     }

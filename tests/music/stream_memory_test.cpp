@@ -1,6 +1,6 @@
 // The byte-block stream operations (shared by the resource, memory and file
 // sets) and the stream layer the loader reads through.
-#include "music/show_streams.h"
+#include "music/stream.h"
 
 #include <gtest/gtest.h>
 
@@ -16,12 +16,11 @@ const std::array<std::uint8_t, 10> bytes = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
 
 class MemoryStreamTest : public ::testing::Test {
 protected:
-    void SetUp() override { install_memory_stream(bytes.data(), bytes.size()); }
-    void TearDown() override { set_stream_callbacks(nullptr, nullptr, nullptr, nullptr, nullptr); }
+    static ModuleStream* open_bytes() { return memory_stream_open(bytes.data(), bytes.size()); }
 };
 
 TEST_F(MemoryStreamTest, ReadPastTheEndReturnsTheRemainderThenNothing) {
-    ModuleStream* s = stream_open("song");
+    ModuleStream* s = open_bytes();
     ASSERT_NE(s, nullptr);
     stream_seek(s, 7, seek_start);
     std::array<std::uint8_t, 8> out{};
@@ -58,7 +57,7 @@ TEST_F(MemoryStreamTest, SeekMovesAndClampsThePosition) {
         {5, -1, seek_start, 0},
     };
     for (const SeekCase& c : cases) {
-        ModuleStream* s = stream_open("song");
+        ModuleStream* s = open_bytes();
         stream_seek(s, c.start, seek_start);
         stream_seek(s, c.offset, c.origin);
         EXPECT_EQ(stream_tell(s), c.expected)
@@ -68,7 +67,7 @@ TEST_F(MemoryStreamTest, SeekMovesAndClampsThePosition) {
 }
 
 TEST_F(MemoryStreamTest, CheckedReadersZeroFillAndFlagAShortfall) {
-    ModuleStream* s = stream_open("song");
+    ModuleStream* s = open_bytes();
     stream_seek(s, 8, seek_start);
     EXPECT_EQ(stream_read_u16(s), 0x0A09);
     EXPECT_FALSE(s->short_read);
@@ -80,7 +79,7 @@ TEST_F(MemoryStreamTest, CheckedReadersZeroFillAndFlagAShortfall) {
 }
 
 TEST_F(MemoryStreamTest, ReadersAreLittleEndian) {
-    ModuleStream* s = stream_open("song");
+    ModuleStream* s = open_bytes();
     EXPECT_EQ(stream_read_u8(s), 1);
     EXPECT_EQ(stream_read_u16(s), 0x0302);
     EXPECT_EQ(stream_read_u32(s), 0x07060504u);
@@ -97,20 +96,28 @@ TEST(StreamLayerTest, NoneStreamDoesNothing) {
     stream_close(nullptr);
 }
 
-TEST(StreamLayerTest, MissingOperationClearsAllFive) {
-    install_memory_stream(bytes.data(), bytes.size());
-    EXPECT_TRUE(stream_callbacks_installed());
-    set_stream_callbacks(memory_open, resource_close, resource_read, resource_seek, nullptr);
-    EXPECT_FALSE(stream_callbacks_installed());
-    EXPECT_EQ(stream_open("song"), nullptr);
+void* empty_open(const char*) { return new ResourceStream; }
+
+TEST(StreamLayerTest, AMissingOperationOpensNothing) {
+    const StreamCallbacks all{empty_open, resource_close, resource_read, resource_seek, resource_tell};
+    EXPECT_TRUE(stream_callbacks_complete(all));
+    ModuleStream* s = stream_open(all, "song");
+    EXPECT_NE(s, nullptr);
+    stream_close(s);
+    StreamCallbacks no_tell = all, no_open = all;
+    no_tell.tell = nullptr;
+    no_open.open = nullptr;
+    for (const StreamCallbacks& missing : {no_tell, no_open, StreamCallbacks{}}) {
+        EXPECT_FALSE(stream_callbacks_complete(missing));
+        EXPECT_EQ(stream_open(missing, "song"), nullptr);
+    }
 }
 
 void* failing_open(const char*) { return nullptr; }
 
 TEST(StreamLayerTest, FailedOpenGivesNone) {
-    set_stream_callbacks(failing_open, resource_close, resource_read, resource_seek, resource_tell);
-    EXPECT_EQ(stream_open("song"), nullptr);
-    set_stream_callbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
+    const StreamCallbacks failing{failing_open, resource_close, resource_read, resource_seek, resource_tell};
+    EXPECT_EQ(stream_open(failing, "song"), nullptr);
 }
 
 }  // namespace

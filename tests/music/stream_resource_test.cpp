@@ -1,5 +1,5 @@
 // The resource and file stream sets.
-#include "music/show_streams.h"
+#include "music/stream.h"
 #include "resources/embedded_resources.h"
 
 #include <gtest/gtest.h>
@@ -27,8 +27,7 @@ TEST(ResourceStreamTest, MissingResourceOpensAsAnEmptyStream) {
 TEST(ResourceStreamTest, LinkedSongIsReadWhole) {
     auto found = find_embedded_resource("XM", 101);
     if (!found) GTEST_SKIP() << "no song linked into this build";
-    install_resource_stream();
-    ModuleStream* s = stream_open("XM");
+    ModuleStream* s = stream_open(resource_stream_callbacks(), "XM");
     ASSERT_NE(s, nullptr);
     stream_seek(s, 0, seek_end);
     EXPECT_EQ(stream_tell(s), static_cast<std::int32_t>(found->size));
@@ -37,7 +36,6 @@ TEST(ResourceStreamTest, LinkedSongIsReadWhole) {
     EXPECT_EQ(stream_read(signature, 17, s), 17);
     EXPECT_EQ(std::string(signature, 17), "Extended Module: ");
     stream_close(s);
-    set_stream_callbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
 }
 
 TEST(FileStreamTest, ReadsTheFileAndFailsOnAMissingOne) {
@@ -48,16 +46,15 @@ TEST(FileStreamTest, ReadsTheFileAndFailsOnAMissingOne) {
     std::fwrite(bytes.data(), 1, bytes.size(), f);
     std::fclose(f);
 
-    install_file_stream();
-    EXPECT_EQ(stream_open((path + ".missing").c_str()), nullptr);
-    ModuleStream* s = stream_open(path.c_str());
+    const StreamCallbacks files = file_stream_callbacks();
+    EXPECT_EQ(stream_open(files, (path + ".missing").c_str()), nullptr);
+    ModuleStream* s = stream_open(files, path.c_str());
     ASSERT_NE(s, nullptr);
     std::uint8_t out[8] = {};
     EXPECT_EQ(stream_read(out, 8, s), 5);
     EXPECT_EQ(out[0], 9);
     EXPECT_EQ(out[4], 5);
     stream_close(s);
-    set_stream_callbacks(nullptr, nullptr, nullptr, nullptr, nullptr);
     std::remove(path.c_str());
 }
 

@@ -1,7 +1,6 @@
 // Where a render without a fixed length ends: the first time the song comes
 // back to an order position it has already played.
 #include "music/player.h"
-#include "music/show_streams.h"
 #include "music/xm_loader.h"
 #include "tools/xmrender/song_render.h"
 #include "tools/xmwriter/xm_writer.h"
@@ -221,9 +220,9 @@ TEST(SongRender, SamplesEqualTheOfflinePlayersBlocks) {
     m.patterns[1].at(3, 0) = {61, 1, 0, 0x04, 0x44};
 
     const std::vector<std::uint8_t> bytes = xmwriter::write_xm(m);
-    install_memory_stream(bytes.data(), bytes.size());
-    XmSong* song = xm_load("memory");
-    ASSERT_NE(song, nullptr) << xm_last_error();
+    std::string error;
+    XmSong* song = xm_load_memory(bytes.data(), bytes.size(), &error);
+    ASSERT_NE(song, nullptr) << error;
     std::vector<std::int16_t> by_ticks;
     RenderCallbacks callbacks;
     callbacks.frames = [&](const std::int16_t* f, std::int32_t count) {

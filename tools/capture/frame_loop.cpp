@@ -69,7 +69,8 @@ public:
                 if (!hand_over_oldest(error)) return false;
             forget_unwanted_audio(frame);
             if (settings_.progress && frame % progress_every == 0)
-                print_progress("capture: frame %lld, show time %d ms\n", static_cast<long long>(frame), int(t));
+                settings_.console.progress("capture: frame %lld, show time %d ms\n", static_cast<long long>(frame),
+                                           int(t));
             if (t > LAST_SHOW_MILLISECOND) break;
         }
         while (!ring_.empty())

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "cli/console.h"
 #include "tools/capture/frame_rate.h"
 
 class OffscreenGL;
@@ -39,7 +40,8 @@ public:
 struct FrameLoopSettings {
     FrameRate fps = 60;
     bool overlay = false;
-    bool progress = true;           // a line on stderr now and then
+    bool progress = true;  // a line on the console now and then
+    Console console;
     CaptureMusic* music = nullptr;  // loaded, not started; none for no sound
     // Frames before the wanted ones skip what leaves nothing behind (see
     // warm_up_plan.h); without it every frame is drawn in full, as the show

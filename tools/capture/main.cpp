@@ -26,9 +26,9 @@ constexpr const char* program = "nolvemarisca-capture";
 
 int fail(const std::string& what) { return report_failure(program, what); }
 
-void report_removed(const std::vector<std::string>& names) {
+void report_removed(const Console& console, const std::vector<std::string>& names) {
     for (const std::string& name : names)
-        print_progress("capture: removed %s, left by a capture that was killed\n", name.c_str());
+        console.progress("capture: removed %s, left by a capture that was killed\n", name.c_str());
 }
 
 FrameLoopSettings loop_settings(const CaptureOptions& options) {
@@ -36,21 +36,23 @@ FrameLoopSettings loop_settings(const CaptureOptions& options) {
     settings.fps = options.fps;
     settings.overlay = options.overlay;
     settings.fast_warm_up = !options.full_warm_up;
+    settings.console = Console(options.quiet);
     return settings;
 }
 
 int capture_stills(const CaptureOptions& options) {
     std::string error;
     if (!check_output_dir(options.png_dir, &error)) return fail(error);
-    StillWriter stills(options.png_at, options.png_dir, options.fps);
+    const Console console(options.quiet);
+    StillWriter stills(options.png_at, options.png_dir, options.fps, console);
     stills.set_replace(options.replace);
     if (!options.replace && !stills.check_none_exists(&error)) return fail(error);
-    report_removed(stills.remove_leftovers());
+    report_removed(console, stills.remove_leftovers());
     const std::int32_t last = last_frame_time_ms(options.fps);
     if (options.png_at.back() > last)
         return fail("no frame at or after " + std::to_string(options.png_at.back()) + " ms: at " +
                     frame_rate_text(options.fps) + " fps the show's last frame is at " + std::to_string(last) + " ms");
-    print_progress("%s\n", describe_show_fonts().c_str());
+    console.progress("%s\n", describe_show_fonts().c_str());
     const CaptureLayout layout = capture_layout(options.width, options.height, options.supersample);
     OffscreenGL gl;
     if (!create_drawing_context(gl, layout, &error)) return fail(error);
@@ -72,6 +74,7 @@ std::string naming_output(std::string text, const OutputFile& output, const std:
 
 int capture_video(const CaptureOptions& options) {
     std::string error;
+    const Console console(options.quiet);
     VideoRequest request;
     request.width = options.width;
     request.height = options.height;
@@ -85,9 +88,9 @@ int capture_video(const CaptureOptions& options) {
     if (span.first_frame >= span.end_frame)
         return fail("no frame falls between " + std::to_string(options.from_ms) + " and " +
                     std::to_string(options.to_ms) + " ms at " + frame_rate_text(options.fps) + " fps");
-    report_removed(remove_capture_leftovers(options.output));
+    report_removed(console, remove_capture_leftovers(options.output));
 
-    print_progress("%s\n", describe_show_fonts().c_str());
+    console.progress("%s\n", describe_show_fonts().c_str());
     const int jobs = options.jobs > 0 ? options.jobs : default_jobs(span);
     if (jobs > 1) return capture_in_parallel(options, request, span, jobs);
     const CaptureLayout layout = capture_layout(options.width, options.height, options.supersample);
@@ -101,7 +104,7 @@ int capture_video(const CaptureOptions& options) {
     FfmpegProcess ffmpeg;
     if (!ffmpeg.start(ffmpeg_arguments(request), request.audio, &error)) return fail(error + video_file.discard());
 
-    VideoWriter writer(ffmpeg, options.audio ? &music : nullptr, span, request.path);
+    VideoWriter writer(ffmpeg, options.audio ? &music : nullptr, span, request.path, console);
     FrameLoopSettings settings = loop_settings(options);
     settings.progress = false;
     settings.music = options.audio ? &music : nullptr;
@@ -114,9 +117,9 @@ int capture_video(const CaptureOptions& options) {
     if (!ffmpeg.finish(&error)) return fail(naming_output(error, video_file, options.output) + video_file.discard());
     writer.report_done();
     if (!video_file.commit(&error)) return fail(error + video_file.discard());
-    print_progress("capture: %s: %lld frames at %s fps, %lld audio frames at %d Hz\n", options.output.c_str(),
-                   static_cast<long long>(writer.frames_written()), frame_rate_text(options.fps).c_str(),
-                   static_cast<long long>(writer.audio_frames_written()), capture_audio_rate);
+    console.progress("capture: %s: %lld frames at %s fps, %lld audio frames at %d Hz\n", options.output.c_str(),
+                     static_cast<long long>(writer.frames_written()), frame_rate_text(options.fps).c_str(),
+                     static_cast<long long>(writer.audio_frames_written()), capture_audio_rate);
     return exit_success;
 }
 }  // namespace
@@ -129,7 +132,6 @@ int main(int argc, char** argv) {
         std::fputs(capture_usage(), stdout);
         return exit_success;
     }
-    set_quiet(options.quiet);
     // From here on a signal ends the run at its next step, with one line.
     catch_interruptions();
     // A vanished ffmpeg shows as a write error on its pipe, not a signal.

@@ -198,8 +198,8 @@ bool join_pieces(const VideoRequest& request, const PiecePlan& plan, const std::
 class Workers {
 public:
     // The clock of the progress lines starts here, before the workers do.
-    Workers(JobBoard& board, std::int64_t total)
-        : board_(board), total_(total), started_(std::chrono::steady_clock::now()) {}
+    Workers(JobBoard& board, std::int64_t total, Console console)
+        : board_(board), total_(total), console_(console), started_(std::chrono::steady_clock::now()) {}
 
     void add(pid_t pid) { pids_.push_back(pid); }
 
@@ -260,13 +260,14 @@ private:
         const double rate = wall > 0 ? double(done) / wall : 0.0;
         const double left = rate > 0 ? double(total_ - done) / rate : 0.0;
         const int shown = int(last ? wall : left);
-        print_progress("capture: frame %lld of %lld by %zu workers, %.1f frames/s, %s %d:%02d\n",
-                       static_cast<long long>(done), static_cast<long long>(total_), pids_.size(), rate,
-                       last ? "took" : "ETA", shown / 60, shown % 60);
+        console_.progress("capture: frame %lld of %lld by %zu workers, %.1f frames/s, %s %d:%02d\n",
+                          static_cast<long long>(done), static_cast<long long>(total_), pids_.size(), rate,
+                          last ? "took" : "ETA", shown / 60, shown % 60);
     }
 
     JobBoard& board_;
     std::int64_t total_;
+    Console console_;
     std::vector<pid_t> pids_;
     std::chrono::steady_clock::time_point started_;
 };
@@ -297,7 +298,8 @@ int capture_in_parallel(const CaptureOptions& options, const VideoRequest& video
     const int threads = threads_per_job(jobs);
 
     std::fflush(nullptr);  // nothing buffered is written twice
-    Workers workers(*board, span.end_frame - span.first_frame);
+    const Console console(options.quiet);
+    Workers workers(*board, span.end_frame - span.first_frame, console);
     const pid_t parent = getpid();
     bool started = true;
     for (int worker = 0; worker < jobs && started; ++worker) {
@@ -310,8 +312,8 @@ int capture_in_parallel(const CaptureOptions& options, const VideoRequest& video
         }
         workers.add(pid);
     }
-    print_progress("capture: %s: %d workers with %d renderer threads each, %d pieces\n", options.output.c_str(), jobs,
-                   threads, plan.count());
+    console.progress("capture: %s: %d workers with %d renderer threads each, %d pieces\n", options.output.c_str(), jobs,
+                     threads, plan.count());
 
     std::string sound_error;
     const bool sound = !started || !request.audio ||

@@ -13,8 +13,8 @@
 #include "cli/temporary_file.h"
 #include "platform/png_writer.h"
 
-StillWriter::StillWriter(std::vector<std::int32_t> times, std::string dir, FrameRate fps)
-    : times_(std::move(times)), dir_(std::move(dir)), fps_(fps) {}
+StillWriter::StillWriter(std::vector<std::int32_t> times, std::string dir, FrameRate fps, Console console)
+    : times_(std::move(times)), dir_(std::move(dir)), fps_(fps), console_(console) {}
 
 std::int64_t StillWriter::next_wanted(std::int64_t frame) const {
     if (finished()) return frame;
@@ -69,7 +69,7 @@ bool StillWriter::take(std::int64_t frame, std::int32_t t, const std::uint8_t* r
             unlink(temporary.c_str());
             return false;
         }
-        print_progress("capture: frame %lld at %d ms -> %s\n", static_cast<long long>(frame), int(t), path.c_str());
+        console_.progress("capture: frame %lld at %d ms -> %s\n", static_cast<long long>(frame), int(t), path.c_str());
     }
     return true;
 }

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "cli/console.h"
 #include "tools/capture/frame_loop.h"
 
 class StillWriter : public FrameSink {
 public:
-    // times ascending; dir must exist and be writable; frames at fps.
-    StillWriter(std::vector<std::int32_t> times, std::string dir, FrameRate fps);
+    // times ascending; dir must exist and be writable; frames at fps; a
+    // line on console for each still written.
+    StillWriter(std::vector<std::int32_t> times, std::string dir, FrameRate fps, Console console = Console());
 
     bool claim(std::int64_t frame, std::int32_t t) override;
     bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
@@ -32,6 +34,7 @@ private:
     std::vector<std::int32_t> times_;
     std::string dir_;
     FrameRate fps_;
+    Console console_;
     std::size_t claimed_ = 0;  // first time no frame has been claimed for yet
     std::size_t next_ = 0;     // first time not yet written
     bool replace_ = true;

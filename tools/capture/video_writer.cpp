@@ -15,11 +15,13 @@ VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, FrameRate fps) {
     return {first_frame_at(from_ms, fps), first_frame_at(to_ms, fps), fps};
 }
 
-VideoWriter::VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan span, std::string output)
+VideoWriter::VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan span, std::string output,
+                         Console console)
     : ffmpeg_(ffmpeg),
       music_(music),
       span_(span),
       output_(std::move(output)),
+      console_(console),
       audio_first_(audio_frame_at(span.first_frame, span.fps)),
       audio_end_(audio_frame_at(span.end_frame, span.fps)),
       audio_queued_(audio_first_),
@@ -51,8 +53,8 @@ void VideoWriter::report_warm_up(std::int64_t frame, std::int32_t t) const {
         const int left = int(double(span_.first_frame - frame) * wall / double(frame));
         std::snprintf(eta, sizeof eta, ", ETA %d:%02d", left / 60, left % 60);
     }
-    print_progress("capture: drawing up to the span: frame %lld of %lld (show time %d ms)%s\n",
-                   static_cast<long long>(frame), static_cast<long long>(span_.first_frame), int(t), eta);
+    console_.progress("capture: drawing up to the span: frame %lld of %lld (show time %d ms)%s\n",
+                      static_cast<long long>(frame), static_cast<long long>(span_.first_frame), int(t), eta);
 }
 
 bool VideoWriter::take(std::int64_t frame, std::int32_t, const std::uint8_t* rgba, int width, int height,
@@ -112,7 +114,7 @@ void VideoWriter::report_progress(bool last) const {
     const double eta = rate > 0 ? double(total - written_) / rate : 0.0;
     struct stat info {};
     const double megabytes = stat(output_.c_str(), &info) == 0 ? double(info.st_size) / 1e6 : 0.0;
-    print_progress(
+    console_.progress(
         "capture: frame %lld of %lld, %.1f frames/s, %s %d:%02d, %.1f MB written "
         "(%.0f MB piped)\n",
         static_cast<long long>(written_), static_cast<long long>(total), rate, last ? "took" : "ETA",

@@ -25,8 +25,8 @@ VideoSpan video_span(std::int32_t from_ms, std::int32_t to_ms, FrameRate fps);
 class VideoWriter : public FrameSink {
 public:
     // music none: a video without sound. output names the file for the
-    // progress line's size.
-    VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan span, std::string output);
+    // progress line's size; the lines go to console.
+    VideoWriter(FfmpegProcess& ffmpeg, CaptureMusic* music, VideoSpan span, std::string output, Console console);
 
     bool claim(std::int64_t frame, std::int32_t t) override;
     bool take(std::int64_t frame, std::int32_t t, const std::uint8_t* rgba, int width, int height,
@@ -55,6 +55,7 @@ private:
     CaptureMusic* music_;
     VideoSpan span_;
     std::string output_;
+    Console console_;
     std::int64_t next_claim_ = 0;
     std::int64_t written_ = 0;
     std::int64_t audio_first_ = 0, audio_end_ = 0;  // the span's audio frames

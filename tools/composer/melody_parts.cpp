@@ -1,6 +1,6 @@
 // The lead phrases and the noise sweeps.
 #include <algorithm>
-#include <vector>
+#include <span>
 
 #include "tools/composer/instrument_set.h"
 #include "tools/composer/parts.h"
@@ -24,24 +24,24 @@ enum : int { C5 = pitch(5, 0), Cs5 = pitch(5, 1), D5 = pitch(5, 2), E5 = pitch(5
              G5 = pitch(5, 7), A5 = pitch(5, 9), A4 = pitch(4, 9), Bb4 = pitch(4, 10) };
 
 // Over Dm Bb F C.
-const std::vector<Tone> call = {
+constexpr Tone call[] = {
     {0, A4, 3}, {3, D5, 3}, {6, F5, 2}, {8, E5, 4, Touch::vibrato}, {12, D5, 2}, {14, C5, 2},
     {16, D5, 6, Touch::vibrato}, {22, F5, 2}, {24, D5, 4, Touch::slide}, {28, Bb4, 4},
     {32, C5, 3}, {35, F5, 3}, {38, A5, 2}, {40, G5, 4, Touch::vibrato}, {44, F5, 2}, {46, E5, 2},
     {48, G5, 8, Touch::vibrato}, {56, E5, 4, Touch::slide}, {60, D5, 4, Touch::fall}};
-const std::vector<Tone> answer = {
+constexpr Tone answer[] = {
     {0, F5, 4}, {4, E5, 2}, {6, D5, 2}, {8, A5, 6, Touch::vibrato}, {14, G5, 2},
     {16, F5, 4}, {20, D5, 4, Touch::arpeggio, 0x37}, {24, F5, 2}, {26, G5, 2}, {28, A5, 4, Touch::vibrato},
     {32, A5, 3}, {35, G5, 3}, {38, F5, 2}, {40, E5, 4}, {44, C5, 4, Touch::arpeggio, 0x59},
     {48, E5, 4}, {52, D5, 8, Touch::vibrato}, {60, C5, 4, Touch::fall}};
 // Over Bb C Dm A.
-const std::vector<Tone> lift = {
+constexpr Tone lift[] = {
     {0, F5, 4}, {4, D5, 2}, {6, F5, 2}, {8, A5, 6, Touch::vibrato}, {14, G5, 2},
     {16, G5, 4}, {20, E5, 2}, {22, G5, 2}, {24, A5, 4, Touch::slide}, {28, G5, 4, Touch::arpeggio, 0x57},
     {32, F5, 6, Touch::vibrato}, {38, E5, 2}, {40, D5, 4}, {44, E5, 2}, {46, F5, 2},
     {48, E5, 8, Touch::vibrato}, {56, Cs5, 4, Touch::slide}, {60, A4, 4, Touch::fall}};
 
-const std::vector<Tone>& tones_of(Phrase phrase) {
+std::span<const Tone> tones_of(Phrase phrase) {
     switch (phrase) {
         case Phrase::answer: return answer;
         case Phrase::lift: return lift;

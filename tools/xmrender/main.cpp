@@ -29,21 +29,22 @@ namespace {
 // has taken more than two seconds.
 class Progress {
 public:
-    explicit Progress(std::int32_t rate) : rate_(rate) {}
+    Progress(std::int32_t rate, Console console) : rate_(rate), console_(console) {}
     void update(std::int64_t frames) {
         const auto now = std::chrono::steady_clock::now();
         if (now - start_ < std::chrono::seconds(2) || now - last_ < std::chrono::seconds(1)) return;
         last_ = now;
         shown_ = true;
-        print_progress("\rxmrender: %.1f s of sound rendered", static_cast<double>(frames) / rate_);
+        console_.progress("\rxmrender: %.1f s of sound rendered", static_cast<double>(frames) / rate_);
         std::fflush(stderr);
     }
     void finish(std::int64_t frames) {
-        if (shown_) print_progress("\rxmrender: %.1f s of sound rendered\n", static_cast<double>(frames) / rate_);
+        if (shown_) console_.progress("\rxmrender: %.1f s of sound rendered\n", static_cast<double>(frames) / rate_);
     }
 
 private:
     std::int32_t rate_;
+    Console console_;
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
     std::chrono::steady_clock::time_point last_{};
     bool shown_ = false;
@@ -128,16 +129,17 @@ bool existing_file(const std::string& path) {
 int render_wav(const RenderOptions& o, const nolv::xm::Song& song, const std::string& source) {
     const std::string target = o.output == "-" ? "standard output" : o.output;
     const RenderLimits limits = limits_of(o);
+    const Console console(o.quiet);
     if (!o.replace && existing_file(o.output))
         return report_failure("xmrender", o.output + " already exists (-y replaces it)");
     if (o.output != "-")
         for (const std::string& name : remove_leftover_files(link_target(o.output)))
-            print_progress("xmrender: removed %s, left by a render that was killed\n", name.c_str());
+            console.progress("xmrender: removed %s, left by a render that was killed\n", name.c_str());
     WavWriter wav;
     wav.set_replace(o.replace);
     if (!wav.open(o.output, o.rate, most_frames(limits)))
         return report_failure("xmrender", target + ": cannot write the file: " + wav.error());
-    Progress progress(o.rate);
+    Progress progress(o.rate, console);
     RenderCallbacks callbacks;
     callbacks.frames = [&](const std::int16_t* frames, std::int32_t count) {
         return !interrupted() && wav.write(frames, count);
@@ -189,7 +191,6 @@ int main(int argc, char** argv) {
         print_version("xmrender");
         return exit_success;
     }
-    set_quiet(options->quiet);
     // Ctrl-C stops the render at the next stretch; the partial file goes.
     catch_interruptions();
     if (options->embedded) return render_one(*options);
