@@ -66,8 +66,9 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
 }
 
 void tracker_key_off(ChannelState& channel, const XmInstrument& instrument, bool beside_instrument) {
-    if (channel.released) return;
+    // A second key off silences again a note that a volume brought back.
     if (!beside_instrument) key_off_without_envelope(channel, instrument);
+    if (channel.released) return;
     release_sustain(channel, instrument);
     channel.released = 1;
     channel.fades_without_envelope = beside_instrument;
