@@ -169,6 +169,11 @@ const ProfileCase cases[] = {
          vol.sustain = 0;
          vol.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
      }},
+    {"Kxx beside an instrument number without a note keeps the volume the number has set",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {0, 1, 0, fx_K, 0x02}}},
+     10, heard_volume_of(0),
+     {63, 63, 63, 63, 63, 63, 0, 0, 0, 0},
+     {16320, 16320, 16320, 16320, 16320, 16320, 32640, 32640, 32640, 32640}},
     {"key off without a volume envelope: a later volume brings the note back",
      {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x28, 0, 0}}},
      13, heard_volume_of(0),
