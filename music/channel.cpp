@@ -30,6 +30,7 @@ void restart_envelopes(ChannelState& channel) {
     channel.volume_envelope.output = 64;
     channel.panning_envelope.output = 32;
     channel.released = 0;
+    channel.keyed_off = 0;
     channel.fades_without_envelope = 0;
     channel.fadeout = 65536;
     channel.autovibrato_ticks = 0;
@@ -52,8 +53,8 @@ void restart_modulation(ChannelState& channel) {
 }
 
 void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker) {
-    if (!channel.released) return;
-    if (tracker && !(instrument.volume_type & envelope_on) && !channel.fades_without_envelope) return;
+    const bool without_envelope = tracker && !(instrument.volume_type & envelope_on);
+    if (!(without_envelope ? channel.fades_without_envelope : channel.released)) return;
     channel.fadeout -= instrument.fadeout;
     if (channel.fadeout < 0) channel.fadeout = 0;
     channel.update_flags |= update_volume;
@@ -68,10 +69,17 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
 void tracker_key_off(ChannelState& channel, const XmInstrument& instrument, bool beside_instrument) {
     // A second key off silences again a note that a volume brought back.
     if (!beside_instrument) key_off_without_envelope(channel, instrument);
+    channel.keyed_off = 1;
+    // Without a volume envelope the key off only silences the note: nothing
+    // is released, so the panning envelope still holds at its sustain point.
+    // Beside an instrument number it keeps the volume and the note fades out.
+    if (!(instrument.volume_type & envelope_on)) {
+        channel.fades_without_envelope |= beside_instrument;
+        return;
+    }
     if (channel.released) return;
     release_sustain(channel, instrument);
     channel.released = 1;
-    channel.fades_without_envelope = beside_instrument;
 }
 
 namespace {
@@ -89,9 +97,16 @@ int32_t fine_slide(ChannelState& channel, int nibble, bool up, PlaybackProfile p
 
 }  // namespace
 
-bool volume_column_slide(ChannelState& channel, uint8_t value) {
-    const int nibble = value & 0x0f;
-    switch (value >> 4) {
+bool volume_column_slide(ChannelState& channel, uint8_t value, PlaybackProfile profile) {
+    int nibble = value & 0x0f;
+    const uint8_t kind = value >> 4;
+    if (profile == PlaybackProfile::tracker && (kind == 0x6 || kind == 0x7)) {
+        // One memory for both directions (libxmp also keeps the direction,
+        // libopenmpt shares the amount with Axy; they agree on this much).
+        if (nibble != 0) channel.volume_column_slide_memory = static_cast<uint8_t>(nibble);
+        nibble = channel.volume_column_slide_memory;
+    }
+    switch (kind) {
     case 0x6:
         channel.volume = clamp_volume(channel.volume - nibble);
         channel.update_flags |= update_volume;

@@ -45,10 +45,15 @@ struct ChannelState {
     // instrument number alone on a channel that had no sample, or a note
     // without a number taking another instrument's pending number).
     uint8_t envelopes_wait_for_note;
-    // Tracker profile: a key off beside an instrument number fades the note
-    // out even without a volume envelope.
+    // Tracker profile: a key off seen since the note started, and one beside
+    // an instrument number, which fades the note out even without a volume
+    // envelope.
+    uint8_t keyed_off;
     uint8_t fades_without_envelope;
-    uint8_t real_note;      // note - 1 + relative_note, 8-bit wrap
+    uint8_t real_note;  // note - 1 + relative_note, 8-bit wrap
+    // Tracker profile: the finetune of the note playing, its sample's or the
+    // E5y of its row; tone portamento targets and arpeggio steps take it.
+    int8_t finetune;
     int32_t note_period;    // period of the last note
     uint8_t last_effect;    // effect of the previous row
     int32_t offset_memory;  // last non-zero 9xx
@@ -70,6 +75,7 @@ struct ChannelState {
     uint8_t fine_volume_memory;                  // shared by EAy and EBy (tracker profile: EAy only)
     uint8_t fine_volume_down_memory;             // EBy in the tracker profile
     uint8_t fine_porta_up_memory, fine_porta_down_memory;
+    uint8_t volume_column_slide_memory;  // tracker profile: 0x6y and 0x7y
 };
 
 // Instrument and sample a channel plays: empty records for instruments beyond
@@ -100,8 +106,9 @@ void fade_released(ChannelState& channel, const XmInstrument& instrument, bool t
 void restart_modulation(ChannelState& channel);
 
 // The volume column's slides (0x6y, 0x7y volume, 0xDy, 0xEy panning), which
-// act on every tick of the row; false for any other byte.
-bool volume_column_slide(ChannelState& channel, uint8_t value);
+// act on every tick of the row; false for any other byte. The tracker's
+// volume slides with y = 0 repeat the amount of the last one.
+bool volume_column_slide(ChannelState& channel, uint8_t value, PlaybackProfile profile = PlaybackProfile::show);
 
 // The tracker's key off on an instrument without volume envelope: the
 // channel's volume drops to 0 (a later volume brings the note back).

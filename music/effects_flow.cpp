@@ -67,8 +67,10 @@ void first_pattern_break(EffectContext& c) {
     if (c.player.tracker()) c.player.break_row = c.player.next_row;
 }
 
-// Below 32 the parameter is the speed, 0 included: at speed 0 every tick is a row.
+// Below 32 the parameter is the speed, 0 included: at speed 0 every tick is
+// a row. The tracker ignores F00 and keeps its speed.
 void first_speed_tempo(EffectContext& c) {
+    if (c.parameter == 0 && c.player.tracker()) return;
     if (c.parameter < 32)
         c.player.speed = c.parameter;
     else
@@ -98,6 +100,9 @@ void first_pattern_loop(EffectContext& c) {
     ChannelState& channel = c.channel;
     if (c.y == 0) {
         channel.loop_row = c.player.row;
+        // The tracker's E60 also makes its row the one the next pattern
+        // starts at, as a loop's repeat does (libxmp plays it so).
+        if (c.player.tracker()) c.player.break_row = c.player.row;
         return;
     }
     channel.loop_count = channel.loop_count == 0 ? c.y : channel.loop_count - 1;

@@ -121,9 +121,16 @@ void later_arpeggio(EffectContext& c) {
     if (c.song.flags & linear_frequencies) {
         channel.period_offset = semitones * 64;
     } else {
-        const int32_t finetune = c.player.finetune(c.sample_index);
-        channel.period_offset =
-            amiga_period(channel.real_note + semitones, finetune) - amiga_period(channel.real_note, finetune);
+        if (c.player.tracker()) {
+            // The tracker's steps are its own table's periods, at the
+            // finetune of the note playing.
+            channel.period_offset = tracker_amiga_period(channel.real_note + semitones, channel.finetune) -
+                                    tracker_amiga_period(channel.real_note, channel.finetune);
+        } else {
+            const int32_t finetune = c.player.finetune(c.sample_index);
+            channel.period_offset =
+                amiga_period(channel.real_note + semitones, finetune) - amiga_period(channel.real_note, finetune);
+        }
     }
     channel.update_flags |= update_frequency;
 }

@@ -24,7 +24,7 @@ void tracker_volume_column_vibrato(ChannelState& channel, uint8_t effect) {
 // act on the first tick only.
 void volume_column_later_tick(ChannelState& channel, const XmCell& cell, bool tracker) {
     const uint8_t value = cell.volume;
-    if (volume_column_slide(channel, value)) return;
+    if (volume_column_slide(channel, value, tracker ? PlaybackProfile::tracker : PlaybackProfile::show)) return;
     const uint8_t kind = value >> 4;
     if (tracker && (kind == 0xA || kind == 0xB)) {
         tracker_volume_column_vibrato(channel, cell.effect);
@@ -85,7 +85,7 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
 }  // namespace
 
 void process_tick(XmPlayer& player) {
-    const XmCell* cells = row_cells(player.song(), player.order, player.row);
+    const XmCell* cells = played_cells(player);
     if (cells == nullptr) return;
     const int channels = played_channels(player.song());
     const int32_t global_volume = player.global_volume;

@@ -67,7 +67,20 @@ void trigger(Mixer& mixer, ChannelState& channel, const XmSample& sample) {
     voice->ramp_frames_left = 0;  // the new note fades in from silence
 }
 
-void set_targets(MixVoice& voice) {
+// A side of the tracker's voice quieter than 32 of 32640 (one step of 1024
+// to full scale) is silent: the far side of a quiet note panned hard, or a
+// volume of 1 under a low envelope, is not heard in the tracker.
+int32_t tracker_side_target(int32_t share, int32_t volume) {
+    const int32_t target = share * volume / 255;
+    return target < 32 ? 0 : target;
+}
+
+void set_targets(MixVoice& voice, bool fine) {
+    if (fine) {
+        voice.left_target = tracker_side_target(255 - voice.panning, voice.volume);
+        voice.right_target = tracker_side_target(voice.panning, voice.volume);
+        return;
+    }
     voice.left_target = (255 - voice.panning) * voice.volume / 255;
     voice.right_target = voice.panning * voice.volume / 255;
 }
@@ -75,12 +88,22 @@ void set_targets(MixVoice& voice) {
 // The show's voice volume is 7 bits (volume 1 of 64 is silent, 2 half as
 // loud as it should be); the tracker's keeps 8 bits more, so that its level
 // follows the volume in proportion, as the tracker plays it.
+// The tracker's volume envelope also keeps the fraction of its slope
+// between two points, which at low levels is much of the level heard.
+double volume_envelope_level(const EnvelopeState& envelope, bool fine) {
+    // The value is the fraction of the output only while the envelope
+    // slopes; held, finished or restarted, the output is set alone.
+    if (fine && envelope.value >> 16 == envelope.output) return envelope.value / 65536.0;
+    return envelope.output;
+}
+
 void apply_volume_request(const ChannelState& channel, int32_t global_volume, bool fine, MixVoice& voice) {
     constexpr double scale = 255.0f / 34359738368.0f;  // 255 / 2^35
     const double product = static_cast<double>(channel.volume + channel.volume_offset) *
-                           channel.volume_envelope.output * channel.fadeout * global_volume * scale;
+                           volume_envelope_level(channel.volume_envelope, fine) * channel.fadeout * global_volume *
+                           scale;
     voice.volume = static_cast<int32_t>(fine ? product * 256.0 : product);
-    set_targets(voice);
+    set_targets(voice, fine);
 }
 
 // The envelope swings the panning by up to 4 units per envelope step at the
@@ -93,7 +116,7 @@ void apply_panning_request(const ChannelState& channel, PlaybackProfile profile,
                                                     : channel.panning + envelope * (room / 32);
     p = p < 0 ? 0 : (p > 255 ? 255 : p);
     voice.panning = p;
-    set_targets(voice);
+    set_targets(voice, profile == PlaybackProfile::tracker);
 }
 
 // Frequencies are capped at 2^31 - 1 Hz so that any period gives a defined

@@ -91,7 +91,7 @@ bool goes_on(nolv_xm_player& p, TickStep step) {
     if (step == TickStep::repeats) p.loop_order = p.player.order;
     if (step != TickStep::repeats || p.passes_left == 0) return false;
     --p.passes_left;
-    p.pass.begin_pass(p.player.order);
+    p.pass.begin_pass(p.player.order, p.player.row);
     p.pass_frames = 0;
     return true;
 }

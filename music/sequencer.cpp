@@ -68,7 +68,7 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // as a porta row: the note beside it becomes the target and does not
     // restart the sample.
     const bool porta_row = cell.effect == 3 || cell.effect == 5 || (player.tracker() && (cell.volume >> 4) == 0xF);
-    const bool released_before = channel.released;
+    const bool keyed_off_before = channel.keyed_off;
     if (cell.instrument != 0 && !porta_row) take_instrument(player, channel, cell);
     if (player.tracker() && is_note(cell.note) && !porta_row && channel.next_note_instrument != 0) {
         const bool other_instrument = channel.instrument_index != channel.next_note_instrument - 1;
@@ -96,8 +96,14 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     channel.update_flags = 0;
 
     if (is_note(cell.note) && !(player.tracker() && sample.relative_note + cell.note - 1 > tracker_top_note)) {
-        channel.real_note = static_cast<uint8_t>(sample.relative_note + cell.note - 1);
-        const int32_t finetune = note_finetune(player, cell, selection);
+        // The tracker plays a note that the relative note takes below C-0 as
+        // C-0 (as libopenmpt does; libxmp plays nothing), not at a wrapped pitch.
+        const int32_t real_note = sample.relative_note + cell.note - 1;
+        channel.real_note = static_cast<uint8_t>(player.tracker() && real_note < 0 ? 0 : real_note);
+        // The tracker's porta row keeps the finetune of the note playing.
+        const bool keep_finetune = player.tracker() && porta_row;
+        const int32_t finetune = keep_finetune ? channel.finetune : note_finetune(player, cell, selection);
+        channel.finetune = static_cast<int8_t>(finetune);
         channel.note_period = player.tracker() && !(song.flags & linear_frequencies)
                                   ? tracker_amiga_period(channel.real_note, finetune)
                                   : note_period_for(song, channel.real_note, finetune);
@@ -130,9 +136,9 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // volume beside the key off is heard.
     const bool key_off_now = cell.effect == 20 && (!player.tracker() || cell.parameter == 0);
     const bool key_off = cell.note == note_key_off || key_off_now;
-    if (player.tracker() && key_off) tracker_key_off(channel, instrument, cell.instrument != 0 && !released_before);
+    if (player.tracker() && key_off) tracker_key_off(channel, instrument, cell.instrument != 0 && !keyed_off_before);
     if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
-    if (key_off) channel.released = 1;
+    if (key_off && !player.tracker()) channel.released = 1;
 
     step_envelopes(channel, instrument);
     // Without a volume envelope a key off silences the note at once.
@@ -195,14 +201,14 @@ void plan_following_row(XmPlayer& player) {
 }
 
 // The row that follows, as the tracker works it out: a pattern loop goes
-// to the break row (its loop row); the pattern's end, a Bxx or a Dxx goes
-// to the next order position at the break row, which then returns to 0. A
-// loop's row thus stays the break row until its pattern ends, and the next
-// pattern starts at that row too.
-void plan_tracker_row(XmPlayer& player, bool loop_jump) {
+// to its loop row (loop_target, -1 for none); the pattern's end, a Bxx or a
+// Dxx goes to the next order position at the break row, which then returns
+// to 0. A loop's row (and an E60's) thus stays the break row until its
+// pattern ends, and the next pattern starts at that row too.
+void plan_tracker_row(XmPlayer& player, int32_t loop_target) {
     const XmSong& song = player.song();
     const bool position_jump = player.next_order >= 0;  // a Bxx or Dxx in this row
-    const int32_t row = loop_jump ? player.break_row : player.row + 1;
+    const int32_t row = loop_target >= 0 ? loop_target : player.row + 1;
     if (row < pattern_rows(song, player.order) && !position_jump) {
         player.next_row = row;
         return;
@@ -234,6 +240,9 @@ bool start_delayed_cell(XmPlayer& player, ChannelState& channel, const XmCell& c
     int32_t loop_target = -1;
     first_tick_channel(player, channel, XmCell{cell.note, cell.instrument, cell.volume, 0, 0}, jumped, loop_target);
     channel.last_effect = cell.effect;
+    // A delayed note starts the tremor's phases again, with an instrument
+    // number or without one (an undelayed note without one does not).
+    if (is_note(cell.note)) channel.tremor_phase_on = channel.tremor_ticks_left = 0;
     return true;
 }
 
@@ -273,10 +282,15 @@ void song_start_state(XmPlayer& player) {
     }
 }
 
+const XmCell* played_cells(const XmPlayer& player) {
+    const XmCell* cells = row_cells(player.song(), player.order, player.row);
+    return cells == nullptr && player.tracker() && player.song().channel_count > 0 ? empty_row : cells;
+}
+
 void process_row(XmPlayer& player) {
     player.next_order = -1;
     player.next_row = -1;
-    const XmCell* cells = row_cells(player.song(), player.order, player.row);
+    const XmCell* cells = played_cells(player);
     if (cells == nullptr) return;
     bool jumped = false;
     int32_t loop_target = -1;
@@ -290,7 +304,7 @@ void process_row(XmPlayer& player) {
     }
     if (player.global_volume != global_volume) global_volume_reaches_all(player);
     if (player.tracker()) {
-        plan_tracker_row(player, loop_target >= 0);
+        plan_tracker_row(player, loop_target);
         return;
     }
     // A pattern loop continues at its loop row unless a break or jump set

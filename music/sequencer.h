@@ -24,6 +24,11 @@ void song_tick(XmPlayer& player);
 // The first tick of a row, all channels.
 void process_row(XmPlayer& player);
 
+// The cells of the row playing, nullptr for none. The tracker plays a
+// pattern stored without cells as rows of empty cells, where envelopes,
+// fadeouts and auto-vibratos go on; the show's player plays no channel there.
+const XmCell* played_cells(const XmPlayer& player);
+
 // Tracker profile: on tick y of a row with EDy (y above 0), the cell's
 // note, instrument number and volume act as on a first tick; true when
 // they did, in place of the later tick's work.

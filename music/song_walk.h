@@ -15,25 +15,38 @@ namespace nolv::xm::detail {
 // Knows which order positions have been entered; a position entered a
 // second time (a backward jump, a break into an earlier order, the wrap to
 // the restart position) means the song has begun to repeat. Row jumps
-// inside one pattern (pattern loops) do not enter a position.
+// inside one pattern (pattern loops) do not enter a position. The tracker
+// counts rows instead: the song repeats when it comes to a row it has
+// played, by entering a position or going on to the next row, so that a
+// jump or break to a row of a position not yet played goes on; a pattern
+// loop's jump back makes the rows it repeats new again.
 class OrderHistory {
 public:
-    // True when this row start enters an order position already played.
-    bool enter(int order, bool entering) {
-        if (!entering) return false;
+    // True when this row start repeats the song; from_row is the row before
+    // it (-1 at the song's start), by_row the tracker's rule.
+    bool enter(int order, int row, int from_row, bool entering, bool by_row) {
         const auto index = static_cast<std::size_t>(order & 0xFF);
-        if (played_[index]) return true;
-        played_[index] = true;
-        return false;
+        const std::size_t first = index * 256;
+        const std::size_t at = first + static_cast<std::size_t>(row & 0xFF);
+        const bool loop_back = !entering && row <= from_row;
+        if (loop_back)
+            for (int r = row; r <= from_row; ++r) rows_[first + static_cast<std::size_t>(r & 0xFF)] = false;
+        const bool repeats = by_row ? !loop_back && rows_[at] : entering && played_[index];
+        if (entering) played_[index] = true;
+        rows_[at] = true;
+        return repeats;
     }
-    // A new pass through the loop, which begins at order.
-    void begin_pass(int order) {
+    // A new pass through the loop, which begins at order and row.
+    void begin_pass(int order, int row) {
         played_.reset();
+        rows_.reset();
         played_[static_cast<std::size_t>(order & 0xFF)] = true;
+        rows_[static_cast<std::size_t>(order & 0xFF) * 256 + static_cast<std::size_t>(row & 0xFF)] = true;
     }
 
 private:
     std::bitset<256> played_;
+    std::bitset<256 * 256> rows_;  // by order position and row
 };
 
 // Knows the row starts played since the song last entered an order
@@ -128,16 +141,17 @@ public:
         // A row start enters an order position when the sequencer planned
         // one: the pattern's end, a position jump or a pattern break.
         const bool entering = *row_start && (first_ || player.next_order >= 0);
+        const int32_t from_row = first_ ? -1 : player.row;
         player.begin_tick();
         if (!*row_start) return TickStep::plays;
         first_ = false;
         if (entering) loop_states_.clear();
         if (loop_states_.repeats(player)) return TickStep::loops_forever;
-        if (history_.enter(player.order, entering)) return TickStep::repeats;
+        if (history_.enter(player.order, player.row, from_row, entering, player.tracker())) return TickStep::repeats;
         return TickStep::plays;
     }
     // After repeats, when the song goes on: a new pass through its loop.
-    void begin_pass(int order) { history_.begin_pass(order); }
+    void begin_pass(int order, int row) { history_.begin_pass(order, row); }
     // Back to a player at the song's start.
     void reset() { *this = SongPass{}; }
 

@@ -128,10 +128,12 @@ struct XmSong {
 // Shared all-zero records for absent data; never released.
 extern const XmInstrument empty_instrument;
 extern const XmSample empty_sample;
+extern const XmCell empty_row[max_channels];
 
 // Amiga period of a note with a finetune.
 int32_t amiga_period(uint32_t note, int32_t finetune);
-// The tracker's Amiga period: a negative finetune on the notes' own curve.
+// The tracker's Amiga period, from its table of 16 finetunes a semitone
+// (note 0..118, finetune -128..127).
 int32_t tracker_amiga_period(uint32_t note, int32_t finetune);
 // Linear-table period: 7680 - real_note * 64 - finetune / 2.
 int32_t linear_period(uint32_t real_note, int32_t finetune);

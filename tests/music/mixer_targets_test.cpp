@@ -57,6 +57,55 @@ INSTANTIATE_TEST_SUITE_P(Cases, MixerTargetTest,
                                               c.fadeout, "panning", c.panning, c.panning_envelope);
                          });
 
+// The tracker's voice volume is 8 bits finer (0..32640), and a side below
+// 32 of it (one step of 1024 to full scale) is silent.
+class TrackerTargetTest : public MixerTest, public ::testing::WithParamInterface<TargetCase> {
+protected:
+    void SetUp() override {
+        mixer.profile = PlaybackProfile::tracker;
+        MixerTest::SetUp();
+    }
+};
+
+TEST_P(TrackerTargetTest, QuietSidesAreSilent) {
+    const TargetCase c = GetParam();
+    VoiceSong song{};
+    song.global_volume = c.global_volume;
+    ChannelState channel{};
+    channel.voice = &voice_table[3];
+    channel.volume = c.volume;
+    channel.volume_envelope.output = c.envelope;
+    channel.fadeout = c.fadeout;
+    channel.panning = c.panning;
+    channel.panning_envelope.output = c.panning_envelope;
+    channel.update_flags = update_volume | update_panning;
+    update(channel, empty_sample, song);
+    const MixVoice& v = voice_table[3];
+    EXPECT_EQ(v.volume, c.voice_volume);
+    EXPECT_EQ(v.left_target, c.left);
+    EXPECT_EQ(v.right_target, c.right);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TrackerTargetTest,
+                         ::testing::Values(
+                             // full volume, hard left and right
+                             TargetCase{64, 0, 64, 65536, 64, 0, 32, 32640, 0, 32640, 0},
+                             TargetCase{64, 0, 64, 65536, 64, 255, 32, 32640, 255, 0, 32640},
+                             // volume 1 at the centre is heard on both sides
+                             TargetCase{1, 0, 64, 65536, 64, 128, 32, 510, 128, 254, 256},
+                             // volume 1 panned to 250: 5 * 510 / 255 = 10 on the left, silent
+                             TargetCase{1, 0, 64, 65536, 64, 250, 32, 510, 250, 0, 500},
+                             // one step exactly is kept, just below it is not: 16 * 510 / 255 = 32
+                             TargetCase{1, 0, 64, 65536, 64, 239, 32, 510, 239, 32, 478},
+                             TargetCase{1, 0, 64, 65536, 64, 240, 32, 510, 240, 0, 480},
+                             // a low envelope under volume 1: 510 * 8 / 64 = 63, 31 on each side, silent
+                             TargetCase{1, 0, 8, 65536, 64, 128, 32, 63, 128, 0, 0},
+                             TargetCase{1, 0, 16, 65536, 64, 128, 32, 127, 128, 63, 63}),
+                         [](const auto& info) {
+                             const TargetCase& c = info.param;
+                             return case_name("volume", c.volume, "envelope", c.envelope, "panning", c.panning);
+                         });
+
 TEST_F(MixerTest, PanningRequestUsesTheLastVoiceVolume) {
     VoiceSong song{};
     ChannelState channel{};

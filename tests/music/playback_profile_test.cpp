@@ -25,9 +25,9 @@ using xmwriter::Cell;
 using Values = std::vector<int>;
 
 constexpr std::uint8_t C4 = xmwriter::note_of(4, 0), G4 = xmwriter::note_of(4, 7), C5 = xmwriter::note_of(5, 0);
-constexpr std::uint8_t B4 = xmwriter::note_of(4, 11);
+constexpr std::uint8_t B4 = xmwriter::note_of(4, 11), A3 = xmwriter::note_of(3, 9);
 constexpr std::uint8_t E7 = xmwriter::note_of(7, 4), As7 = xmwriter::note_of(7, 10), B7 = xmwriter::note_of(7, 11);
-constexpr std::uint8_t fx_E = 0x0E, fx_K = 20, fx_T = 29;
+constexpr std::uint8_t fx_E = 0x0E, fx_F = 0x0F, fx_K = 20, fx_T = 29;
 
 struct Put {
     int row, channel;
@@ -119,6 +119,11 @@ const ProfileCase cases[] = {
      9, volume_of(0),
      {32, 32, 32, 32, 32, 32, 28, 24, 20},
      {32, 32, 32, 32, 32, 32, 32, 28, 24}},
+    {"volume-column slides with 0 repeat the last one's amount, up or down",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {0, 0, 0x62, 0, 0}}, {2, 0, {0, 0, 0x60, 0, 0}}, {3, 0, {0, 0, 0x70, 0, 0}}},
+     24, volume_of(0),
+     {32, 32, 32, 32, 32, 32, 30, 28, 26, 24, 22, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20, 20},
+     {32, 32, 32, 32, 32, 32, 32, 30, 28, 26, 24, 22, 22, 20, 18, 16, 14, 12, 12, 14, 16, 18, 20, 22}},
     {"9xx only moves its own row's note, and past the end the note is silent",
      {{0, 0, {C4, 2, 0, 9, 0x02}}, {1, 0, {0, 0, 0, 9, 0x01}}, {2, 0, {C4, 2, 0, 0, 0}}, {3, 0, {C4, 2, 0, 9, 0x10}}},
      19, [](const XmPlayer& p) {
@@ -157,7 +162,7 @@ const ProfileCase cases[] = {
      {{0, 0, {C4, 1, 0x30, fx_K, 0x03}}},
      6, [](const XmPlayer& p) { return p.channels[0].released * 100 + p.channels[0].volume; },
      {132, 132, 132, 132, 132, 132},
-     {32, 32, 32, 100, 100, 100}},
+     {32, 32, 32, 0, 0, 0}},
     {"Kxx: an envelope held at its sustain point moves past it on tick xx itself",
      {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, fx_K, 0x02}}},
      12, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
@@ -179,12 +184,6 @@ const ProfileCase cases[] = {
      13, heard_volume_of(0),
      {63, 63, 63, 63, 63, 63, 0, 0, 0, 0, 0, 0, 0},
      {16320, 16320, 16320, 16320, 16320, 16320, 0, 0, 0, 0, 0, 0, 12240}},
-    {"a second key off without a volume envelope silences again the note a volume brought back",
-     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x28, 0, 0}},
-      {3, 0, {xmwriter::key_off, 0, 0, 0, 0}}},
-     19, heard_volume_of(0),
-     {63, 63, 63, 63, 63, 63, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
-     {16320, 16320, 16320, 16320, 16320, 16320, 0, 0, 0, 0, 0, 0, 12240, 12240, 12240, 12240, 12240, 12240, 0}},
     {"key off without a volume envelope beside a volume in the volume column: the volume is heard",
      {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0x28, 0, 0}}},
      7, heard_volume_of(0),
@@ -320,6 +319,20 @@ const ProfileCase cases[] = {
      {},
      {},
      [](xmwriter::Module& m) { m.default_tempo = 1; }},
+    {"E60 makes its row the one the next pattern starts at",
+     {{5, 1, {0, 0, 0, fx_E, 0x60}}},
+     11, row_of(),
+     {0, 1, 2, 3, 4, 5, 6, 7, 100, 101, 102},
+     {0, 1, 2, 3, 4, 5, 6, 7, 105, 106, 107},
+     [](xmwriter::Module& m) { m.default_tempo = 1; }},
+    {"a loop's end beside an E60 goes to its own loop row, the next pattern starts at the E60's",
+     {{3, 0, {0, 0, 0, fx_E, 0x61}}, {3, 1, {0, 0, 0, fx_E, 0x60}}},
+     14, row_of(),
+     {0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7, 100, 101},
+     {0, 1, 2, 3, 0, 1, 2, 3, 4, 5, 6, 7, 103, 104},
+     [](xmwriter::Module& m) { m.default_tempo = 1; }},
+    // Where a pass ends, at a row played rather than at an order position
+    // entered again: song_end_test.cpp.
     {"ED0 is no delay",
      {{0, 0, {C4, 1, 0x20, fx_E, 0xD0}}},
      3, volume_of(0),
@@ -362,6 +375,12 @@ const ProfileCase cases[] = {
      12, [](const XmPlayer& p) { return p.channels[0].volume_offset; },
      {-16, -16, -16, -16, -16, -16, -16, -16, -16, -16, -16, -16},
      {0, 0, -16, 0, -16, 0, 0, 0, -16, 0, -16, 0}},
+    {"tremor: a delayed note starts the phases again, without an instrument number too",
+     {{0, 0, {C4, 1, 0x20, fx_T, 0x10}}, {1, 0, {0, 0, 0, fx_T, 0x00}}, {2, 0, {C4, 0, 0, fx_E, 0xD1}},
+      {3, 0, {0, 0, 0, fx_T, 0x00}}},
+     24, [](const XmPlayer& p) { return p.channels[0].volume_offset; },
+     {0, 0, -16, 0, 0, -16, 0, 0, -16, 0, 0, -16, 0, 0, 0, 0, 0, 0, 0, 0, -64, 0, 0, -64},
+     {0, 0, 0, -16, 0, 0, 0, -16, 0, 0, -16, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -16, 0, 0}},
     {"Lxx also sets the panning envelope, when the volume envelope has a sustain point",
      {{0, 0, {C4, 2, 0, 0, 0}}, {1, 0, {0, 0, 0, 21, 0x20}}},
      7, [](const XmPlayer& p) { return p.channels[0].panning_envelope.output; },
@@ -422,7 +441,7 @@ const ProfileCase cases[] = {
      {161000, 161000, 161000, 161000, 161000, 161000, 641000, 641000, 641000, 641000, 641000, 641000, 640064},
      {161000, 161000, 161000, 161000, 161000, 161000, 201000, 201000, 201000, 201000, 201000, 201000, 200064},
      [](xmwriter::Module& m) { m.instruments[1].samples[0].volume = 20; }},
-    {"Amiga periods: a finetune below zero follows the notes' curve, one above zero the line between two notes",
+    {"Amiga periods: the tracker's table of 16 finetunes a semitone",
      {{0, 0, {B4, 1, 0, 0, 0}}, {0, 1, {B4, 2, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return p.channels[0].period * 10000 + p.channels[1].period; },
      {9190894},
@@ -431,6 +450,43 @@ const ProfileCase cases[] = {
          m.flags = 0;
          m.instruments[0].samples[0].finetune = -32;
          m.instruments[1].samples[0].finetune = 32;
+     }},
+    {"Amiga periods: between two of the table's finetunes the line, halved each octave up, rounding down",
+     {{0, 0, {C5, 1, 0, 0, 0}}, {0, 1, {C5, 2, 0, 0, 0}}, {1, 0, {A3, 1, 0, 0, 0}}, {1, 1, {A3, 2, 0, 0, 0}}},
+     7, [](const XmPlayer& p) { return p.channels[0].period * 10000 + p.channels[1].period; },
+     {8610852, 8610852, 8610852, 8610852, 8610852, 8610852, 20472024},
+     {8600851, 8600851, 8600851, 8600851, 8600851, 8600851, 20482022},
+     [](xmwriter::Module& m) {
+         m.flags = 0;
+         m.instruments[0].samples[0].finetune = -13;
+         m.instruments[1].samples[0].finetune = 13;
+     }},
+    {"a tone portamento goes to its note at the finetune of the note playing, an E5y's too",
+     {{0, 0, {C4, 1, 0, fx_E, 0x5F}}, {1, 0, {G4, 0, 0, 3, 0xFF}}},
+     8, period_of(0),
+     {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4153},
+     {4552, 4552, 4552, 4552, 4552, 4552, 4552, 4104}},
+    {"Amiga arpeggio: the steps are the table's periods at the finetune of the note playing",
+     {{0, 0, {C5, 1, 0, fx_E, 0x5C}}, {1, 0, {0, 0, 0, 0, 0x47}}},
+     9, [](const XmPlayer& p) { return p.channels[0].period + p.channels[0].period_offset; },
+     {856, 856, 856, 856, 856, 856, 856, 680, 572},
+     {832, 832, 832, 832, 832, 832, 832, 555, 660},
+     [](xmwriter::Module& m) { m.flags = 0; }},
+    {"a note that the relative note takes below C-0 plays as C-0",
+     {{0, 0, {xmwriter::note_of(1, 0), 1, 0, 0, 0}}},
+     1, period_of(0),
+     {-7936},
+     {7680},
+     [](xmwriter::Module& m) { m.instruments[0].samples[0].relative_note = -24; }},
+    {"a pattern stored without cells plays empty rows, where the envelopes go on",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     11, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {64, 60, 56, 52, 48, 44, 40, 36, 36, 36, 36},
+     {64, 60, 56, 52, 48, 44, 40, 36, 32, 28, 24},
+     [](xmwriter::Module& m) {
+         m.default_tempo = 1;
+         m.instruments[0].volume_envelope.points = {{0, 64}, {16, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
      }},
     {"an instrument number alone on a channel without a sample: its volume envelope starts with the next note",
      {{0, 0, {0, 1, 0, 0, 0}}, {2, 0, {C4, 0, 0, 0, 0}}},
@@ -460,6 +516,42 @@ const ProfileCase cases[] = {
      },
      {0, 0, 0, 0, 0, 0, 127},
      {-1, -1, -1, -1, -1, -1, -1}},
+    {"F00 is no speed of 0: the rows go on at the speed they had",
+     {{0, 0, {C4, 1, 0, fx_F, 0x00}}},
+     8, row_of(),
+     {0, 1, 2, 3, 4, 5, 6, 7},
+     {0, 0, 0, 0, 0, 0, 1, 1}},
+    {"a side quieter than one step of 1024 to full scale is silent (left * 100000 + right)",
+     {{0, 0, {C4, 1, 0x11, 8, 0xF0}}, {1, 0, {0, 0, 0x12, 0, 0}}, {2, 0, {0, 0, 0x13, 0, 0}}},
+     13, [](const XmPlayer& p) { return p.channels[0].voice->left_target * 100000 + p.channels[0].voice->right_target; },
+     {0, 0, 0, 0, 0, 0, 2, 2, 2, 2, 2, 2, 4},
+     {480, 480, 480, 480, 480, 480, 6000960, 6000960, 6000960, 6000960, 6000960, 6000960, 9001440}},
+    {"the volume envelope keeps the fraction of its slope between two points",
+     {{0, 0, {C4, 1, 0, 0, 0}}},
+     6, heard_volume_of(0),
+     {11, 9, 9, 7, 7, 5},
+     {3060, 2805, 2550, 2295, 2040, 1785},
+     [](xmwriter::Module& m) {
+         m.instruments[0].volume_envelope.points = {{0, 6}, {12, 0}};
+         m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+     }},
+    {"key off without a volume envelope releases nothing: the panning envelope holds at its sustain point",
+     {{0, 0, {C4, 2, 0, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x50, 0, 0}}},
+     14, [](const XmPlayer& p) { return p.channels[0].panning_envelope.output; },
+     {0, 4, 8, 12, 16, 20, 24, 28, 32, 36, 40, 44, 48, 52},
+     {0, 4, 8, 12, 16, 20, 24, 28, 32, 32, 32, 32, 32, 32},
+     [](xmwriter::Module& m) {
+         xmwriter::Envelope& pan = m.instruments[1].panning_envelope;
+         pan.points = {{0, 0}, {8, 32}, {16, 64}};
+         pan.sustain = 1;
+         pan.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
+     }},
+    {"key off without a volume envelope, a volume, another key off: the note is silent again",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x40, 0, 0}},
+      {3, 0, {xmwriter::key_off, 0, 0, 0, 0}}},
+     19, heard_volume_of(0),
+     {127, 127, 127, 127, 127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
+     {32640, 32640, 32640, 32640, 32640, 32640, 0, 0, 0, 0, 0, 0, 24480, 24480, 24480, 24480, 24480, 24480, 0}},
     {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
      {{0, 0, {G4, 1, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },

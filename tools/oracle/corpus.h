@@ -40,6 +40,7 @@ Entry entry(const std::string& name, const xmwriter::Module& m);
 
 Entries flow_modules();
 Entries effect_modules();
+Entries tuning_modules();
 Entries instrument_modules();
 Entries file_modules();
 

@@ -37,7 +37,8 @@ int main(int argc, char** argv) {
     }
     const char* folder = argv[argc - 1];
     corpus::Entries all = corpus::flow_modules();
-    for (auto* part : {corpus::effect_modules, corpus::instrument_modules, corpus::file_modules})
+    for (auto* part :
+         {corpus::effect_modules, corpus::tuning_modules, corpus::instrument_modules, corpus::file_modules})
         for (corpus::Entry& e : part()) all.push_back(std::move(e));
     for (corpus::Entry& e : all) {
         if (as_tracker) name_as_the_tracker_writes_it(e.bytes);

@@ -8,5 +8,10 @@ namespace oracle {
 void plain_cell(Draw& draw, xmwriter::Cell& cell, const FocusPlace& place);
 void notes_cell(Draw& draw, xmwriter::Cell& cell, const FocusPlace& place);
 void portamento_cell(Draw& draw, xmwriter::Cell& cell, const FocusPlace& place);
+void finetune_cell(Draw& draw, xmwriter::Cell& cell, const FocusPlace& place);
+void finetune_instrument(Draw& draw, xmwriter::Instrument& instrument);
+void tremor_cell(Draw& draw, xmwriter::Cell& cell, const FocusPlace& place);
+void flow_cell(Draw& draw, xmwriter::Cell& cell, const FocusPlace& place);
+void flow_pattern(Draw& draw, xmwriter::Pattern& pattern, const FocusPlace& place);
 
 }  // namespace oracle

@@ -118,6 +118,7 @@ xmwriter::Module focused_module(std::uint64_t seed, const Focus& focus) {
                     plain_cell(draw, cell, place);
                 }
             }
+        if (focus.adjust_pattern) focus.adjust_pattern(draw, pattern, place);
     }
     return m;
 }

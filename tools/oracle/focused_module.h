@@ -6,7 +6,7 @@
 // and where ours does not, the difference points at that family. A family is
 // one row of the table in focus_table.cpp: its name, a line for --help and a
 // function that fills a cell (focus_families.h), optionally one that adjusts
-// each plain instrument. The same seed and focus always give the same module.
+// each plain instrument and one that adjusts each pattern. The same seed and focus always give the same module.
 #include "tools/oracle/random_module.h"
 
 #include <span>
@@ -32,6 +32,9 @@ struct Focus {
     // Share of modules with Amiga frequencies (the peers part on most: their
     // pitches drift apart over a long note), the others linear.
     int amiga_percent;
+    // Runs over each pattern once its cells are filled (may be null): for
+    // behaviours of several cells, such as effects that meet on one row.
+    void (*adjust_pattern)(Draw&, xmwriter::Pattern&, const FocusPlace&);
 };
 
 // The table, in the order --help lists it.
