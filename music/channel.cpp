@@ -30,6 +30,8 @@ void restart_envelopes(ChannelState& channel) {
     channel.volume_envelope.output = 64;
     channel.panning_envelope.output = 32;
     channel.released = 0;
+    channel.keyed_off = 0;
+    channel.fades_without_envelope = 0;
     channel.fadeout = 65536;
     channel.autovibrato_ticks = 0;
     channel.autovibrato_position = 0;
@@ -51,7 +53,8 @@ void restart_modulation(ChannelState& channel) {
 }
 
 void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker) {
-    if (!channel.released || (tracker && !(instrument.volume_type & envelope_on))) return;
+    const bool without_envelope = tracker && !(instrument.volume_type & envelope_on);
+    if (!(without_envelope ? channel.fades_without_envelope : channel.released)) return;
     channel.fadeout -= instrument.fadeout;
     if (channel.fadeout < 0) channel.fadeout = 0;
     channel.update_flags |= update_volume;
@@ -64,12 +67,17 @@ void key_off_without_envelope(ChannelState& channel, const XmInstrument& instrum
 }
 
 void tracker_key_off(ChannelState& channel, const XmInstrument& instrument, bool beside_instrument) {
-    if (channel.released) return;
+    // A second key off silences again a note that a volume brought back.
     if (!beside_instrument) key_off_without_envelope(channel, instrument);
+    channel.keyed_off = 1;
     // Without a volume envelope the key off only silences the note: nothing
-    // is released, so the panning envelope still holds at its sustain point
-    // and a later key off silences the note again.
-    if (!(instrument.volume_type & envelope_on)) return;
+    // is released, so the panning envelope still holds at its sustain point.
+    // Beside an instrument number it keeps the volume and the note fades out.
+    if (!(instrument.volume_type & envelope_on)) {
+        channel.fades_without_envelope |= beside_instrument;
+        return;
+    }
+    if (channel.released) return;
     release_sustain(channel, instrument);
     channel.released = 1;
 }

@@ -45,6 +45,11 @@ struct ChannelState {
     // instrument number alone on a channel that had no sample, or a note
     // without a number taking another instrument's pending number).
     uint8_t envelopes_wait_for_note;
+    // Tracker profile: a key off seen since the note started, and one beside
+    // an instrument number, which fades the note out even without a volume
+    // envelope.
+    uint8_t keyed_off;
+    uint8_t fades_without_envelope;
     uint8_t real_note;  // note - 1 + relative_note, 8-bit wrap
     // Tracker profile: the finetune of the note playing, its sample's or the
     // E5y of its row; tone portamento targets and arpeggio steps take it.
@@ -92,7 +97,8 @@ void reset_note_defaults(ChannelState& channel, const XmSample& sample);
 
 // Released notes fade by the instrument's fadeout on every tick. The
 // tracker fades only a note with a volume envelope: without one, the key off
-// has set the volume to 0 and a later volume brings the note back in full.
+// has set the volume to 0 and a later volume brings the note back in full;
+// but a key off beside an instrument number keeps the volume and fades.
 void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker);
 
 // Tracker profile: a note started (not on a porta row) moves the vibrato

@@ -19,6 +19,9 @@ int32_t playable_length(const XmSong& song) { return song.song_length > 256 ? 25
 // also when this row has no note: the next note then starts there.
 void first_sample_offset(EffectContext& c) {
     ChannelState& channel = c.channel;
+    // The tracker ignores a 9xx beside a tone portamento in the volume
+    // column, its memory too.
+    if (c.player.tracker() && (c.cell.volume >> 4) == 0xF) return;
     if (c.parameter != 0) channel.offset_memory = c.parameter;
     const uint32_t offset = static_cast<uint32_t>(channel.offset_memory) * 256;
     if (c.player.tracker()) {
@@ -121,12 +124,6 @@ void first_note_delay(EffectContext& c) {
     channel.period = c.row_start_period;
     channel.panning = c.row_start_panning;
     channel.update_flags &= ~(update_frequency | update_volume | update_panning | update_trigger);
-}
-
-// Tracker profile: Kxx with xx above 0 keys off on tick xx.
-void later_key_off(EffectContext& c) {
-    if (!c.player.tracker() || c.parameter == 0 || c.player.tick != c.parameter || c.channel.released) return;
-    tracker_key_off(c.channel, c.instrument, false);
 }
 
 void first_pattern_delay(EffectContext& c) { c.player.pattern_delay = c.y * c.player.speed; }

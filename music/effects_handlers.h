@@ -64,7 +64,6 @@ void first_pattern_loop(EffectContext& c);       // E6
 void first_note_delay(EffectContext& c);         // ED
 void first_pattern_delay(EffectContext& c);      // EE
 void later_note_delay(EffectContext& c);         // ED
-void later_key_off(EffectContext& c);            // K (tracker profile)
 
 // Effect E: dispatch on the high nibble of the parameter.
 void first_extended(EffectContext& c);

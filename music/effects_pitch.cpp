@@ -29,12 +29,18 @@ void stop_note_start(ChannelState& channel) { channel.update_flags &= ~(update_t
 
 }  // namespace
 
+// The tracker's 1xx and 2xx share one memory: a 100 after a 2xx slides up
+// by its xx.
 void first_porta_up(EffectContext& c) {
-    if (c.parameter != 0) c.channel.porta_up_memory = c.parameter;
+    if (c.parameter == 0) return;
+    c.channel.porta_up_memory = c.parameter;
+    if (c.player.tracker()) c.channel.porta_down_memory = c.parameter;
 }
 
 void first_porta_down(EffectContext& c) {
-    if (c.parameter != 0) c.channel.porta_down_memory = c.parameter;
+    if (c.parameter == 0) return;
+    c.channel.porta_down_memory = c.parameter;
+    if (c.player.tracker()) c.channel.porta_up_memory = c.parameter;
 }
 
 // The row's note only set the target: the sample is not restarted.

@@ -102,7 +102,7 @@ const EffectHandler later_tick_effects[effect_count] = {
     nullptr, nullptr,        // F, G
     later_global_slide,      // H
     nullptr, nullptr,        // I, J
-    later_key_off,           // K: the tracker profile keys off at the tick it names
+    nullptr,                 // K: the tracker profile keys off at the tick it names (process_tick)
     nullptr, nullptr, nullptr, nullptr,  // L..O
     later_panning_slide,     // P
     nullptr,

@@ -49,6 +49,11 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     channel.volume_offset = 0;
     channel.period_offset = 0;
     channel.update_flags = 0;
+    // The tracker's Kxx keys off before the envelopes move, as a key-off
+    // note does on a first tick; beside an instrument number without a note
+    // it keeps the volume, as a key-off note beside a number does.
+    if (player.tracker() && cell.effect == 20 && cell.parameter == player.tick)
+        tracker_key_off(channel, instrument, cell.instrument != 0 && cell.note == 0);
     step_envelopes(channel, instrument);
     fade_released(channel, instrument, player.tracker());
     volume_column_later_tick(channel, cell, player.tracker());

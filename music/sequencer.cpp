@@ -68,6 +68,7 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // as a porta row: the note beside it becomes the target and does not
     // restart the sample.
     const bool porta_row = cell.effect == 3 || cell.effect == 5 || (player.tracker() && (cell.volume >> 4) == 0xF);
+    const bool keyed_off_before = channel.keyed_off;
     if (cell.instrument != 0 && !porta_row) take_instrument(player, channel, cell);
     if (player.tracker() && is_note(cell.note) && !porta_row && channel.next_note_instrument != 0) {
         const bool other_instrument = channel.instrument_index != channel.next_note_instrument - 1;
@@ -130,11 +131,12 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     }
     // The tracker's Kxx keys off on tick xx (a later tick unless xx is 0),
     // and a key off beside an instrument number keeps the volume that the
-    // instrument has just set. It keys off before the volume column acts,
-    // so a volume beside the key off is heard.
+    // instrument has just set, unless the note was keyed off already: that
+    // one stays silent. It keys off before the volume column acts, so a
+    // volume beside the key off is heard.
     const bool key_off_now = cell.effect == 20 && (!player.tracker() || cell.parameter == 0);
     const bool key_off = cell.note == note_key_off || key_off_now;
-    if (player.tracker() && key_off) tracker_key_off(channel, instrument, cell.instrument != 0);
+    if (player.tracker() && key_off) tracker_key_off(channel, instrument, cell.instrument != 0 && !keyed_off_before);
     if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
     if (key_off && !player.tracker()) channel.released = 1;
 

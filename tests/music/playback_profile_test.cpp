@@ -137,6 +137,19 @@ const ProfileCase cases[] = {
       10000512, 10000256, 10000256, 10000256, 10000256, 10000256, 10000256, 10000000},
      {10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512, 10000512,
       10000512, 10000000, 10000000, 10000000, 10000000, 10000000, 10000000, 0}},
+    {"1xx and 2xx share one memory",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, 2, 0x04}}, {2, 0, {0, 0, 0, 1, 0x00}}},
+     14, period_of(0),
+     {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4624, 4640, 4656, 4672, 4688, 4688, 4688},
+     {4608, 4608, 4608, 4608, 4608, 4608, 4608, 4624, 4640, 4656, 4672, 4688, 4688, 4672}},
+    {"9xx beside a tone portamento in the volume column is ignored, its memory too",
+     {{0, 0, {C4, 2, 0, 0, 0}}, {1, 0, {0, 0, 0xF1, 9, 0x02}}, {2, 0, {C4, 2, 0, 9, 0x00}}},
+     13, [](const XmPlayer& p) {
+         const MixVoice& v = *p.channels[0].voice;
+         return v.sample ? static_cast<int>(v.position) : -1;
+     },
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 512},
+     {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}},
     {"EBy keeps its own memory",
      {{0, 0, {C4, 1, 0x30, fx_E, 0xA4}}, {1, 0, {0, 0, 0, fx_E, 0xB2}}, {2, 0, {0, 0, 0, fx_E, 0xA0}},
       {3, 0, {0, 0, 0, fx_E, 0xB0}}},
@@ -153,6 +166,22 @@ const ProfileCase cases[] = {
      6, [](const XmPlayer& p) { return p.channels[0].released * 100 + p.channels[0].volume; },
      {132, 132, 132, 132, 132, 132},
      {32, 32, 32, 0, 0, 0}},
+    {"Kxx: an envelope held at its sustain point moves past it on tick xx itself",
+     {{0, 0, {C4, 1, 0, 0, 0}}, {1, 0, {0, 0, 0, fx_K, 0x02}}},
+     12, [](const XmPlayer& p) { return p.channels[0].volume_envelope.output; },
+     {0, 0, 0, 0, 0, 0, 0, 4, 8, 12, 16, 20},
+     {0, 0, 0, 0, 0, 0, 0, 0, 4, 8, 12, 16},
+     [](xmwriter::Module& m) {
+         xmwriter::Envelope& vol = m.instruments[0].volume_envelope;
+         vol.points = {{0, 0}, {10, 40}};
+         vol.sustain = 0;
+         vol.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
+     }},
+    {"Kxx beside an instrument number without a note keeps the volume the number has set",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {0, 1, 0, fx_K, 0x02}}},
+     10, heard_volume_of(0),
+     {63, 63, 63, 63, 63, 63, 0, 0, 0, 0},
+     {16320, 16320, 16320, 16320, 16320, 16320, 32640, 32640, 32640, 32640}},
     {"key off without a volume envelope: a later volume brings the note back",
      {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {0, 0, 0x28, 0, 0}}},
      13, heard_volume_of(0),
@@ -168,6 +197,14 @@ const ProfileCase cases[] = {
      13, [](const XmPlayer& p) { return p.channels[0].fadeout; },
      {65536, 65536, 65536, 65536, 65536, 65536, 57536, 49536, 41536, 33536, 25536, 17536, 9536},
      {65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536},
+     [](xmwriter::Module& m) { m.instruments[0].fadeout = 4000; }},
+    // The same in both profiles: beside an instrument number the tracker's
+    // key off keeps the volume, and the fadeout runs without an envelope too.
+    {"key off beside an instrument number without a volume envelope: the note fades out",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {0, 1, 0, fx_K, 0x00}}},
+     9, [](const XmPlayer& p) { return p.channels[0].fadeout; },
+     {65536, 65536, 65536, 65536, 65536, 65536, 57536, 49536, 41536},
+     {65536, 65536, 65536, 65536, 65536, 65536, 57536, 49536, 41536},
      [](xmwriter::Module& m) { m.instruments[0].fadeout = 4000; }},
     {"a note without an instrument number starts the vibrato again",
      {{0, 0, {C4, 1, 0, 4, 0x48}}, {1, 0, {C4, 0, 0, 4, 0}}},
@@ -212,6 +249,11 @@ const ProfileCase cases[] = {
      7, heard_volume_of(0),
      {63, 63, 63, 63, 63, 63, 0},
      {16320, 16320, 16320, 16320, 16320, 16320, 32640}},
+    {"a key off beside an instrument number on a note keyed off already leaves it silent",
+     {{0, 0, {C4, 1, 0x30, 0, 0}}, {1, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {2, 0, {xmwriter::key_off, 1, 0, 0, 0}}},
+     13, heard_volume_of(0),
+     {63, 63, 63, 63, 63, 63, 0, 0, 0, 0, 0, 0, 0},
+     {16320, 16320, 16320, 16320, 16320, 16320, 0, 0, 0, 0, 0, 0, 0}},
     {"arpeggio: the order follows the ticks left in the row",
      {{0, 0, {C4, 1, 0, 0, 0x37}}},
      6, [](const XmPlayer& p) { return p.channels[0].period_offset; },

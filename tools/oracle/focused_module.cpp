@@ -16,7 +16,7 @@ xmwriter::Sample plain_sample(Draw& draw) {
     const int period = draw.between(16, 64);
     const int periods = draw.between(2000, 8000) / period;
     const bool sine = draw.chance(50);
-    s.pcm.resize(static_cast<std::size_t>(period * periods));
+    s.pcm.resize(static_cast<std::size_t>(period) * static_cast<std::size_t>(periods));
     for (std::size_t i = 0; i < s.pcm.size(); ++i) {
         const double phase = static_cast<double>(i % static_cast<std::size_t>(period)) / period;
         const double v = sine ? std::sin(phase * 6.283185307179586) : phase < 0.5 ? 4 * phase - 1 : 3 - 4 * phase;
