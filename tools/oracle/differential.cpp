@@ -102,6 +102,14 @@ Verdict judge(const Bytes& module, const DifferentialRequest& request) {
     const Agreement with_mpt = agreement(ours, shared_part(mpt, frames, rows), request);
     v.ours = with_xmp.worst <= with_mpt.worst ? with_xmp : with_mpt;
     v.ours.same = with_xmp.same && with_mpt.same;
+    // An end of ours is no excuse: ending the song where both peers play on
+    // is a walk of its own.
+    if (v.ours.same && ours.ended && ours.rows.size() + 1 < rows) {
+        v.ours.same = false;
+        v.ours.worst = 0;
+        v.ours.why =
+            "ours ends after " + std::to_string(ours.rows.size()) + " rows, the peers play " + std::to_string(rows);
+    }
     return v;
 }
 
