@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "toolkit/pixel_size.h"
-#include "toolkit/point_runs.h"
+#include "toolkit/point_batch.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -66,30 +66,23 @@ struct PolarMaps {
     }
 };
 
-// The walks' points go to GL in short runs (PointRuns).
-void emit_vertex2d(void* runs, double x, double y) {
-    glVertex2d(x, y);
-    static_cast<PointRuns*>(runs)->count_one();
-}
-void emit_vertex2f(void* runs, double x, double y) {
-    glVertex2f(static_cast<float>(x), static_cast<float>(y));
-    static_cast<PointRuns*>(runs)->count_one();
+// The walks' points, all of one colour, gathered for GL.
+struct FractalPoints {
+    PointBatch& batch;
+    float alpha;
+};
+void add_point(void* points, double x, double y) {
+    auto* to = static_cast<FractalPoints*>(points);
+    to->batch.add(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 0, to->alpha);
 }
 
-void begin_points(const PixelScale& pixels, float size, float alpha) {
+// One walk's points of the given size, black at the given strength.
+void draw_walk(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q, float size, float alpha,
+               void (*points)(ShowRandom&, float, FractalSink)) {
     glPointSize(pixels.size(size));
-    glBegin(GL_POINTS);
-    glColor4f(0, 0, 0, alpha);
-}
-
-// The iterated-map fractals: 2-pixel points in double precision, faded in
-// and out over their quarter.
-void draw_map_fractal(ShowRandom& random, const PixelScale& pixels, float q,
-                      void (*points)(ShowRandom&, float, FractalSink)) {
-    begin_points(pixels, 2, sine_hump(q, 0, 1, 3));
-    PointRuns runs;
-    points(random, q, FractalSink{emit_vertex2d, &runs});
-    glEnd();
+    FractalPoints to{batch, alpha};
+    points(random, q, FractalSink{add_point, &to});
+    batch.draw();
 }
 }  // namespace
 
@@ -208,23 +201,22 @@ void polar_fractal_points(ShowRandom& random, float q, FractalSink sink) {
     }
 }
 
-void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
-    draw_map_fractal(random, pixels, q, similarity_fractal_points);
+// The iterated-map fractals are 2-pixel points, faded in and out over
+// their quarter; the inverse Julia set 3-pixel points, faded over half of it.
+void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q) {
+    draw_walk(random, pixels, batch, q, 2, sine_hump(q, 0, 1, 3), similarity_fractal_points);
 }
 
-void draw_mobius_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
-    draw_map_fractal(random, pixels, q, mobius_fractal_points);
+void draw_mobius_fractal(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q) {
+    draw_walk(random, pixels, batch, q, 2, sine_hump(q, 0, 1, 3), mobius_fractal_points);
 }
 
-void draw_inverse_julia(ShowRandom& random, const PixelScale& pixels, float q) {
-    begin_points(pixels, 3, sine_hump(q, 0, 1, 1));
-    PointRuns runs;
-    inverse_julia_points(random, q, FractalSink{emit_vertex2f, &runs});
-    glEnd();
+void draw_inverse_julia(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q) {
+    draw_walk(random, pixels, batch, q, 3, sine_hump(q, 0, 1, 1), inverse_julia_points);
 }
 
-void draw_polar_fractal(ShowRandom& random, const PixelScale& pixels, float q) {
-    draw_map_fractal(random, pixels, q, polar_fractal_points);
+void draw_polar_fractal(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q) {
+    draw_walk(random, pixels, batch, q, 2, sine_hump(q, 0, 1, 3), polar_fractal_points);
 }
 
 // Every iteration of the four walks takes exactly one random number, so
@@ -256,19 +248,19 @@ void ChaosFractals::render(float p) {
     switch (fractal_case(p)) {
     case 1:
         glRotatef(static_cast<float>(spin), 0, 0, 1);
-        draw_similarity_fractal(random_, pixels_, linear_ramp(p, 0, 0.25f));
+        draw_similarity_fractal(random_, pixels_, points_, linear_ramp(p, 0, 0.25f));
         break;
     case 2:
         glRotatef(static_cast<float>(spin - 40.0), 0, 0, 1);
-        draw_mobius_fractal(random_, pixels_, linear_ramp(p, 0.25f, 0.5f));
+        draw_mobius_fractal(random_, pixels_, points_, linear_ramp(p, 0.25f, 0.5f));
         break;
     case 3:
         glRotatef(static_cast<float>(spin + 60.0), 0, 0, 1);
-        draw_inverse_julia(random_, pixels_, linear_ramp(p, 0.5f, 0.75f));
+        draw_inverse_julia(random_, pixels_, points_, linear_ramp(p, 0.5f, 0.75f));
         break;
     case 4:
         glRotatef(static_cast<float>(spin + 60.0), 0, 0, 1);
-        draw_polar_fractal(random_, pixels_, linear_ramp(p, 0.75f, 1));
+        draw_polar_fractal(random_, pixels_, points_, linear_ramp(p, 0.75f, 1));
         break;
     default: break;
     }

@@ -5,6 +5,7 @@
 
 #include "scenes/scene.h"
 #include "toolkit/pixel_size.h"
+#include "toolkit/point_batch.h"
 #include "toolkit/random.h"
 
 constexpr int FRACTAL_ITERATIONS = 50000;
@@ -36,15 +37,17 @@ void mobius_fractal_points(ShowRandom& random, float q, FractalSink sink);
 void inverse_julia_points(ShowRandom& random, float q, FractalSink sink);
 void polar_fractal_points(ShowRandom& random, float q, FractalSink sink);
 
-void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, float q);
-void draw_mobius_fractal(ShowRandom& random, const PixelScale& pixels, float q);
-void draw_inverse_julia(ShowRandom& random, const PixelScale& pixels, float q);
-void draw_polar_fractal(ShowRandom& random, const PixelScale& pixels, float q);
+void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q);
+void draw_mobius_fractal(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q);
+void draw_inverse_julia(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q);
+void draw_polar_fractal(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q);
 
-// The scene: no data of its own; its frames draw from the random sequences.
+// The scene: its frames draw from the random sequences; it keeps only the
+// room its points are gathered in.
 class ChaosFractals final : public Scene {
 public:
-    ChaosFractals(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+    ChaosFractals(ShowRandom& random, const PixelScale& pixels)
+        : random_(random), pixels_(pixels), points_(FRACTAL_ITERATIONS) {}
 
     void render(float p) override;
     // What a frame of render leaves behind, without drawing: the random
@@ -54,4 +57,5 @@ public:
 private:
     ShowRandom& random_;
     const PixelScale& pixels_;
+    PointBatch points_;
 };
