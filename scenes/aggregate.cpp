@@ -8,7 +8,7 @@
 
 #include "toolkit/fog.h"
 #include "toolkit/pixel_size.h"
-#include "toolkit/point_runs.h"
+#include "toolkit/point_batch.h"
 #include "toolkit/ramps.h"
 #include "toolkit/random.h"
 
@@ -117,22 +117,20 @@ void Aggregate::init() {
     grow_aggregate(random_, *points_);
 }
 
-void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, float p, float fade) {
+void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, PointBatch& batch, float p, float fade) {
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_BLEND);
     glPointSize(pixels.size(5));
     const int n = static_cast<int>(double(points.entry_count) * p);
-    PointRuns runs;
-    glBegin(GL_POINTS);
     for (int e = 0; e < n; ++e) {
-        const Vec3& colour = points.colours[e];
-        glColor4f(colour.x, colour.y, colour.z, static_cast<float>(double(fade) * points.weights[e]));
-        glVertex3fv(&points.rest_points[e].x);
-        runs.count_one();
-        glVertex3fv(&points.from_points[e].x);
-        runs.count_one();
+        const Vec3& c = points.colours[e];
+        const float alpha = static_cast<float>(double(fade) * points.weights[e]);
+        const Vec3& rest = points.rest_points[e];
+        const Vec3& from = points.from_points[e];
+        batch.add(rest.x, rest.y, rest.z, c.x, c.y, c.z, alpha);
+        batch.add(from.x, from.y, from.z, c.x, c.y, c.z, alpha);
     }
-    glEnd();
+    batch.draw();
 }
 
 void Aggregate::render(float p) {
@@ -146,7 +144,7 @@ void Aggregate::render(float p) {
     glEnable(GL_BLEND);
     glDisable(GL_DEPTH_TEST);
     set_aggregate_fog(p);
-    draw_aggregate(pixels_, *points_, p, fade);
+    draw_aggregate(pixels_, *points_, batch_, p, fade);
     glDisable(GL_FOG);
 }
 

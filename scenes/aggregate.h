@@ -6,6 +6,7 @@
 
 #include "scenes/scene.h"
 #include "toolkit/pixel_size.h"
+#include "toolkit/point_batch.h"
 #include "toolkit/random.h"
 #include "toolkit/vec3.h"
 
@@ -30,7 +31,8 @@ void grow_aggregate(ShowRandom& random, AggregatePoints& points);
 
 class Aggregate final : public Scene {
 public:
-    Aggregate(ShowRandom& random, const PixelScale& pixels) : random_(random), pixels_(pixels) {}
+    Aggregate(ShowRandom& random, const PixelScale& pixels)
+        : random_(random), pixels_(pixels), batch_(2 * AGGREGATE_ENTRY_COUNT) {}
 
     void init() override;  // reseeds both generators, then grows 25000 walkers
     void render(float p) override;
@@ -43,6 +45,9 @@ private:
     ShowRandom& random_;
     const PixelScale& pixels_;
     std::unique_ptr<AggregatePoints> points_;
+    PointBatch batch_;  // room for both points of every entry
 };
 
-void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, float p, float fade);
+// The first p of the entries, each as its resting point and the point it
+// came from, in its colour at fade times its weight.
+void draw_aggregate(const PixelScale& pixels, const AggregatePoints& points, PointBatch& batch, float p, float fade);
