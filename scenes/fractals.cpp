@@ -201,8 +201,9 @@ void polar_fractal_points(ShowRandom& random, float q, FractalSink sink) {
     }
 }
 
-// The iterated-map fractals are 2-pixel points, faded in and out over
-// their quarter; the inverse Julia set 3-pixel points, faded over half of it.
+// The iterated-map fractals are 2-pixel points at three times a sine hump
+// over their quarter (full strength through most of it); the inverse Julia
+// set is 3-pixel points at a plain sine hump.
 void draw_similarity_fractal(ShowRandom& random, const PixelScale& pixels, PointBatch& batch, float q) {
     draw_walk(random, pixels, batch, q, 2, sine_hump(q, 0, 1, 3), similarity_fractal_points);
 }
