@@ -19,6 +19,7 @@ class PointBatch {
 public:
     static constexpr int points_per_draw = 128;
     static constexpr int points_per_flush = 4096;
+    static_assert(points_per_flush % points_per_draw == 0, "a flush ends a draw");
 
     // Room for capacity points, made here so that filling never allocates.
     explicit PointBatch(int capacity);
