@@ -30,7 +30,10 @@ void PointBatch::begin(float size) {
 }
 
 void PointBatch::add(float x, float y, float z, float r, float g, float b, float a) {
-    if (count_ == points_per_flush) draw();
+    if (count_ == points_per_flush) {
+        draw();
+        glFlush();
+    }
     float* position = &positions_[3 * std::size_t(count_)];
     position[0] = x;
     position[1] = y;
@@ -53,7 +56,7 @@ void PointBatch::end() {
     if (coloured_) glColor4fv(last_colour_);
 }
 
-// Draws the points held, then a flush; empties the batch.
+// Draws the points held and empties the batch.
 void PointBatch::draw() {
     if (count_ == 0) return;
     if (quads_) {
@@ -61,7 +64,6 @@ void PointBatch::draw() {
     } else {
         draw_points();
     }
-    glFlush();
     std::copy_n(&colours_[4 * std::size_t(count_ - 1)], 4, last_colour_);
     coloured_ = true;
     count_ = 0;
