@@ -2,6 +2,7 @@
 
 #include "music/effects_modulation.h"
 #include "music/envelopes.h"
+#include "music/mixer.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -55,6 +56,9 @@ void restart_modulation(ChannelState& channel) {
 void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker) {
     const bool without_envelope = tracker && !(instrument.volume_type & envelope_on);
     if (!(without_envelope ? channel.fades_without_envelope : channel.released)) return;
+    // The tracker's fadeout waits while the note's sample has ended: a note
+    // without an instrument number goes on fading from where it stopped.
+    if (tracker && channel.voice->sample == nullptr && !(channel.update_flags & update_trigger)) return;
     channel.fadeout -= instrument.fadeout;
     if (channel.fadeout < 0) channel.fadeout = 0;
     channel.update_flags |= update_volume;

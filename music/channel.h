@@ -99,6 +99,7 @@ void reset_note_defaults(ChannelState& channel, const XmSample& sample);
 // tracker fades only a note with a volume envelope: without one, the key off
 // has set the volume to 0 and a later volume brings the note back in full;
 // but a key off beside an instrument number keeps the volume and fades.
+// The tracker's fadeout does not move while the note's sample has ended.
 void fade_released(ChannelState& channel, const XmInstrument& instrument, bool tracker);
 
 // Tracker profile: a note started (not on a porta row) moves the vibrato

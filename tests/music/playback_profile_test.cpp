@@ -77,6 +77,7 @@ struct ProfileCase {
     Values show;
     Values tracker;
     std::function<void(xmwriter::Module&)> tweak = nullptr;
+    bool mixed = false;  // renders each tick, so that one-shot samples end
 };
 
 Values play(const ProfileCase& c, PlaybackProfile profile) {
@@ -90,7 +91,10 @@ Values play(const ProfileCase& c, PlaybackProfile profile) {
     XmPlayer player(*song, 44100, profile);
     Values values;
     for (int i = 0; i < c.ticks; ++i) {
-        player.step_tick();
+        if (c.mixed)
+            player.skip_tick();
+        else
+            player.step_tick();
         values.push_back(c.measure(player));
     }
     return values;
@@ -555,6 +559,21 @@ const ProfileCase cases[] = {
      19, heard_volume_of(0),
      {127, 127, 127, 127, 127, 127, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
      {32640, 32640, 32640, 32640, 32640, 32640, 0, 0, 0, 0, 0, 0, 24480, 24480, 24480, 24480, 24480, 24480, 0}},
+    // Instrument 2's one-shot ends in the first row, before the key off.
+    {"the fadeout waits while the released note's sample has ended, and a note without an instrument number goes on from there",
+     {{0, 0, {C4, 2, 0, 0, 0}}, {2, 0, {xmwriter::key_off, 0, 0, 0, 0}}, {3, 0, {C4, 0, 0, 0, 0}}},
+     22, [](const XmPlayer& p) { return p.channels[0].fadeout; },
+     {65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536,
+      57536, 49536, 41536, 33536, 25536, 17536, 9536, 1536, 0, 0},
+     {65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536, 65536,
+      65536, 65536, 65536, 65536, 65536, 65536, 57536, 49536, 41536, 33536},
+     [](xmwriter::Module& m) {
+         xmwriter::Instrument& shot = m.instruments[1];
+         shot.volume_envelope.points = {{0, 64}, {10, 64}};
+         shot.volume_envelope.flags = xmwriter::envelope_on;
+         shot.fadeout = 4000;
+     },
+     true},
     {"a note's frequency keeps its fraction of a hertz (G-4: 12530.342 Hz), in the step per frame",
      {{0, 0, {G4, 1, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return static_cast<int>(p.channels[0].voice->step_fraction); },
