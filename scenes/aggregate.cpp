@@ -121,10 +121,12 @@ void draw_aggregate(PointBatch& dots, const AggregatePoints& points, float p, fl
     const int n = static_cast<int>(double(points.entry_count) * p);
     dots.begin(5);
     for (int e = 0; e < n; ++e) {
-        const Vec3& colour = points.colours[e];
-        glColor4f(colour.x, colour.y, colour.z, static_cast<float>(double(fade) * points.weights[e]));
-        dots.vertex(&points.rest_points[e].x);
-        dots.vertex(&points.from_points[e].x);
+        const Vec3& c = points.colours[e];
+        const float alpha = static_cast<float>(double(fade) * points.weights[e]);
+        const Vec3& rest = points.rest_points[e];
+        const Vec3& from = points.from_points[e];
+        dots.add(rest.x, rest.y, rest.z, c.x, c.y, c.z, alpha);
+        dots.add(from.x, from.y, from.z, c.x, c.y, c.z, alpha);
     }
     dots.end();
 }

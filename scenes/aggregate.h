@@ -46,5 +46,6 @@ private:
     std::unique_ptr<AggregatePoints> points_;
 };
 
-// The first 25000 p pairs as 5-pixel points, their opacity times fade.
+// The first p of the entries, each as its resting point and the point it
+// came from, 5-pixel points in its colour at fade times its weight.
 void draw_aggregate(PointBatch& dots, const AggregatePoints& points, float p, float fade);

@@ -97,15 +97,24 @@ void EchoStack::advance_field_history(float p) {
     ++field_frame_counter_;
 }
 
+// The layers go to GL a few at a time: after each group a flush lets
+// llvmpipe rasterise it on its threads while the next group is sent. The
+// quads are independent primitives in the same order, so the picture is
+// the same as with one glBegin/glEnd.
+constexpr int layers_per_flush = 4;
+
 void EchoStack::draw_field_layers(float p, float fade) const {
     glRotatef(static_cast<float>(40.0f * double(p) + 12.0f), 0.1f, 0.13f, 0.7f);
-    glBegin(GL_QUADS);
-    for (int k = 0; k < ECHO_LAYERS; ++k) {
-        glColor4f(0, 0, 0, static_cast<float>(0.2f * (1.0 + k * double(0.0625f)) * fade));
-        // Layer 15 is the field of this frame, layer 0 the oldest.
-        emit_layer(field_history_[history_slot(field_frame_counter_ + k)].data(), k);
+    for (int group = 0; group < ECHO_LAYERS; group += layers_per_flush) {
+        glBegin(GL_QUADS);
+        for (int k = group; k < group + layers_per_flush && k < ECHO_LAYERS; ++k) {
+            glColor4f(0, 0, 0, static_cast<float>(0.2f * (1.0 + k * double(0.0625f)) * fade));
+            // Layer 15 is the field of this frame, layer 0 the oldest.
+            emit_layer(field_history_[history_slot(field_frame_counter_ + k)].data(), k);
+        }
+        glEnd();
+        glFlush();
     }
-    glEnd();
 }
 
 void EchoStack::render(float p) {

@@ -65,22 +65,22 @@ struct PolarMaps {
     }
 };
 
-// The walks' points go to GL through the scene's point batch.
-void emit_vertex2d(void* dots, double x, double y) { static_cast<PointBatch*>(dots)->vertex2d(x, y); }
-void emit_vertex2f(void* dots, double x, double y) {
-    static_cast<PointBatch*>(dots)->vertex2f(static_cast<float>(x), static_cast<float>(y));
+// The walks' points, all of one colour, gathered for GL.
+struct FractalPoints {
+    PointBatch& dots;
+    float alpha;
+};
+void add_point(void* points, double x, double y) {
+    auto* to = static_cast<FractalPoints*>(points);
+    to->dots.add(static_cast<float>(x), static_cast<float>(y), 0, 0, 0, 0, to->alpha);
 }
 
-void begin_points(PointBatch& dots, float size, float alpha) {
+// One walk's points of the given size, black at the given strength.
+void draw_walk(ShowRandom& random, PointBatch& dots, float q, float size, float alpha,
+               void (*points)(ShowRandom&, float, FractalSink)) {
     dots.begin(size);
-    glColor4f(0, 0, 0, alpha);
-}
-
-// The iterated-map fractals: 2-pixel points in double precision, faded in
-// and out over their quarter.
-void draw_map_fractal(ShowRandom& random, PointBatch& dots, float q, void (*points)(ShowRandom&, float, FractalSink)) {
-    begin_points(dots, 2, sine_hump(q, 0, 1, 3));
-    points(random, q, FractalSink{emit_vertex2d, &dots});
+    FractalPoints to{dots, alpha};
+    points(random, q, FractalSink{add_point, &to});
     dots.end();
 }
 }  // namespace
@@ -200,22 +200,23 @@ void polar_fractal_points(ShowRandom& random, float q, FractalSink sink) {
     }
 }
 
+// The iterated-map fractals are 2-pixel points at three times a sine hump
+// over their quarter (full strength through most of it); the inverse Julia
+// set is 3-pixel points at a plain sine hump.
 void draw_similarity_fractal(ShowRandom& random, PointBatch& dots, float q) {
-    draw_map_fractal(random, dots, q, similarity_fractal_points);
+    draw_walk(random, dots, q, 2, sine_hump(q, 0, 1, 3), similarity_fractal_points);
 }
 
 void draw_mobius_fractal(ShowRandom& random, PointBatch& dots, float q) {
-    draw_map_fractal(random, dots, q, mobius_fractal_points);
+    draw_walk(random, dots, q, 2, sine_hump(q, 0, 1, 3), mobius_fractal_points);
 }
 
 void draw_inverse_julia(ShowRandom& random, PointBatch& dots, float q) {
-    begin_points(dots, 3, sine_hump(q, 0, 1, 1));
-    inverse_julia_points(random, q, FractalSink{emit_vertex2f, &dots});
-    dots.end();
+    draw_walk(random, dots, q, 3, sine_hump(q, 0, 1, 1), inverse_julia_points);
 }
 
 void draw_polar_fractal(ShowRandom& random, PointBatch& dots, float q) {
-    draw_map_fractal(random, dots, q, polar_fractal_points);
+    draw_walk(random, dots, q, 2, sine_hump(q, 0, 1, 3), polar_fractal_points);
 }
 
 // Every iteration of the four walks takes exactly one random number, so

@@ -1,7 +1,7 @@
 #pragma once
 // Four chaos-game fractals, one per quarter of the scene, each grown afresh
 // every frame. The point generators are plain functions that hand their
-// vertices to a sink, so they run without GL; the drawers feed glVertex.
+// vertices to a sink, so they run without GL; the drawers feed a point batch.
 
 #include "scenes/scene.h"
 #include "toolkit/pixel_size.h"
@@ -42,9 +42,10 @@ void draw_mobius_fractal(ShowRandom& random, PointBatch& dots, float q);
 void draw_inverse_julia(ShowRandom& random, PointBatch& dots, float q);
 void draw_polar_fractal(ShowRandom& random, PointBatch& dots, float q);
 
-// The scene: no data of its own; its frames draw from the random sequences.
-// (Its point batch's disc texture, made only in a picture drawn with scaled
-// shapes, has no release of its own: it goes with the GL context.)
+// The scene: its frames draw from the random sequences; it keeps only the
+// point batch its points are gathered in. (The batch's disc texture, made
+// only in a picture drawn with scaled shapes, has no release of its own: it
+// goes with the GL context.)
 class ChaosFractals final : public Scene {
 public:
     ChaosFractals(ShowRandom& random, const PixelScale& pixels) : random_(random), dots_(pixels) {}

@@ -31,8 +31,8 @@ void begin_attractor_drawing() {
 }
 
 void draw_sphere_dots(PointBatch& points, const std::vector<Vec3>& dots, float fade) {
-    glColor4f(0, 0, 0, static_cast<float>(0.5f * double(fade)));
+    const float alpha = static_cast<float>(0.5f * double(fade));
     points.begin(2);
-    for (const Vec3& dot : dots) points.vertex(&dot.x);
+    for (const Vec3& dot : dots) points.add(dot.x, dot.y, dot.z, 0, 0, 0, alpha);
     points.end();
 }

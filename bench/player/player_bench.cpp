@@ -16,6 +16,7 @@
 // longer filters against its 2-tap one, also as medians of paired ratios.
 //
 //   player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players NAME,...] [--taps 1,2,4,8]
+//                [--profile show|tracker]
 #include "bench/player/bench_modules.h"
 #include "bench/player/interleaved_rounds.h"
 
@@ -62,6 +63,7 @@ public:
 
 class OurPlayer : public Player {
 public:
+    explicit OurPlayer(int profile) : profile_(profile) {}
     ~OurPlayer() override {
         nolv_xm_player_free(player_);
         nolv_xm_song_free(song_);
@@ -72,7 +74,7 @@ public:
             std::fprintf(stderr, "our loader: %s\n", report.message);
             return false;
         }
-        if (nolv_xm_player_create(song_, rate, NOLV_XM_PROFILE_SHOW, &player_) != NOLV_XM_OK) return false;
+        if (nolv_xm_player_create(song_, rate, profile_, &player_) != NOLV_XM_OK) return false;
         nolv_xm_player_set_repeat(player_, -1);
         nolv_xm_player_set_interpolation(player_, quality == Quality::nearest  ? NOLV_XM_INTERPOLATION_NONE
                                                   : quality == Quality::linear ? NOLV_XM_INTERPOLATION_LINEAR
@@ -83,6 +85,7 @@ public:
     void render(std::int16_t* out, int frames) override { nolv_xm_render_int16(player_, out, frames); }
 
 private:
+    int profile_;  // NOLV_XM_PROFILE_*
     nolv_xm_song* song_ = nullptr;
     nolv_xm_player* player_ = nullptr;
 };
@@ -144,9 +147,9 @@ private:
 constexpr int player_kinds = 3;
 const char* const player_names[player_kinds] = {"ours", "libxmp", "libopenmpt"};
 
-std::unique_ptr<Player> make_player(int kind) {
+std::unique_ptr<Player> make_player(int kind, int profile) {
     switch (kind) {
-    case 0: return std::make_unique<OurPlayer>();
+    case 0: return std::make_unique<OurPlayer>(profile);
 #if NOLV_BENCH_LIBXMP
     case 1: return std::make_unique<XmpPlayer>();
 #endif
@@ -159,10 +162,11 @@ std::unique_ptr<Player> make_player(int kind) {
 
 struct Options {
     int rounds = 30;
-    double seconds = 1.0;              // sound rendered per player and round
-    std::vector<std::string> only;     // module names; empty = all
-    std::vector<std::string> players;  // player names; empty = all
-    std::vector<std::string> taps;     // filter lengths ("1", "2", "4", "8"); empty = all
+    double seconds = 1.0;                // sound rendered per player and round
+    std::vector<std::string> only;       // module names; empty = all
+    std::vector<std::string> players;    // player names; empty = all
+    std::vector<std::string> taps;       // filter lengths ("1", "2", "4", "8"); empty = all
+    int profile = NOLV_XM_PROFILE_SHOW;  // how ours plays
 };
 
 std::vector<std::string> split_names(const std::string& list) {
@@ -181,7 +185,7 @@ bool chosen(const std::vector<std::string>& names, const std::string& name) {
 
 const char* const usage =
     "usage: player_bench [--rounds N] [--seconds S] [--modules NAME,...] [--players ours,libxmp,libopenmpt]"
-    " [--taps 1,2,4,8]";
+    " [--taps 1,2,4,8] [--profile show|tracker]";
 
 bool parse(int argc, char** argv, Options& options) {
     for (int i = 1; i < argc; ++i) {
@@ -196,6 +200,9 @@ bool parse(int argc, char** argv, Options& options) {
             options.taps = split_names(argv[++i]);
         } else if (std::strcmp(argv[i], "--players") == 0 && has_value) {
             options.players = split_names(argv[++i]);
+        } else if (std::strcmp(argv[i], "--profile") == 0 && has_value &&
+                   (std::strcmp(argv[i + 1], "show") == 0 || std::strcmp(argv[i + 1], "tracker") == 0)) {
+            options.profile = std::strcmp(argv[++i], "show") == 0 ? NOLV_XM_PROFILE_SHOW : NOLV_XM_PROFILE_TRACKER;
         } else {
             std::fprintf(stderr, "%s\n", usage);
             return false;
@@ -287,7 +294,7 @@ int main(int argc, char** argv) {
             if (!chosen(options.taps, std::to_string(static_cast<int>(q)))) continue;
             for (int kind = 0; kind < player_kinds; ++kind) {
                 if (!chosen(options.players, player_names[kind])) continue;
-                std::unique_ptr<Player> player = make_player(kind);
+                std::unique_ptr<Player> player = make_player(kind, options.profile);
                 if (player && player->open(m->bytes, q)) entries.push_back({m, q, kind, std::move(player), {}});
             }
         }

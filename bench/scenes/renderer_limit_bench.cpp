@@ -4,7 +4,9 @@
 // scene's drawing state, in one of three ways:
 //   immediate  glBegin / glColor / glVertex / glEnd, as the scenes draw;
 //   arrays     glVertexPointer / glColorPointer / glDrawArrays (GL 1.1);
-//   list       a display list compiled once and called.
+//   list       a display list compiled once and called;
+//   short      the same arrays in draws of 128 vertices (as PointBatch
+//              draws the points), each one draw of the driver.
 // No scene arithmetic runs per iteration, so a scene's frame in
 // scene_windows_bench.cpp minus this is what the scene itself adds.
 //   echo stack  16 layers of 55 x 55 quads of one field, 193,600 vertices;
@@ -15,6 +17,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -29,7 +32,7 @@
 #include "toolkit/random.h"
 
 namespace {
-enum class Way { immediate, arrays, list };
+enum class Way { immediate, arrays, list, short_arrays };
 
 // One batch of primitives: positions (3 floats) and colours (4 floats).
 struct Batch {
@@ -53,14 +56,19 @@ void submit(const Batch& batch, Way way) {
         glEnd();
         break;
     case Way::arrays:
+    case Way::short_arrays: {
         glEnableClientState(GL_VERTEX_ARRAY);
         glEnableClientState(GL_COLOR_ARRAY);
         glVertexPointer(3, GL_FLOAT, 0, batch.positions.data());
         glColorPointer(4, GL_FLOAT, 0, batch.colours.data());
-        glDrawArrays(batch.mode, 0, batch.count());
+        // 128 is a whole number of points, lines and quads.
+        const int per_draw = way == Way::arrays ? batch.count() : 128;
+        for (int first = 0; first < batch.count(); first += per_draw)
+            glDrawArrays(batch.mode, first, std::min(per_draw, batch.count() - first));
         glDisableClientState(GL_COLOR_ARRAY);
         glDisableClientState(GL_VERTEX_ARRAY);
         break;
+    }
     case Way::list: break;  // compiled by run()
     }
 }
@@ -207,9 +215,9 @@ void BM_renderer_limit(benchmark::State& state, int which, Way way) { run(state,
 
 const bool registered = [] {
     const char* scenes[] = {"echo_stack", "trees", "fractals"};
-    const char* ways[] = {"immediate", "arrays", "list"};
+    const char* ways[] = {"immediate", "arrays", "list", "short"};
     for (int s = 0; s < 3; ++s)
-        for (int w = 0; w < 3; ++w)
+        for (int w = 0; w < 4; ++w)
             benchmark::RegisterBenchmark((std::string("BM_renderer_limit/") + scenes[s] + "/" + ways[w]).c_str(),
                                          BM_renderer_limit, s, Way(w))
                 ->UseRealTime()

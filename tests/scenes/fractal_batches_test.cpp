@@ -38,6 +38,12 @@ void seed_walks(ShowRandom& random) {
     random.crt_srand(1);
 }
 
+std::vector<float> current_colour() {
+    std::vector<float> rgba(4);
+    glGetFloatv(GL_CURRENT_COLOR, rgba.data());
+    return rgba;
+}
+
 int dark_pixels(const std::vector<std::uint8_t>& rgba) {
     int n = 0;
     for (std::size_t i = 0; i < rgba.size(); i += 4) n += rgba[i] < 250;
@@ -45,9 +51,10 @@ int dark_pixels(const std::vector<std::uint8_t>& rgba) {
 }
 }  // namespace
 
-// The drawers hand their walk to GL in several primitives; the picture must
-// be that of the whole walk in one glBegin/glEnd: no point lost, doubled or
-// drawn in another colour or size where one run ends and the next begins.
+// The drawers hand their walk to GL in many short draws from vertex arrays;
+// the picture must be that of the whole walk in one glBegin/glEnd: no point
+// lost, doubled or drawn in another colour or size where one draw ends and
+// the next begins, and the current colour left as immediate mode leaves it.
 TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
     OffscreenGL gl;
     std::string error;
@@ -65,7 +72,9 @@ TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
         const float q = 0.1f;  // faint points: a point drawn twice shows
         start_frame(gl);
         seed_walks(random);
+        glColor4f(1, 0, 0, 1);
         walk.draw(random, dots, q);
+        const std::vector<float> batched_colour = current_colour();
         const std::vector<std::uint8_t> batched = read_frame(gl);
 
         start_frame(gl);
@@ -75,9 +84,11 @@ TEST(FractalBatches, DrawTheSamePixelsAsTheWalkInOnePrimitive) {
         glColor4f(0, 0, 0, sine_hump(q, 0, 1, walk.gain));
         walk.points(random, q, FractalSink{walk.vertex, nullptr});
         glEnd();
+        const std::vector<float> whole_colour = current_colour();
         const std::vector<std::uint8_t> whole = read_frame(gl);
 
         EXPECT_GT(dark_pixels(whole), 200) << walk.name;
         EXPECT_TRUE(batched == whole) << walk.name;
+        EXPECT_EQ(batched_colour, whole_colour) << walk.name;
     }
 }

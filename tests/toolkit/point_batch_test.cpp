@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 #include <GL/glu.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -49,9 +50,9 @@ std::vector<float> grid_points() {
 }
 
 void draw_batch(PointBatch& batch, const std::vector<float>& xyz, float size, float alpha) {
-    glColor4f(0, 0, 0, alpha);
+    glColor4f(1, 0, 0, 1);  // the batch's points carry their own colour
     batch.begin(size);
-    for (std::size_t k = 0; k < xyz.size(); k += 3) batch.vertex(&xyz[k]);
+    for (std::size_t k = 0; k < xyz.size(); k += 3) batch.add(xyz[k], xyz[k + 1], xyz[k + 2], 0, 0, 0, alpha);
     batch.end();
 }
 
@@ -99,8 +100,9 @@ Ink projected_centre(const std::vector<float>& xyz) {
 }  // namespace
 
 // Without scaled shapes the batch hands GL the renderer's own points: the
-// same pixels as glBegin(GL_POINTS), also across the primitive's restarts
-// and at a factor above 1 (a supersampled picture).
+// same pixels and current colour as glBegin(GL_POINTS), also where a full
+// batch is drawn and refilled (9000 points) and at a factor above 1 (a
+// supersampled picture).
 TEST(PointBatch, LeavesPointsToTheRendererWithoutScaledShapes) {
     OffscreenGL gl;
     std::string error;
@@ -113,6 +115,8 @@ TEST(PointBatch, LeavesPointsToTheRendererWithoutScaledShapes) {
         set_view(gl.width(), gl.height());
         PointBatch batch(pixels);
         draw_batch(batch, xyz, 3, 0.2f);
+        GLfloat batched_colour[4], direct_colour[4];
+        glGetFloatv(GL_CURRENT_COLOR, batched_colour);
         std::vector<std::uint8_t> batched;
         gl.read_pixels(batched);
 
@@ -122,9 +126,11 @@ TEST(PointBatch, LeavesPointsToTheRendererWithoutScaledShapes) {
         glBegin(GL_POINTS);
         for (std::size_t k = 0; k < xyz.size(); k += 3) glVertex3fv(&xyz[k]);
         glEnd();
+        glGetFloatv(GL_CURRENT_COLOR, direct_colour);
         std::vector<std::uint8_t> direct;
         gl.read_pixels(direct);
         EXPECT_TRUE(batched == direct) << "factor " << factor;
+        EXPECT_TRUE(std::equal(batched_colour, batched_colour + 4, direct_colour)) << "factor " << factor;
     }
 }
 

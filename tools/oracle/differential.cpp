@@ -36,6 +36,21 @@ bool same_walk(const Rendition& a, const Rendition& b, std::string& why) {
     return false;
 }
 
+// The first frames and rows of a rendition; cut short, it counts as ended
+// there, so that a longer walk beside it is no disagreement.
+Rendition shared_part(const Rendition& r, std::size_t frames, std::size_t rows) {
+    Rendition part = r;
+    if (part.pcm.size() > frames * 2) {
+        part.pcm.resize(frames * 2);
+        part.ended = true;
+    }
+    if (part.rows.size() > rows) {
+        part.rows.resize(rows);
+        part.ended = true;
+    }
+    return part;
+}
+
 }  // namespace
 
 Agreement agreement(const Rendition& a, const Rendition& b, const DifferentialRequest& request) {
@@ -79,10 +94,22 @@ Verdict judge(const Bytes& module, const DifferentialRequest& request) {
     if (!v.loaded) return v;
     v.peers = agreement(xmp, mpt, request);
     if (!v.peers.same) return v;
-    const Agreement with_xmp = agreement(ours, xmp, request);
-    const Agreement with_mpt = agreement(ours, mpt, request);
+    // The peers' verdict covers only what both of them played: where one
+    // ended the song early, ours is held to the other alone no further.
+    const std::size_t frames = std::min(xmp.pcm.size(), mpt.pcm.size()) / 2;
+    const std::size_t rows = std::min(xmp.rows.size(), mpt.rows.size());
+    const Agreement with_xmp = agreement(ours, shared_part(xmp, frames, rows), request);
+    const Agreement with_mpt = agreement(ours, shared_part(mpt, frames, rows), request);
     v.ours = with_xmp.worst <= with_mpt.worst ? with_xmp : with_mpt;
     v.ours.same = with_xmp.same && with_mpt.same;
+    // An end of ours is no excuse: ending the song where both peers play on
+    // is a walk of its own.
+    if (v.ours.same && ours.ended && ours.rows.size() + 1 < rows) {
+        v.ours.same = false;
+        v.ours.worst = 0;
+        v.ours.why =
+            "ours ends after " + std::to_string(ours.rows.size()) + " rows, the peers play " + std::to_string(rows);
+    }
     return v;
 }
 

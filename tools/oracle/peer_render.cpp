@@ -89,6 +89,9 @@ Rendition render_libopenmpt(const Bytes& module, const RenderRequest& request) {
     openmpt_module_set_repeat_count(mod, 0);
     openmpt_module_set_render_param(mod, OPENMPT_MODULE_RENDER_INTERPOLATIONFILTER_LENGTH, 2);
     openmpt_module_set_render_param(mod, OPENMPT_MODULE_RENDER_STEREOSEPARATION_PERCENT, 100);
+    // libopenmpt mixes a module 6 dB below libxmp and ours; raised to their
+    // level, one silence floor means the same quiet for all three players.
+    openmpt_module_set_render_param(mod, OPENMPT_MODULE_RENDER_MASTERGAIN_MILLIBEL, 602);
     // Short reads, so that no row slips by between two position queries.
     constexpr std::size_t chunk = 16;
     std::int16_t buffer[chunk * 2];
