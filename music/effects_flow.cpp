@@ -81,12 +81,13 @@ void first_speed_tempo(EffectContext& c) {
 void first_envelope_position(EffectContext& c) {
     const XmInstrument& instrument = c.instrument;
     if (!(instrument.volume_type & envelope_on)) return;
-    set_envelope_position(c.channel.volume_envelope, instrument.volume_envelope, instrument.volume_points, c.parameter);
+    set_envelope_position(c.channel.volume_envelope, instrument.volume_envelope, instrument.volume_points, c.parameter,
+                          false);
     // The tracker moves the panning envelope too, but only when the volume
     // envelope (not the panning one) has its sustain bit set.
     if (c.player.tracker() && (instrument.volume_type & envelope_sustain) && (instrument.panning_type & envelope_on)) {
         set_envelope_position(c.channel.panning_envelope, instrument.panning_envelope, instrument.panning_points,
-                              c.parameter);
+                              c.parameter, true);
         c.channel.update_flags |= update_panning;
     }
 }

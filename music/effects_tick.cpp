@@ -54,7 +54,7 @@ void later_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     // it keeps the volume, as a key-off note beside a number does.
     if (player.tracker() && cell.effect == 20 && cell.parameter == player.tick)
         tracker_key_off(channel, instrument, cell.instrument != 0 && cell.note == 0);
-    step_envelopes(channel, instrument);
+    step_envelopes(channel, instrument, player.tracker());
     fade_released(channel, instrument, player.tracker());
     volume_column_later_tick(channel, cell, player.tracker());
     bool jumped = false;

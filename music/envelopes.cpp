@@ -13,10 +13,23 @@ int32_t segment_step(const EnvelopePoint* points, int i) {
     return (points[i + 1].y - points[i].y) * 65536 / dx;
 }
 
+// The tracker's panning envelope between points i and i + 1 at tick: the
+// offset from point i is divided as a whole and truncated towards zero, so a
+// falling slope stays a step above the 16.16 value's floor, and a rising one
+// reaches each whole value on the tick it is due. Points that do not rise, or
+// a tick outside the segment, keep the 16.16 value.
+int32_t segment_output(const EnvelopeState& envelope, const EnvelopePoint* points, int i, int32_t tick) {
+    const int32_t dx = points[i + 1].x - points[i].x;
+    const int32_t offset = tick - points[i].x;
+    if (dx <= 0 || offset < 0 || offset > dx) return envelope.value >> 16;
+    return points[i].y + (points[i + 1].y - points[i].y) * offset / dx;
+}
+
 }  // namespace
 
 void envelope_step(ChannelState& channel, EnvelopeState& envelope, const EnvelopePoint* points, int point_count,
-                   uint8_t type, uint8_t sustain, uint8_t loop_start, uint8_t loop_end, uint8_t request) {
+                   uint8_t type, uint8_t sustain, uint8_t loop_start, uint8_t loop_end, uint8_t request,
+                   bool truncate) {
     if (point_count > envelope_max_points) point_count = envelope_max_points;
     int i = envelope.point;
     if (i < point_count) {
@@ -51,12 +64,15 @@ void envelope_step(ChannelState& channel, EnvelopeState& envelope, const Envelop
             envelope.value += envelope.step;
         }
     }
-    envelope.output = envelope.value >> 16;
+    envelope.output = truncate && envelope.point >= 1 && envelope.point < point_count
+                          ? segment_output(envelope, points, envelope.point - 1, envelope.tick)
+                          : envelope.value >> 16;
     ++envelope.tick;
     channel.update_flags |= request;
 }
 
-void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count, int32_t position) {
+void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points, int point_count, int32_t position,
+                           bool truncate) {
     if (point_count > envelope_max_points) point_count = envelope_max_points;
     int i = 0;
     while (i < point_count - 1 && position > points[i + 1].x) ++i;
@@ -75,7 +91,7 @@ void set_envelope_position(EnvelopeState& envelope, const EnvelopePoint* points,
     envelope.step = segment_step(points, i);
     envelope.point = i + 1;
     envelope.value = points[i].y * 65536 + (position - points[i].x) * envelope.step;
-    envelope.output = envelope.value >> 16;
+    envelope.output = truncate ? segment_output(envelope, points, i, position) : envelope.value >> 16;
 }
 
 namespace {
@@ -102,15 +118,15 @@ void release_sustain(ChannelState& channel, const XmInstrument& instrument) {
                  instrument.panning_type, instrument.panning_sustain);
 }
 
-void step_envelopes(ChannelState& channel, const XmInstrument& instrument) {
+void step_envelopes(ChannelState& channel, const XmInstrument& instrument, bool tracker) {
     if ((instrument.volume_type & envelope_on) && !channel.volume_envelope.finished)
         envelope_step(channel, channel.volume_envelope, instrument.volume_envelope, instrument.volume_points,
                       instrument.volume_type, instrument.volume_sustain, instrument.volume_loop_start,
-                      instrument.volume_loop_end, update_volume);
+                      instrument.volume_loop_end, update_volume, false);
     if ((instrument.panning_type & envelope_on) && !channel.panning_envelope.finished)
         envelope_step(channel, channel.panning_envelope, instrument.panning_envelope, instrument.panning_points,
                       instrument.panning_type, instrument.panning_sustain, instrument.panning_loop_start,
-                      instrument.panning_loop_end, update_panning);
+                      instrument.panning_loop_end, update_panning, tracker);
 }
 
 }  // namespace nolv::xm::detail

@@ -107,13 +107,12 @@ bool prepare_ramp(MixVoice& voice, const Mixer& mixer) {
         return false;
     }
     const float inverse_scale = mixer.inverse_target_scale;
-    voice.left_increment = left_difference != 0
-                               ? static_cast<float>(left_difference) * inverse_scale * mixer.ramp_length_reciprocal
-                               : 0.0f;
-    voice.right_increment = right_difference != 0
-                                ? static_cast<float>(right_difference) * inverse_scale * mixer.ramp_length_reciprocal
-                                : 0.0f;
-    voice.ramp_frames_left = mixer.ramp_length;
+    const float reciprocal = voice.envelope_ramp ? mixer.envelope_ramp_length_reciprocal : mixer.ramp_length_reciprocal;
+    voice.left_increment =
+        left_difference != 0 ? static_cast<float>(left_difference) * inverse_scale * reciprocal : 0.0f;
+    voice.right_increment =
+        right_difference != 0 ? static_cast<float>(right_difference) * inverse_scale * reciprocal : 0.0f;
+    voice.ramp_frames_left = voice.envelope_ramp ? mixer.envelope_ramp_length : mixer.ramp_length;
     return true;
 }
 

@@ -33,6 +33,11 @@ struct MixVoice {
     int32_t left_level, right_level;              // current levels * 256
     float left_increment, right_increment;        // per-frame gain change in a ramp
     int32_t ramp_frames_left;                     // 0 = no ramp
+    // The channel's volume (with its offset) and panning at the last update,
+    // and whether that update changed the levels by the envelopes, fadeout or
+    // global volume alone, which ramp for envelope_ramp_length.
+    int32_t seen_volume, seen_panning;
+    int32_t envelope_ramp;
 };
 
 // How a voice reads between the frames of its sample. Linear is what the
@@ -53,6 +58,9 @@ struct Mixer {
     // Length of a volume ramp in frames (128 at 44100 Hz) and its reciprocal.
     int32_t ramp_length;
     float ramp_length_reciprocal;
+    // The ramp of a change that is not the channel's own (MixVoice::envelope_ramp).
+    int32_t envelope_ramp_length;
+    float envelope_ramp_length_reciprocal;
     Interpolation interpolation = Interpolation::linear;  // set_interpolation chooses another
     // The tracker profile swings the panning envelope at full resolution,
     // steps by the exact frequency and ramps for 0.9 ms (set_output_rate

@@ -20,6 +20,14 @@ void set_output_rate(Mixer& mixer, int32_t rate) {
     mixer.ramp_length = mixer.profile == PlaybackProfile::tracker ? rate * 9 / 10000 : rate * 128 / 44100;
     if (mixer.ramp_length < 1) mixer.ramp_length = 1;  // rates below 345 Hz still get a one-frame ramp
     mixer.ramp_length_reciprocal = 1.0f / static_cast<float>(mixer.ramp_length);
+    // The tracker ramps an envelope's step (or fadeout's, or the global
+    // volume's) for 1.1 ms: libopenmpt spreads each envelope step over its
+    // whole tick, libxmp ramps it for about 2.5 ms, and a little longer
+    // than a note start's ramp sounds like both where 1.5 ms parts from
+    // libopenmpt elsewhere.
+    mixer.envelope_ramp_length = mixer.profile == PlaybackProfile::tracker ? rate * 11 / 10000 : mixer.ramp_length;
+    if (mixer.envelope_ramp_length < 1) mixer.envelope_ramp_length = 1;
+    mixer.envelope_ramp_length_reciprocal = 1.0f / static_cast<float>(mixer.envelope_ramp_length);
     const bool fine_volume = mixer.profile == PlaybackProfile::tracker;
     mixer.target_scale = fine_volume ? 255.0 * 256.0 : 255.0;
     mixer.inverse_target_scale = fine_volume ? 1.0f / (255.0f * 256.0f) : 1.0f / 255.0f;
@@ -53,6 +61,7 @@ MixVoice& move_to_twin(Mixer& mixer, ChannelState& channel) {
     old_voice.volume = 0;
     old_voice.left_target = 0;
     old_voice.right_target = 0;
+    old_voice.envelope_ramp = 0;  // the fade-out is a cut's
     channel.voice = &twin;
     return twin;
 }
@@ -164,6 +173,11 @@ void update_voice(Mixer& mixer, ChannelState& channel, const XmSample& sample, b
     if (channel.period + channel.period_offset == 0) requests &= ~update_frequency;
     if (requests & update_trigger) trigger(mixer, channel, requests & update_silent_start ? empty_sample : sample);
     MixVoice& voice = *channel.voice;
+    const int32_t volume = channel.volume + channel.volume_offset;
+    voice.envelope_ramp =
+        !(requests & update_trigger) && volume == voice.seen_volume && channel.panning == voice.seen_panning;
+    voice.seen_volume = volume;
+    voice.seen_panning = channel.panning;
     if (requests & update_volume)
         apply_volume_request(channel, global_volume, mixer.profile == PlaybackProfile::tracker, voice);
     if (requests & update_panning) apply_panning_request(channel, mixer.profile, voice);

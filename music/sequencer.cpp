@@ -140,7 +140,7 @@ void first_tick_channel(XmPlayer& player, ChannelState& channel, const XmCell& c
     if (cell.volume != 0) apply_volume_column(channel, cell.volume, player.profile());
     if (key_off && !player.tracker()) channel.released = 1;
 
-    step_envelopes(channel, instrument);
+    step_envelopes(channel, instrument, player.tracker());
     // Without a volume envelope a key off silences the note at once.
     if (!player.tracker() && !(instrument.volume_type & envelope_on) && channel.released)
         channel.volume_envelope.output = 0;

@@ -38,7 +38,7 @@ TEST_P(EnvelopeStepTest, OutputsPerTick)
         channel.update_flags = 0;
         if (!envelope.finished) {
             envelope_step(channel, envelope, c.points.data(), static_cast<int>(c.points.size()), c.type, c.sustain,
-                          c.loop_start, c.loop_end, update_volume);
+                          c.loop_start, c.loop_end, update_volume, false);
             EXPECT_EQ(channel.update_flags, update_volume) << c.name << " tick " << tick;
         }
         outputs.push_back(envelope.output);
@@ -72,14 +72,14 @@ TEST(EnvelopePosition, LxxMovesIntoASegment)
 {
     const EnvelopePoint points[] = {{0, 64}, {10, 0}, {20, 32}};
     EnvelopeState envelope{};
-    set_envelope_position(envelope, points, 3, 15);
+    set_envelope_position(envelope, points, 3, 15, false);
     EXPECT_EQ(envelope.point, 2);
     EXPECT_EQ(envelope.tick, 15);
     EXPECT_EQ(envelope.finished, 0);
     EXPECT_EQ(envelope.output, 15);  // 5 ticks of the truncated 16.16 step
     EXPECT_EQ(envelope.step, 32 * 65536 / 10);
 
-    set_envelope_position(envelope, points, 3, 10);  // p <= x of point 1: first segment
+    set_envelope_position(envelope, points, 3, 10, false);  // p <= x of point 1: first segment
     EXPECT_EQ(envelope.point, 1);
     EXPECT_EQ(envelope.output, 0);
 }
@@ -88,7 +88,7 @@ TEST(EnvelopePosition, LxxBeyondTheLastPointFinishes)
 {
     const EnvelopePoint points[] = {{0, 64}, {10, 0}, {20, 32}};
     EnvelopeState envelope{};
-    set_envelope_position(envelope, points, 3, 200);
+    set_envelope_position(envelope, points, 3, 200, false);
     EXPECT_EQ(envelope.finished, 1);
     EXPECT_EQ(envelope.output, 32);
 }
@@ -97,7 +97,7 @@ TEST(EnvelopePosition, PositionBeforeTheFirstPointStartsAtIt)
 {
     const EnvelopePoint points[] = {{1000, 0}, {1001, 64}};
     EnvelopeState envelope{};
-    set_envelope_position(envelope, points, 2, 0);
+    set_envelope_position(envelope, points, 2, 0, false);
     EXPECT_EQ(envelope.tick, 1000);
     EXPECT_EQ(envelope.output, 0);
 }
@@ -107,7 +107,7 @@ TEST(EnvelopePosition, PointCountsBeyondTheTableAreCut)
     EnvelopePoint points[envelope_max_points] = {};
     for (int i = 0; i < envelope_max_points; ++i) points[i] = {static_cast<uint16_t>(i * 2), 20};
     EnvelopeState envelope{};
-    set_envelope_position(envelope, points, 200, 1000);
+    set_envelope_position(envelope, points, 200, 1000, false);
     EXPECT_EQ(envelope.finished, 1);
     EXPECT_EQ(envelope.output, 20);
 }

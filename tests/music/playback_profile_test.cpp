@@ -401,6 +401,12 @@ const ProfileCase cases[] = {
          vol.sustain = 1;
          vol.flags = xmwriter::envelope_on | xmwriter::envelope_sustain;
      }},
+    {"the panning envelope between points: the whole offset divided and truncated towards zero",
+     {{0, 0, {C4, 2, 0, 0, 0}}},
+     12, [](const XmPlayer& p) { return p.channels[0].panning_envelope.output; },
+     {32, 32, 32, 32, 33, 33, 34, 33, 32, 32, 31, 31},
+     {32, 32, 32, 33, 33, 33, 34, 34, 33, 33, 32, 32},
+     [](xmwriter::Module& m) { m.instruments[1].panning_envelope.points = {{0, 32}, {6, 34}, {23, 25}}; }},
     {"the panning envelope swings by the exact share of the room to the side",
      {{0, 0, {C4, 2, 0, 0, 0}}},
      1, [](const XmPlayer& p) { return p.channels[0].voice->panning; },

@@ -25,6 +25,7 @@ struct RampCase {
     int tick;                          // the tick whose ramp is measured
     int show_frames;
     int tracker_frames;
+    bool envelope = false;  // a volume envelope that halves the level on its tick 1
 };
 
 xmwriter::Module ramp_module(const RampCase& c) {
@@ -39,6 +40,10 @@ xmwriter::Module ramp_module(const RampCase& c) {
     s.pcm.assign(100, 16000);
     s.loop = xmwriter::LoopType::forward;
     s.loop_length = 100;
+    if (c.envelope) {
+        m.instruments[0].volume_envelope.points = {{0, 64}, {1, 32}, {50, 32}};
+        m.instruments[0].volume_envelope.flags = xmwriter::envelope_on;
+    }
     return m;
 }
 
@@ -71,6 +76,10 @@ const RampCase cases[] = {
     // The old note fades out on the twin voice while the new one fades in,
     // both over one ramp.
     {"note_over_a_sounding_note", {{C4, 1, 0x30, 0, 0}, {C4, 1, 0, 0, 0}}, speed, 128, 39},
+    // A step of the envelope alone ramps a little longer in the tracker;
+    // beside a volume of the channel's own it is one change of that volume.
+    {"envelope_step", {{C4, 1, 0, 0, 0}}, 1, 128, 48, true},
+    {"envelope_step_beside_a_volume_slide", {{C4, 1, 0, 0x0A, 0x04}}, 1, 128, 39, true},
 };
 
 class TrackerRampTest : public ::testing::TestWithParam<RampCase> {};
