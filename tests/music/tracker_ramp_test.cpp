@@ -64,7 +64,7 @@ int ramp_frames(const RampCase& c, PlaybackProfile profile) {
     for (int t = 0; t <= c.tick; ++t) frames = player.render_tick(out.data());
     int moving = 0;
     for (int i = 0; i < frames; ++i)
-        if (out[static_cast<std::size_t>(2 * i)] != out[static_cast<std::size_t>(2 * (frames - 1))]) moving = i + 1;
+        if (out[2 * static_cast<std::size_t>(i)] != out[2 * static_cast<std::size_t>(frames - 1)]) moving = i + 1;
     return moving;
 }
 
