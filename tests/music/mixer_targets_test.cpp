@@ -10,23 +10,31 @@ struct TargetCase {
     int32_t voice_volume, voice_panning, left, right;
 };
 
-class MixerTargetTest : public MixerTest, public ::testing::WithParamInterface<TargetCase> {};
+// One volume and panning request of a case, on voice 5.
+class TargetTest : public MixerTest, public ::testing::WithParamInterface<TargetCase> {
+protected:
+    const MixVoice& request(const TargetCase& c) {
+        VoiceSong song{};
+        song.global_volume = c.global_volume;
+        ChannelState channel{};
+        channel.voice = &voice_table[5];
+        channel.volume = c.volume;
+        channel.volume_offset = c.volume_offset;
+        channel.volume_envelope.output = c.envelope;
+        channel.fadeout = c.fadeout;
+        channel.panning = c.panning;
+        channel.panning_envelope.output = c.panning_envelope;
+        channel.update_flags = update_volume | update_panning;
+        update(channel, empty_sample, song);
+        return voice_table[5];
+    }
+};
+
+class MixerTargetTest : public TargetTest {};
 
 TEST_P(MixerTargetTest, RequestsSetVolumePanningAndTargets) {
     const TargetCase c = GetParam();
-    VoiceSong song{};
-    song.global_volume = c.global_volume;
-    ChannelState channel{};
-    channel.voice = &voice_table[5];
-    channel.volume = c.volume;
-    channel.volume_offset = c.volume_offset;
-    channel.volume_envelope.output = c.envelope;
-    channel.fadeout = c.fadeout;
-    channel.panning = c.panning;
-    channel.panning_envelope.output = c.panning_envelope;
-    channel.update_flags = update_volume | update_panning;
-    update(channel, empty_sample, song);
-    const MixVoice& v = voice_table[5];
+    const MixVoice& v = request(c);
     EXPECT_EQ(v.volume, c.voice_volume);
     EXPECT_EQ(v.panning, c.voice_panning);
     EXPECT_EQ(v.left_target, c.left);
@@ -59,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, MixerTargetTest,
 
 // The tracker's voice volume is 8 bits finer (0..32640), and a side below
 // 32 of it (one step of 1024 to full scale) is silent.
-class TrackerTargetTest : public MixerTest, public ::testing::WithParamInterface<TargetCase> {
+class TrackerTargetTest : public TargetTest {
 protected:
     void SetUp() override {
         mixer.profile = PlaybackProfile::tracker;
@@ -69,18 +77,7 @@ protected:
 
 TEST_P(TrackerTargetTest, QuietSidesAreSilent) {
     const TargetCase c = GetParam();
-    VoiceSong song{};
-    song.global_volume = c.global_volume;
-    ChannelState channel{};
-    channel.voice = &voice_table[3];
-    channel.volume = c.volume;
-    channel.volume_envelope.output = c.envelope;
-    channel.fadeout = c.fadeout;
-    channel.panning = c.panning;
-    channel.panning_envelope.output = c.panning_envelope;
-    channel.update_flags = update_volume | update_panning;
-    update(channel, empty_sample, song);
-    const MixVoice& v = voice_table[3];
+    const MixVoice& v = request(c);
     EXPECT_EQ(v.volume, c.voice_volume);
     EXPECT_EQ(v.left_target, c.left);
     EXPECT_EQ(v.right_target, c.right);
