@@ -44,9 +44,9 @@ void set_view(int width, int height, bool turned) {
     glHint(GL_LINE_SMOOTH_HINT, GL_NICEST);
 }
 
-void draw_batch(LineBatch& batch, const std::vector<Line>& lines, float width) {
+void draw_batch(LineBatch& batch, const std::vector<Line>& lines, float width, GLenum mode = GL_LINES) {
     batch.set_width(width);
-    batch.begin(GL_LINES);
+    batch.begin(mode);
     for (const Line& l : lines) {
         batch.colour(l.rgba[0], l.rgba[1], l.rgba[2], l.rgba[3]);
         batch.vertex(l.from);
@@ -134,14 +134,7 @@ TEST(LineBatch, LeavesLinesToTheRendererWithoutScaledShapes) {
             pixels.set(factor);
             set_view(gl.width(), gl.height(), true);
             LineBatch batch(pixels);
-            batch.set_width(2.5f);
-            batch.begin(mode);
-            for (const Line& l : lines) {
-                batch.colour(l.rgba[0], l.rgba[1], l.rgba[2], l.rgba[3]);
-                batch.vertex(l.from);
-                batch.vertex(l.to);
-            }
-            batch.end();
+            draw_batch(batch, lines, 2.5f, mode);
             std::vector<std::uint8_t> batched;
             gl.read_pixels(batched);
 
